@@ -1,0 +1,126 @@
+#include "app/messageboxui.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+QWidget *MessageBoxUi::parentWidget() const
+{
+    return m_parent ? m_parent : QApplication::activeWindow();
+}
+
+static void showBox(QWidget *parent, QMessageBox::Icon icon, const QString &text, const QString &caption)
+{
+    QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
+    box.addButton(QStringLiteral("확인"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+void MessageBoxUi::message(const QString &text, const QString &caption)
+{
+    showBox(parentWidget(), QMessageBox::Information, text, caption);
+}
+
+void MessageBoxUi::error(const QString &text, const QString &caption)
+{
+    showBox(parentWidget(), QMessageBox::Warning, text, caption);
+}
+
+// The question text is shown as given: its leading blanks and trailing "???" are part of it.
+static Ui::Answer ask(QWidget *parent, const QString &text, const QString &caption, bool withCancel)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+    QAbstractButton *yes = box.addButton(QStringLiteral("예"), QMessageBox::YesRole);
+    QAbstractButton *no = box.addButton(QStringLiteral("아니오"), QMessageBox::NoRole);
+    QAbstractButton *cancel = withCancel ? box.addButton(QStringLiteral("취소"), QMessageBox::RejectRole) : nullptr;
+    box.setDefaultButton(static_cast<QPushButton *>(yes));
+    box.setEscapeButton(cancel ? cancel : no);
+    box.exec();
+    if (box.clickedButton() == yes)
+        return Ui::Yes;
+    if (box.clickedButton() == no)
+        return Ui::No;
+    return withCancel ? Ui::Cancel : Ui::No;
+}
+
+Ui::Answer MessageBoxUi::askYesNo(const QString &text, const QString &caption)
+{
+    return ask(parentWidget(), text, caption, false);
+}
+
+Ui::Answer MessageBoxUi::askYesNoCancel(const QString &text, const QString &caption)
+{
+    return ask(parentWidget(), text, caption, true);
+}
+
+std::optional<int> MessageBoxUi::askCopies(int copies)
+{
+    QInputDialog dialog(parentWidget());
+    dialog.setWindowTitle(QStringLiteral("인쇄 매수"));
+    dialog.setLabelText(QStringLiteral("인쇄할 매수를 입력하세요"));
+    dialog.setInputMode(QInputDialog::IntInput);
+    dialog.setIntRange(1, 99);
+    dialog.setIntValue(copies);
+    dialog.setOkButtonText(QStringLiteral("확인"));
+    dialog.setCancelButtonText(QStringLiteral("취소"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.intValue();
+}
+
+std::optional<QString> MessageBoxUi::askText(const QString &prompt, const QString &initial, bool secret,
+                                             const QString &caption)
+{
+    QInputDialog dialog(parentWidget());
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(initial);
+    dialog.setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
+    dialog.setOkButtonText(QStringLiteral("확인"));
+    dialog.setCancelButtonText(QStringLiteral("취소"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+QString MessageBoxUi::chooseOpenFile(const QString &caption, const QString &folder, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parentWidget(), caption, folder, filter);
+}
+
+QString MessageBoxUi::chooseSaveFile(const QString &caption, const QString &folder, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parentWidget(), caption, folder, filter);
+}
+
+QString MessageBoxUi::chooseFolder(const QString &caption, const QString &folder)
+{
+    return QFileDialog::getExistingDirectory(parentWidget(), caption, folder);
+}
+
+std::optional<QColor> MessageBoxUi::chooseColor(const QColor &initial)
+{
+    const QColor chosen = QColorDialog::getColor(initial, parentWidget());
+    return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
+}
+
+std::optional<QFont> MessageBoxUi::chooseFont(const QFont &initial)
+{
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, initial, parentWidget());
+    return ok ? std::optional<QFont>(chosen) : std::nullopt;
+}
+
+void InstallProgramUi()
+{
+    static MessageBoxUi boxes;
+    if (qEnvironmentVariable("DAVIVEDO_UI") == QLatin1String("stderr"))
+        setUi(nullptr);  // the default port prints to stderr
+    else
+        setUi(&boxes);
+}

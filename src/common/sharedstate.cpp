@@ -1,0 +1,7 @@
+#include "common/sharedstate.h"
+
+SharedState &Shared()
+{
+    static SharedState state;
+    return state;
+}

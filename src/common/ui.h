@@ -1,0 +1,100 @@
+// The one way controllers talk to the person: messages, questions, the copies prompt and the
+// file, folder, colour and font choices. Windows implement it with message boxes and dialogs;
+// tests plug in ScriptedUi; DAVIVEDO_UI=stderr prints every text and takes the default answer.
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+inline constexpr auto DefaultCaption = "reredi";
+
+class Ui
+{
+public:
+    enum Answer { Yes, No, Cancel };
+
+    virtual ~Ui() = default;
+    // A plain box with an OK button.
+    virtual void message(const QString &text, const QString &caption = QString::fromLatin1(DefaultCaption)) = 0;
+    // An error box (a failed save, a failed program start).
+    virtual void error(const QString &text, const QString &caption = QString::fromLatin1(DefaultCaption)) { message(text, caption); }
+    virtual Answer askYesNo(const QString &text, const QString &caption = QString::fromLatin1(DefaultCaption)) = 0;
+    virtual Answer askYesNoCancel(const QString &text, const QString &caption = QString::fromLatin1(DefaultCaption)) = 0;
+    // The copies prompt before a print: the number of copies, or nothing when cancelled.
+    virtual std::optional<int> askCopies(int copies) = 0;
+    // A line of text (the password prompt, the search text); nothing when cancelled.
+    virtual std::optional<QString> askText(const QString &prompt, const QString &initial = {},
+                                           bool secret = false,
+                                           const QString &caption = QString::fromLatin1(DefaultCaption)) = 0;
+    // Empty text when cancelled.
+    virtual QString chooseOpenFile(const QString &caption, const QString &folder, const QString &filter) = 0;
+    virtual QString chooseSaveFile(const QString &caption, const QString &folder, const QString &filter) = 0;
+    virtual QString chooseFolder(const QString &caption, const QString &folder) = 0;
+    virtual std::optional<QColor> chooseColor(const QColor &initial) = 0;
+    virtual std::optional<QFont> chooseFont(const QFont &initial) = 0;
+};
+
+// The Ui of the running program. Until a window installs its own, messages go to stderr.
+Ui &ui();
+// Installs a Ui (not owned); nullptr goes back to the default.
+void setUi(Ui *port);
+
+// Prints every text to standard error and takes each question's default answer (Yes for a Yes/No
+// question, Cancel for Yes/No/Cancel, the offered copies, no file). For scripted runs.
+class StderrUi : public Ui
+{
+public:
+    void message(const QString &text, const QString &caption) override;
+    Answer askYesNo(const QString &text, const QString &caption) override;
+    Answer askYesNoCancel(const QString &text, const QString &caption) override;
+    std::optional<int> askCopies(int copies) override;
+    std::optional<QString> askText(const QString &prompt, const QString &initial, bool secret,
+                                   const QString &caption) override;
+    QString chooseOpenFile(const QString &caption, const QString &folder, const QString &filter) override;
+    QString chooseSaveFile(const QString &caption, const QString &folder, const QString &filter) override;
+    QString chooseFolder(const QString &caption, const QString &folder) override;
+    std::optional<QColor> chooseColor(const QColor &initial) override;
+    std::optional<QFont> chooseFont(const QFont &initial) override;
+};
+
+// For tests: answers from a list given in advance and records every text it was shown.
+// Each record is "kind|caption|text" (kind: message, error, yesno, yesnocancel, copies, text,
+// open, save, folder, color, font). When the answers run out it answers like StderrUi.
+class ScriptedUi : public Ui
+{
+public:
+    // Answers are taken in order by the calls that need one: "yes", "no", "cancel" for
+    // questions, a number for copies, any text for askText and the file and folder choices,
+    // a colour name for chooseColor, a family name for chooseFont.
+    QStringList answers;
+    QStringList shown;
+
+    explicit ScriptedUi(QStringList scriptedAnswers = {}) : answers(std::move(scriptedAnswers)) {}
+    // Installs itself as the program's Ui for its lifetime.
+    void install() { setUi(this); m_installed = true; }
+    ~ScriptedUi() override { if (m_installed) setUi(nullptr); }
+
+    // Only the texts, without kind and caption.
+    QStringList texts() const;
+    bool sawText(const QString &text) const { return texts().contains(text); }
+
+    void message(const QString &text, const QString &caption) override;
+    void error(const QString &text, const QString &caption) override;
+    Answer askYesNo(const QString &text, const QString &caption) override;
+    Answer askYesNoCancel(const QString &text, const QString &caption) override;
+    std::optional<int> askCopies(int copies) override;
+    std::optional<QString> askText(const QString &prompt, const QString &initial, bool secret,
+                                   const QString &caption) override;
+    QString chooseOpenFile(const QString &caption, const QString &folder, const QString &filter) override;
+    QString chooseSaveFile(const QString &caption, const QString &folder, const QString &filter) override;
+    QString chooseFolder(const QString &caption, const QString &folder) override;
+    std::optional<QColor> chooseColor(const QColor &initial) override;
+    std::optional<QFont> chooseFont(const QFont &initial) override;
+
+private:
+    std::optional<QString> next();
+    void record(const char *kind, const QString &caption, const QString &text);
+    bool m_installed = false;
+};

@@ -1,0 +1,8 @@
+// Precompiled header of the office program: the Qt headers nearly every file uses.
+#pragma once
+#ifdef __cplusplus
+#include <QtCore>
+#include <QtGui>
+#include <QtWidgets>
+#include <QtSql>
+#endif
