@@ -53,7 +53,7 @@ private slots:
         row("lease 8,000") << home << lease << 8'000LL << none << true << percent("0.4%이내") << 320'000LL << 300'000LL << none;
         row("lease 9,999") << home << lease << 9'999LL << none << true << percent("0.4%이내") << 399'960LL << 300'000LL << none;
         row("lease 10,000") << home << lease << 10'000LL << none << true << percent("0.3%이내") << 300'000LL << 0LL << none;
-        // 29,999 × 0.003 × 10,000 in floating point is 899,969.99…, which truncates a won short.
+        // Whole won with no rounding step: 29,999 at 0.3 % is 899,970 won exactly.
         row("lease 29,999 exact") << home << lease << 29'999LL << none << true << percent("0.3%이내") << 899'970LL << 0LL << none;
         row("lease 30,000") << home << lease << 30'000LL << none << false << none << 0LL << 0LL << LeaseMessage;
         row("monthly rent 2,200") << home << monthly << 2'200LL << none << true << percent("0.5%이내") << 110'000LL << 200'000LL << none;
@@ -73,7 +73,9 @@ private slots:
         for (int i = 0; i < leaseRates.size(); ++i)
             row(qPrintable(QStringLiteral("other lease %1").arg(leaseRates[i])))
                 << other << lease << 45'000LL << leaseRates[i] << true << leaseRates[i] << 45'000LL * (i + 2) * 10 << 0LL << none;
-        // 0.7 / 100 × 3 × 10,000 in floating point is 209.99…
+        // In floating point 29,999 × 0.3 / 100 × 10,000 is 899,969.99… and 3 × 0.7 / 100 × 10,000
+        // is 209.99…, a won short once truncated.
+        row("other lease 0.3% of 29,999") << other << lease << 29'999LL << percent("0.3%") << true << percent("0.3%") << 899'970LL << 0LL << none;
         row("other monthly 0.7% of 3") << other << monthly << 3LL << percent("0.7%") << true << percent("0.7%") << 210LL << 0LL << none;
         row("other sale 0.9% at 70,000") << other << sale << 70'000LL << percent("0.9%") << true << percent("0.9%") << 6'300'000LL << 0LL << none;
         row("other sale largest") << other << sale << MaxAmountManwon << percent("0.9%") << true << percent("0.9%") << MaxAmountManwon * 90 << 0LL << none;

@@ -1,0 +1,265 @@
+#include "common/ui.h"
+#include "fees/feecalcscr.h"
+#include "fees/numberedit.h"
+#include "fees/slotlabel.h"
+
+#include <QtTest>
+
+namespace {
+
+QString percent(const char *text) { return QString::fromUtf8(text).replace(QLatin1Char('%'), QChar(0xFF05)); }
+
+template <typename Widget = QWidget>
+Widget *control(QWidget &form, const char *name)
+{
+    auto *widget = form.findChild<Widget *>(QLatin1String(name));
+    if (!widget)
+        qFatal("no control %s", name);
+    return widget;
+}
+
+// Which of the controls with enabling rules are on, and which rate list is visible.
+QString enablingState(QWidget &form)
+{
+    QStringList enabled;
+    for (const char *name : {"CalcBtn", "ReceiptBtn", "TariffLbl", "Tariff1", "Tariff2", "Deposit",
+                             "MonthlyRent", "Term", "Lbl"})
+        if (control(form, name)->isEnabled())
+            enabled << QLatin1String(name);
+    QStringList visible;
+    for (const char *name : {"Tariff1", "Tariff2"})
+        if (!control(form, name)->isHidden())
+            visible << QLatin1String(name);
+    return enabled.join(QLatin1Char(' ')) + QStringLiteral(" | ") + visible.join(QLatin1Char(' '));
+}
+
+// Runs steps such as "amount=3000", "calc", "Rent", "Div2" on the form.
+void run(QWidget &form, const QString &steps)
+{
+    for (const QString &step : steps.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        if (step.startsWith(QStringLiteral("amount=")))
+            control<NumberEdit>(form, "Amount")->setValue(step.mid(7).toLongLong());
+        else if (step == QStringLiteral("calc"))
+            control<QPushButton>(form, "CalcBtn")->click();
+        else
+            control<QRadioButton>(form, qPrintable(step))->click();
+    }
+}
+
+void typeInto(QWidget *edit, const QString &text)
+{
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit, text);
+}
+
+} // namespace
+
+class TestFeeCalcScr : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { SetFeeReceiptOpener({}); }
+
+    void startsAsGiven()
+    {
+        TFeeCalcScr form;
+        QCOMPARE(form.windowTitle(), QStringLiteral("부동산 중개수수료 계산"));
+        QVERIFY(control<QRadioButton>(form, "Div1")->isChecked());
+        QVERIFY(control<QRadioButton>(form, "BuySell")->isChecked());
+        QCOMPARE(enablingState(form), QStringLiteral(" | Tariff1"));
+        auto *sales = control<QComboBox>(form, "Tariff1");
+        auto *leases = control<QComboBox>(form, "Tariff2");
+        QCOMPARE(sales->currentIndex(), 0);
+        QCOMPARE(leases->currentIndex(), 0);
+        QCOMPARE(sales->count(), 8);
+        QCOMPARE(sales->itemText(7), percent("0.9%"));
+        QCOMPARE(leases->count(), 7);
+        QCOMPARE(leases->itemText(6), percent("0.8%"));
+        QCOMPARE(control<SlotLabel>(form, "Lbl")->text(),
+                 QStringLiteral("보증금:           만원    월세:           만원   기간:     개월"));
+        QCOMPARE(control<QLabel>(form, "Won")->text(), QStringLiteral("만원"));
+        QCOMPARE(control<QLabel>(form, "Note")->text(),
+                 QStringLiteral("※ 주택이 있는 토지는 주택에 준하다.\n"
+                                "※ 전세의 경우에는 전세금액을, 임대차인 경우에는 임대차금액을\n"
+                                "   기준으로 하며, 임대차중 월세인 경우 월세보증금액 + (월세액 x\n"
+                                "   계약기간 해당월수)로 산출된 금액을 기준으로 한다.\n"
+                                "※ 중개수수료는 거래가액에 수수료율을 곱한 금액으로하되 요금액이\n"
+                                "   한도액을 초과하는 경우는 한도액의 범위내에서만 받을 수 있다.\n"
+                                "※ 고급주택(매매가 6억원이상 또는 임대가 3억원이상)및 일반주택을\n"
+                                "   제외한 중개대상물은 중개의뢰인과 중개업자가 별도 체결하는 \n"
+                                "   계약에 따른다."));
+        QStringList texts;
+        for (const QAbstractButton *button : form.findChildren<QAbstractButton *>())
+            texts << button->text();
+        for (const QGroupBox *group : form.findChildren<QGroupBox *>())
+            texts << group->title();
+        for (const QLabel *label : form.findChildren<QLabel *>())
+            texts << label->text();
+        for (const char *text : {"일반주택", "고급주택 및 일반주택을 제외한 중개대상물", "매매", "임대차", "월세",
+                                 "계 산", "영수증", "닫기", "중개대상물 구분", "거래구분", "거래(매매)금액",
+                                 "적용요율:", "수수료율          수수료(원)         한도액(원)"})
+            QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
+    }
+
+    void enablingRules_data()
+    {
+        QTest::addColumn<bool>("withReceipt");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("an amount enables 계 산") << true << "amount=3000" << "CalcBtn | Tariff1";
+        QTest::newRow("a calculation enables 영수증") << true << "amount=3000;calc" << "CalcBtn ReceiptBtn | Tariff1";
+        QTest::newRow("also after the message") << true << "amount=60000;calc" << "CalcBtn ReceiptBtn | Tariff1";
+        QTest::newRow("no amount, no buttons") << true << "amount=3000;calc;amount=0" << " | Tariff1";
+        QTest::newRow("영수증 stays off with no fee receipt") << false << "amount=3000;calc" << "CalcBtn | Tariff1";
+        QTest::newRow("월세 opens its inputs") << true << "Rent" << "Deposit MonthlyRent Term Lbl | Tariff1";
+        QTest::newRow("and closes them again") << true << "Rent;Hire" << " | Tariff1";
+        QTest::newRow("other class, sale list") << true << "Div2" << "TariffLbl Tariff1 | Tariff1";
+        QTest::newRow("other class, then lease") << true << "Div2;Hire" << "TariffLbl Tariff2 | Tariff2";
+        QTest::newRow("lease, then other class") << true << "Hire;Div2" << "TariffLbl Tariff2 | Tariff2";
+        QTest::newRow("월세 takes the lease list") << true << "Div2;Rent"
+                                                  << "TariffLbl Tariff2 Deposit MonthlyRent Term Lbl | Tariff2";
+        QTest::newRow("back to sale") << true << "Div2;Hire;BuySell" << "TariffLbl Tariff1 | Tariff1";
+        QTest::newRow("housing again keeps the list shown") << true << "Div2;Hire;Div1" << " | Tariff2";
+        QTest::newRow("kind changes under housing leave the lists") << true << "Hire" << " | Tariff1";
+    }
+    void enablingRules()
+    {
+        QFETCH(bool, withReceipt);
+        QFETCH(QString, steps);
+        if (withReceipt)
+            SetFeeReceiptOpener([](QWidget *, qint64, qint64) {});
+        ScriptedUi answers;
+        answers.install();
+        TFeeCalcScr form;
+        run(form, steps);
+        QTEST(enablingState(form), "state");
+    }
+
+    void calculates_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("fee");
+        QTest::addColumn<QString>("ceiling");
+        QTest::newRow("sale 3,000") << "amount=3000;calc" << percent("0.6%이내") << "180,000" << "250,000";
+        QTest::newRow("lease 8,000") << "Hire;amount=8000;calc" << percent("0.4%이내") << "320,000" << "300,000";
+        QTest::newRow("60,000 keeps what was shown") << "amount=3000;calc;amount=60000;calc"
+                                                    << percent("0.6%이내") << "180,000" << "250,000";
+        QTest::newRow("other class 0.9% at 70,000") << "Div2;amount=70000;calc" << percent("0.9%") << "6,300,000" << "0";
+    }
+    void calculates()
+    {
+        QFETCH(QString, steps);
+        ScriptedUi answers;
+        answers.install();
+        TFeeCalcScr form;
+        control<QComboBox>(form, "Tariff1")->setCurrentIndex(7);  // 0.9％ once the class allows it
+        run(form, steps);
+        QTEST(control<QLineEdit>(form, "Edit1")->text(), "rate");
+        QTEST(control<QLineEdit>(form, "Edit2")->text(), "fee");
+        QTEST(control<QLineEdit>(form, "Edit3")->text(), "ceiling");
+    }
+
+    void tooLargeAmountsSayWhy()
+    {
+        ScriptedUi answers;
+        answers.install();
+        TFeeCalcScr form;
+        run(form, QStringLiteral("amount=60000;calc;Hire;amount=30000;calc"));
+        QCOMPARE(answers.shown, QStringList({
+            QStringLiteral("message|reredi|매매가 6억이상은 고급주택 요율을 적용 하시기 바랍니다..."),
+            QStringLiteral("message|reredi|임대가 3억이상은 고급주택 요율을 적용 하시기 바랍니다..."),
+        }));
+        QVERIFY(control<QLineEdit>(form, "Edit1")->text().isEmpty());
+    }
+
+    // Typing the monthly rent with Enter between the entries: each entry left updates the
+    // amount, its words follow, and Enter in the term goes on to the amount without calculating.
+    void monthlyRentByKeyboard()
+    {
+        TFeeCalcScr form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto *rent = control<QRadioButton>(form, "Rent");
+        rent->click();
+        auto *deposit = control<NumberEdit>(form, "Deposit");
+        auto *amount = control<NumberEdit>(form, "Amount");
+        QCOMPARE(QApplication::focusWidget(), deposit);
+
+        QTest::keyClicks(deposit, QStringLiteral("1000"));
+        QTest::keyClick(deposit, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), control(form, "MonthlyRent"));
+        QCOMPARE(amount->value(), 1000);
+        QCOMPARE(deposit->text(), QStringLiteral("1,000"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("50"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        QCOMPARE(QApplication::focusWidget(), control(form, "Term"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("24"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), amount);
+        QCOMPARE(amount->value(), 2200);
+        QCOMPARE(control<QLabel>(form, "Won")->text(), QStringLiteral("만원  (이천이백만원)"));
+        QVERIFY(control<QLineEdit>(form, "Edit1")->text().isEmpty());
+
+        QTest::keyClick(amount, Qt::Key_Return);  // on to 계 산, which Enter then presses
+        QCOMPARE(QApplication::focusWidget(), control(form, "CalcBtn"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(control<QLineEdit>(form, "Edit1")->text(), percent("0.5%이내"));
+        QCOMPARE(control<QLineEdit>(form, "Edit2")->text(), QStringLiteral("110,000"));
+        QCOMPARE(control<QLineEdit>(form, "Edit3")->text(), QStringLiteral("200,000"));
+        QVERIFY(form.isVisible());
+    }
+
+    void wordsFollowTheAmount()
+    {
+        TFeeCalcScr form;
+        auto *amount = control<NumberEdit>(form, "Amount");
+        auto *words = control<QLabel>(form, "Won");
+        amount->setValue(12345);
+        QCOMPARE(words->text(), QStringLiteral("만원  (일억이천삼백사십오만원)"));
+        amount->setText(QString());
+        QCOMPARE(words->text(), QStringLiteral("만원"));
+    }
+
+    void receiptTakesTheTypedFee_data()
+    {
+        QTest::addColumn<QString>("typedFee");
+        QTest::addColumn<qint64>("fee");
+        QTest::newRow("typed over") << "123456" << qint64(123456);
+        QTest::newRow("emptied") << "" << qint64(0);
+    }
+    void receiptTakesTheTypedFee()
+    {
+        QFETCH(QString, typedFee);
+        qint64 handedAmount = -1, handedFee = -1;
+        SetFeeReceiptOpener([&](QWidget *, qint64 amountWon, qint64 feeWon) {
+            handedAmount = amountWon;
+            handedFee = feeWon;
+        });
+        TFeeCalcScr form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        run(form, QStringLiteral("amount=3000;calc"));
+        auto *fee = control<QLineEdit>(form, "Edit2");
+        fee->selectAll();
+        typeInto(fee, typedFee);
+        if (typedFee.isEmpty())
+            QTest::keyClick(fee, Qt::Key_Delete);
+        control<QPushButton>(form, "ReceiptBtn")->click();
+        QCOMPARE(handedAmount, qint64(30'000'000));
+        QTEST(handedFee, "fee");
+    }
+
+    void escapeCloses()
+    {
+        TFeeCalcScr form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(control(form, "Amount"), Qt::Key_Escape);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+    }
+};
+
+QTEST_MAIN(TestFeeCalcScr)
+#include "tst_feecalcscr.moc"
