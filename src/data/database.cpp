@@ -1,0 +1,177 @@
+// Opening the data folder's database file and running statements on it.
+#include "data/database.h"
+
+#include "data/datatable.h"
+#include "data/migrations.h"
+#include "data/sqltext.h"
+
+#include <QDir>
+#include <QSqlError>
+
+namespace {
+int nextConnection = 0;
+
+QString describe(const QSqlError &error)
+{
+    QString text = error.databaseText();
+    if (text.isEmpty())
+        text = error.text();
+    return text.trimmed();
+}
+}  // namespace
+
+Database::Database() = default;
+
+Database::~Database() { close(); }
+
+QString Database::filePath() const { return m_folder + fileName(); }
+
+bool Database::open(const QString &dataFolder)
+{
+    close();
+    m_error.clear();
+    m_folder = QDir::fromNativeSeparators(dataFolder);
+    if (!m_folder.endsWith(QLatin1Char('/')))
+        m_folder += QLatin1Char('/');
+    if (!QDir().mkpath(m_folder)) {
+        m_error = QStringLiteral("Cannot create the data folder %1").arg(m_folder);
+        return false;
+    }
+    m_connectionName = QStringLiteral("davivedo-%1").arg(++nextConnection);
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    if (!m_db.isValid()) {
+        m_error = QStringLiteral("The SQLite driver of Qt is not installed");
+        close();
+        return false;
+    }
+    m_db.setDatabaseName(filePath());
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    if (!m_db.open()) {
+        m_error = QStringLiteral("%1: %2").arg(filePath(), describe(m_db.lastError()));
+        close();
+        return false;
+    }
+    if (!configure() || !Migrations::run(*this)) {
+        const QString error = m_error;
+        close();
+        m_error = error;
+        return false;
+    }
+    return true;
+}
+
+bool Database::configure()
+{
+    bool ok = false;
+    const QString mode = scalar(Sql::walMode(), {}, &ok).toString();
+    if (!ok)
+        return false;
+    if (mode.compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0) {
+        m_error = QStringLiteral("%1: write-ahead logging is not available (journal mode %2)").arg(filePath(), mode);
+        return false;
+    }
+    return exec(Sql::fullSync()) && exec(Sql::busyTimeout(BusyTimeoutMs));
+}
+
+void Database::close()
+{
+    if (m_connectionName.isEmpty())
+        return;
+    while (m_depth > 0)
+        rollback();
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connectionName);
+    m_connectionName.clear();
+}
+
+bool Database::exec(const QString &sql, const QVariantList &values, QSqlQuery *query)
+{
+    if (!isOpen()) {
+        m_error = QStringLiteral("The database is not open");
+        return false;
+    }
+    QSqlQuery own(m_db);
+    QSqlQuery &q = query ? *query : own;
+    q = QSqlQuery(m_db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        m_error = describe(q.lastError());
+        return false;
+    }
+    for (const QVariant &value : values)
+        q.addBindValue(value);
+    if (!q.exec()) {
+        m_error = describe(q.lastError());
+        if (m_error.isEmpty())
+            m_error = QStringLiteral("The statement failed: %1").arg(sql);
+        return false;
+    }
+    return true;
+}
+
+QVariant Database::scalar(const QString &sql, const QVariantList &values, bool *ok)
+{
+    QSqlQuery q;
+    const bool ran = exec(sql, values, &q);
+    QVariant value;
+    if (ran && q.next())
+        value = q.value(0);
+    if (ok)
+        *ok = ran;
+    return value;
+}
+
+bool Database::begin()
+{
+    const bool ok = exec(m_depth == 0 ? Sql::beginImmediate() : Sql::savepoint(m_depth));
+    if (ok)
+        ++m_depth;
+    return ok;
+}
+
+bool Database::commit()
+{
+    if (m_depth == 0)
+        return false;
+    const int depth = m_depth - 1;
+    if (!exec(depth == 0 ? Sql::commit() : Sql::release(depth))) {
+        const QString error = m_error;
+        rollback();
+        m_error = error;
+        return false;
+    }
+    m_depth = depth;
+    return true;
+}
+
+void Database::rollback()
+{
+    if (m_depth == 0)
+        return;
+    const QString error = m_error;  // the cause stays the error the caller sees
+    const int depth = m_depth - 1;
+    if (depth == 0)
+        exec(Sql::rollback());
+    else if (exec(Sql::rollbackTo(depth)))
+        exec(Sql::release(depth));
+    m_depth = depth;
+    m_error = error;
+}
+
+void Database::attach(DataTable *table)
+{
+    if (!m_tables.contains(table))
+        m_tables << table;
+}
+
+void Database::detach(DataTable *table) { m_tables.removeAll(table); }
+
+QList<DataTable *> Database::openTables(const QString &name) const
+{
+    QList<DataTable *> found;
+    for (DataTable *table : m_tables)
+        if (table->name().compare(name, Qt::CaseInsensitive) == 0)
+            found << table;
+    return found;
+}

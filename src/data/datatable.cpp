@@ -1,0 +1,593 @@
+// The table layer; see datatable.h.
+#include "data/datatable.h"
+
+#include "common/sharedstate.h"
+#include "data/computedfields.h"
+#include "data/database.h"
+#include "data/fieldvalues.h"
+#include "data/sqltext.h"
+#include "data/tablerules.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+// ---- Record ----
+
+QVariant Record::stored(const QString &field) const
+{
+    const int i = m_table ? m_table->indexOf(field) : -1;
+    return i < 0 ? QVariant() : m_stored.value(i);
+}
+
+QVariant Record::value(const QString &field) const
+{
+    if (!m_table)
+        return QVariant();
+    const int i = m_table->indexOf(field);
+    if (i < 0)
+        return ComputedFields::value(*this, field);
+    return FieldValues::fromStorage(m_table->fields[i], m_stored.value(i));
+}
+
+QString Record::text(const QString &field) const
+{
+    if (!m_table)
+        return QString();
+    const int i = m_table->indexOf(field);
+    if (i < 0)
+        return ComputedFields::value(*this, field).toString();
+    return FieldValues::displayText(m_table->fields[i], m_stored.value(i));
+}
+
+// ---- DataTable ----
+
+namespace {
+const QString NotOpen = QStringLiteral("Cannot perform this operation on a closed dataset");
+const QString NotEditing = QStringLiteral("Dataset not in edit or insert mode");
+const QString NoCurrentRow = QStringLiteral("Cannot perform this operation on an empty dataset");
+}  // namespace
+
+DataTable::DataTable(Database &db, const QString &tableName, QObject *parent)
+    : QObject(parent), m_db(db), m_def(Schema::table(tableName))
+{
+    Q_ASSERT_X(m_def, "DataTable", qPrintable(tableName));
+    m_order = m_def->order(m_def->defaultOrder);
+}
+
+DataTable::~DataTable()
+{
+    close();
+}
+
+bool DataTable::fail(const QString &text)
+{
+    m_error = text;
+    return false;
+}
+
+bool DataTable::checkOpen()
+{
+    return isOpen() || fail(NotOpen);
+}
+
+bool DataTable::open(const QString &orderName)
+{
+    m_error.clear();
+    if (!m_db.isOpen())
+        return fail(m_db.errorText().isEmpty() ? QStringLiteral("The database is not open") : m_db.errorText());
+    const OrderDef *order = m_def->order(orderName.isEmpty() ? m_def->defaultOrder : orderName);
+    if (!orderName.isEmpty() && !order)
+        return fail(QStringLiteral("Index '%1' not found in table '%2'").arg(orderName, m_def->name));
+    bool ok = false;
+    if (m_db.scalar(Sql::tableExists(), {m_def->name}, &ok).toInt() == 0)
+        return fail(ok ? QStringLiteral("Table does not exist: %1").arg(m_def->name) : m_db.errorText());
+    m_order = order;
+    m_db.attach(this);
+    m_current = Record();
+    setState(Browse);
+    return loadFirst(false) || m_error.isEmpty();
+}
+
+void DataTable::close()
+{
+    if (m_state == Inactive)
+        return;
+    if (m_state == Edit || m_state == Insert)
+        cancel();
+    m_db.detach(this);
+    m_current = Record();
+    setState(Inactive);
+}
+
+void DataTable::setState(State state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit stateChanged();
+}
+
+bool DataTable::setOrder(const QString &name)
+{
+    const OrderDef *order = m_def->order(name);
+    if (!order && !(name.isEmpty() && m_def->order(QString())))
+        return fail(QStringLiteral("Index '%1' not found in table '%2'").arg(name, m_def->name));
+    m_order = order;
+    return true;
+}
+
+bool DataTable::convertFilter(const RowFilter &in, RowFilter *out)
+{
+    out->clear();
+    for (Condition condition : in) {
+        for (const QString &name : condition.fields) {
+            const FieldDef *field = m_def->field(name);
+            if (!field)
+                return fail(QStringLiteral("Field '%1' not found in table '%2'").arg(name, m_def->name));
+            if (condition.op == Condition::StartsWith || condition.op == Condition::Contains)
+                continue;  // compared as text
+            QString error;
+            condition.value = FieldValues::toStorage(*field, condition.value, &error);
+            if (condition.op == Condition::Between && error.isEmpty())
+                condition.value2 = FieldValues::toStorage(*field, condition.value2, &error);
+            if (!error.isEmpty())
+                return fail(error);
+        }
+        if (condition.op == Condition::StartsWith || condition.op == Condition::Contains)
+            condition.value = condition.value.toString();
+        *out << condition;
+    }
+    return true;
+}
+
+bool DataTable::setFilter(const RowFilter &filter)
+{
+    if (!checkOpen() || !finishEdit())
+        return false;
+    RowFilter converted;
+    if (!convertFilter(filter, &converted))
+        return false;
+    m_filter = converted;
+    return loadFirst(false) || m_error.isEmpty();
+}
+
+void DataTable::setMasterLink(DataTable *master, const QStringList &fields)
+{
+    if (m_masterConnection)
+        disconnect(m_masterConnection);
+    m_master = master;
+    m_linkFields = master ? fields : QStringList();
+    if (master) {
+        m_masterConnection = connect(master, &DataTable::currentChanged, this, &DataTable::followMaster);
+        if (isOpen())
+            followMaster();
+    }
+}
+
+void DataTable::followMaster()
+{
+    if (!isOpen())
+        return;
+    if (!finishEdit())
+        cancel();  // the edit could not be posted; it must not move to another master row
+    loadFirst(false);
+}
+
+RowFilter DataTable::effectiveFilter(const RowFilter &extra) const
+{
+    RowFilter filter = m_filter;
+    if (m_master) {
+        for (const QString &field : m_linkFields) {
+            // The master's value in this table's stored form (no link value matches no row).
+            QVariant value = m_master->record().stored(field);
+            if (value.isNull())
+                filter << Condition{{field}, Condition::Equal, QVariant(), {}};
+            else
+                filter << Condition::equal(field, value);
+        }
+    }
+    return filter + extra;
+}
+
+int DataTable::rowCount()
+{
+    if (!checkOpen())
+        return -1;
+    bool ok = false;
+    const SqlStatement count = Sql::countRows(*m_def, Sql::where(*m_def, effectiveFilter()));
+    const int rows = m_db.scalar(count.text, count.values, &ok).toInt();
+    if (!ok) {
+        fail(m_db.errorText());
+        return -1;
+    }
+    return rows;
+}
+
+QList<Record> DataTable::readRows(int offset, int limit)
+{
+    QList<Record> rows;
+    if (!checkOpen())
+        return rows;
+    const SqlStatement select = Sql::selectRows(*m_def, m_order, Sql::where(*m_def, effectiveFilter()), limit, offset);
+    QSqlQuery q;
+    if (!m_db.exec(select.text, select.values, &q)) {
+        fail(m_db.errorText());
+        return rows;
+    }
+    const int columns = m_def->fields.size();
+    while (q.next()) {
+        QVariantList stored;
+        stored.reserve(columns);
+        for (int i = 0; i < columns; ++i)
+            stored << q.value(i + 1);
+        rows << Record(m_def, q.value(0).toLongLong(), stored);
+    }
+    return rows;
+}
+
+QVariantList DataTable::keyOf(const Record &row) const
+{
+    QVariantList key;
+    if (m_order)
+        for (const OrderPart &part : m_order->parts)
+            key << row.stored(part.field);
+    key << (m_def->numbered ? row.stored(QStringLiteral("Recno")) : QVariant(row.rowId()));
+    return key;
+}
+
+bool DataTable::setCurrent(const Record &row)
+{
+    m_current = row;
+    m_original = Record();
+    m_modified.clear();
+    emit currentChanged();
+    return row.isValid();
+}
+
+// Makes the first row (last when reversed) that passes the filter, the link and `extra`
+// current. Finding none is not an error: the table is then empty, or the move fails.
+bool DataTable::loadWhere(const RowFilter &extra, bool reversed)
+{
+    SqlStatement condition = Sql::where(*m_def, effectiveFilter(extra));
+    const SqlStatement select = Sql::selectRows(*m_def, m_order, condition, 1, 0, reversed);
+    QSqlQuery q;
+    if (!m_db.exec(select.text, select.values, &q))
+        return fail(m_db.errorText());
+    if (!q.next())
+        return false;
+    QVariantList stored;
+    for (int i = 0; i < m_def->fields.size(); ++i)
+        stored << q.value(i + 1);
+    return setCurrent(Record(m_def, q.value(0).toLongLong(), stored));
+}
+
+bool DataTable::loadFirst(bool reversed)
+{
+    m_error.clear();
+    if (loadWhere({}, reversed))
+        return true;
+    if (m_error.isEmpty() && m_current.isValid())
+        setCurrent(Record());  // nothing passes: no current row
+    return false;
+}
+
+bool DataTable::finishEdit()
+{
+    if (m_state != Edit && m_state != Insert)
+        return true;
+    if (isModified())
+        return post();
+    cancel();
+    return true;
+}
+
+bool DataTable::first()
+{
+    m_error.clear();
+    return checkOpen() && finishEdit() && loadFirst(false);
+}
+
+bool DataTable::last()
+{
+    m_error.clear();
+    return checkOpen() && finishEdit() && loadFirst(true);
+}
+
+bool DataTable::moveFrom(bool backwards)
+{
+    m_error.clear();
+    if (!checkOpen() || !finishEdit())
+        return false;
+    if (!m_current.isValid())
+        return false;
+    // The rows after the current one are the rows before it in the reversed order.
+    const SqlStatement beyond = Sql::before(*m_def, m_order, keyOf(m_current), !backwards);
+    SqlStatement condition = Sql::where(*m_def, effectiveFilter());
+    condition.text = QStringLiteral("(%1) AND (%2)").arg(condition.text, beyond.text);
+    condition.values += beyond.values;
+    const SqlStatement select = Sql::selectRows(*m_def, m_order, condition, 1, 0, backwards);
+    QSqlQuery q;
+    if (!m_db.exec(select.text, select.values, &q))
+        return fail(m_db.errorText());
+    if (!q.next())
+        return false;
+    QVariantList stored;
+    for (int i = 0; i < m_def->fields.size(); ++i)
+        stored << q.value(i + 1);
+    return setCurrent(Record(m_def, q.value(0).toLongLong(), stored));
+}
+
+bool DataTable::next() { return moveFrom(false); }
+bool DataTable::prior() { return moveFrom(true); }
+
+bool DataTable::locate(int recno) { return locate(QStringLiteral("Recno"), recno); }
+
+bool DataTable::locate(const QString &field, const QVariant &value)
+{
+    m_error.clear();
+    if (!checkOpen() || !finishEdit())
+        return false;
+    RowFilter extra;
+    if (!convertFilter({Condition::equal(field, value)}, &extra))
+        return false;
+    return loadWhere(extra, false);
+}
+
+int DataTable::position()
+{
+    if (!checkOpen() || !m_current.isValid() || m_state == Insert)
+        return 0;
+    const SqlStatement earlier = Sql::before(*m_def, m_order, keyOf(m_current));
+    SqlStatement condition = Sql::where(*m_def, effectiveFilter());
+    condition.text = QStringLiteral("(%1) AND (%2)").arg(condition.text, earlier.text);
+    condition.values += earlier.values;
+    const SqlStatement count = Sql::countRows(*m_def, condition);
+    bool ok = false;
+    const int rows = m_db.scalar(count.text, count.values, &ok).toInt();
+    if (!ok) {
+        fail(m_db.errorText());
+        return 0;
+    }
+    return rows + 1;
+}
+
+QVariant DataTable::value(const QString &field)
+{
+    if (field.compare(QStringLiteral("Count"), Qt::CaseInsensitive) == 0 && m_def->computed.contains(QStringLiteral("Count")))
+        return m_current.isValid() && m_state != Insert ? QString::number(position()) : QString();
+    if (!m_current.isValid()) {
+        // An empty table reads as empty values of the field's kind.
+        const FieldDef *f = m_def->field(field);
+        return f ? FieldValues::fromStorage(*f, QVariant()) : QVariant();
+    }
+    return m_current.value(field);
+}
+
+QString DataTable::text(const QString &field)
+{
+    if (field.compare(QStringLiteral("Count"), Qt::CaseInsensitive) == 0)
+        return value(field).toString();
+    return m_current.isValid() ? m_current.text(field) : QString();
+}
+
+bool DataTable::setValue(const QString &field, const QVariant &value)
+{
+    m_error.clear();
+    if (m_state != Edit && m_state != Insert)
+        return fail(NotEditing);
+    const int i = m_def->indexOf(field);
+    if (i < 0)
+        return fail(QStringLiteral("Field '%1' not found in table '%2'").arg(field, m_def->name));
+    QString error;
+    const QVariant stored = FieldValues::toStorage(m_def->fields[i], value, &error);
+    if (!error.isEmpty())
+        return fail(error);
+    m_current.m_stored[i] = stored;
+    if (!m_modified.contains(i))
+        m_modified << i;
+    return true;
+}
+
+bool DataTable::append()
+{
+    m_error.clear();
+    if (!checkOpen() || !finishEdit())
+        return false;
+    if (!TableRules::beforeInsert(*this))
+        return fail(m_db.errorText());
+    m_beforeInsert = m_current;
+    QVariantList empty;
+    for (int i = 0; i < m_def->fields.size(); ++i)
+        empty << QVariant();
+    m_current = Record(m_def, 0, empty);
+    m_original = Record();
+    m_modified.clear();
+    setState(Insert);
+    // The new row already carries its number and its master's key; the editor may set them
+    // again.
+    if (m_def->numbered)
+        setValue(QStringLiteral("Recno"), Shared().CurrentRecno);
+    if (m_master)
+        for (const QString &f : m_linkFields)
+            if (m_def->indexOf(f) >= 0)
+                m_current.m_stored[m_def->indexOf(f)] = m_master->record().stored(f);
+    if (beforeInsert)
+        beforeInsert(*this);
+    emit currentChanged();
+    return true;
+}
+
+bool DataTable::edit()
+{
+    m_error.clear();
+    if (!checkOpen())
+        return false;
+    if (m_state == Edit || m_state == Insert)
+        return true;
+    if (!m_current.isValid())
+        return fail(NoCurrentRow);
+    // Start from the row as it is on disk now (another program or a rule may have changed it).
+    bool ok = false;
+    const Record fresh = readRow(m_current.rowId(), &ok);
+    if (!ok)
+        return false;
+    if (!fresh.isValid())
+        return fail(QStringLiteral("Record was deleted by another user"));
+    m_current = fresh;
+    m_original = fresh;
+    m_modified.clear();
+    setState(Edit);
+    return true;
+}
+
+Record DataTable::readRow(qint64 rowId, bool *ok)
+{
+    QSqlQuery q;
+    *ok = m_db.exec(Sql::selectByIdentity(*m_def), {rowId}, &q);
+    if (!*ok) {
+        fail(m_db.errorText());
+        return Record();
+    }
+    if (!q.next())
+        return Record();
+    QVariantList stored;
+    for (int i = 0; i < m_def->fields.size(); ++i)
+        stored << q.value(i + 1);
+    return Record(m_def, q.value(0).toLongLong(), stored);
+}
+
+bool DataTable::post()
+{
+    m_error.clear();
+    if (m_state != Edit && m_state != Insert)
+        return fail(NotEditing);
+    // Only the fields that were changed are written, so a change made meanwhile to another
+    // field of the same row (by a rule or by the other program) is never overwritten.
+    QStringList fields;
+    QVariantList values;
+    for (int i : std::as_const(m_modified)) {
+        if (m_state == Insert && m_current.m_stored[i].isNull())
+            continue;
+        fields << m_def->fields[i].name;
+        values << m_current.m_stored[i];
+    }
+    Transaction transaction(m_db);
+    if (!transaction.isOpen())
+        return fail(m_db.errorText());
+    qint64 rowId = m_current.rowId();
+    QSqlQuery q;
+    if (m_state == Insert) {
+        if (!m_db.exec(Sql::insertRow(*m_def, fields), values, &q))
+            return fail(m_db.errorText());
+        rowId = q.lastInsertId().toLongLong();
+    } else if (!fields.isEmpty()) {
+        if (!m_db.exec(Sql::updateRow(*m_def, fields), values + QVariantList{rowId}, &q))
+            return fail(m_db.errorText());
+        if (q.numRowsAffected() == 0)
+            return fail(QStringLiteral("Record was deleted by another user"));
+    }
+    q.finish();
+    bool ok = false;
+    const Record written = readRow(rowId, &ok);
+    if (!ok)
+        return false;
+    if (!TableRules::afterWrite(m_db, *m_def, written))
+        return fail(m_db.errorText());
+    if (!transaction.commit())
+        return fail(m_db.errorText());
+
+    m_beforeInsert = Record();
+    setState(Browse);
+    setCurrent(written);
+    TableRules::afterPost(*this, written);
+    if (afterPost)
+        afterPost(*this);
+    return true;
+}
+
+void DataTable::cancel()
+{
+    m_error.clear();
+    if (m_state == Insert) {
+        const Record previous = m_beforeInsert;
+        m_beforeInsert = Record();
+        setState(Browse);
+        setCurrent(previous);
+    } else if (m_state == Edit) {
+        const Record original = m_original;
+        setState(Browse);
+        setCurrent(original);
+    }
+}
+
+bool DataTable::remove()
+{
+    m_error.clear();
+    if (!checkOpen())
+        return false;
+    if (m_state == Insert) {  // a new row is only in memory: dropping it is its delete
+        cancel();
+        return true;
+    }
+    if (m_state == Edit)
+        cancel();
+    if (!m_current.isValid())
+        return fail(NoCurrentRow);
+    const Record doomed = m_current;
+    {
+        Transaction transaction(m_db);
+        if (!transaction.isOpen())
+            return fail(m_db.errorText());
+        if (!TableRules::beforeDelete(m_db, *m_def, doomed) || !m_db.exec(Sql::deleteRow(*m_def), {doomed.rowId()}))
+            return fail(m_db.errorText());
+        if (!transaction.commit())
+            return fail(m_db.errorText());
+    }
+    Shared().DataChanged = true;
+    // The row after the deleted one becomes current, or the one before it at the end.
+    const SqlStatement beyond = Sql::before(*m_def, m_order, keyOf(doomed), true);
+    SqlStatement condition = Sql::where(*m_def, effectiveFilter());
+    condition.text = QStringLiteral("(%1) AND (%2)").arg(condition.text, beyond.text);
+    condition.values += beyond.values;
+    const SqlStatement select = Sql::selectRows(*m_def, m_order, condition, 1, 0, false);
+    QSqlQuery q;
+    if (m_db.exec(select.text, select.values, &q) && q.next()) {
+        QVariantList stored;
+        for (int i = 0; i < m_def->fields.size(); ++i)
+            stored << q.value(i + 1);
+        setCurrent(Record(m_def, q.value(0).toLongLong(), stored));
+    } else {
+        q.finish();
+        m_current = Record();
+        loadFirst(true);
+        if (!m_current.isValid())
+            emit currentChanged();
+    }
+    return true;
+}
+
+bool DataTable::refresh()
+{
+    m_error.clear();
+    if (!checkOpen() || !m_current.isValid() || m_state == Insert)
+        return false;
+    bool ok = false;
+    const Record fresh = readRow(m_current.rowId(), &ok);
+    if (!ok)
+        return false;
+    if (m_state == Edit) {
+        // Keep the typed changes; take everything else from the file.
+        if (!fresh.isValid())
+            return fail(QStringLiteral("Record was deleted by another user"));
+        Record merged = fresh;
+        for (int i : std::as_const(m_modified))
+            merged.m_stored[i] = m_current.m_stored[i];
+        m_current = merged;
+        m_original = fresh;
+        emit currentChanged();
+        return true;
+    }
+    if (!fresh.isValid())
+        return loadFirst(false);
+    return setCurrent(fresh);
+}

@@ -1,0 +1,153 @@
+// The table layer the screens work with: one class for every table of the schema. A table is
+// opened in one of its orders, optionally narrowed by a record filter and by a master row
+// (detail rows share the master's Recno and ContName), and has a current row known by Recno.
+// The current row is edited in a buffer: append / edit, set values, post or cancel; a new row
+// exists only in memory until its first successful post. The data module's rules (numbering
+// before insert, flags after post, cascading deletes) apply to every table of their name,
+// whoever opened it. Failures return false and leave their text in errorText().
+#pragma once
+#include "data/rowfilter.h"
+#include "data/schema.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <functional>
+
+class Database;
+
+// One row as stored: the row id and the stored values in the table's field order.
+class Record
+{
+public:
+    Record() = default;
+    Record(const TableDef *table, qint64 rowId, QVariantList stored)
+        : m_table(table), m_rowId(rowId), m_stored(std::move(stored)) {}
+
+    bool isValid() const { return m_table != nullptr; }
+    const TableDef *table() const { return m_table; }
+    qint64 rowId() const { return m_rowId; }
+    // The program value of a stored field, or of a computed field other than Count (see
+    // computedfields.h); a null QVariant for an unknown name.
+    QVariant value(const QString &field) const;
+    QString text(const QString &field) const;  // as the screens show it
+    QVariant stored(const QString &field) const;
+    const QVariantList &storedValues() const { return m_stored; }
+    int recno() const { return value(QStringLiteral("Recno")).toInt(); }
+
+private:
+    friend class DataTable;
+    const TableDef *m_table = nullptr;
+    qint64 m_rowId = 0;
+    QVariantList m_stored;
+};
+
+class DataTable : public QObject
+{
+    Q_OBJECT
+public:
+    enum State { Inactive, Browse, Edit, Insert };
+
+    DataTable(Database &db, const QString &tableName, QObject *parent = nullptr);
+    ~DataTable() override;
+
+    const TableDef &def() const { return *m_def; }
+    QString name() const { return m_def->name; }
+    Database &database() const { return m_db; }
+    QString errorText() const { return m_error; }
+
+    // Opens the table in an order (its default order when empty) on its first row.
+    bool open(const QString &order = QString());
+    // Closes the table; an unposted edit is cancelled.
+    void close();
+    bool isOpen() const { return m_state != Inactive; }
+    State state() const { return m_state; }
+
+    QString order() const { return m_order ? m_order->name : QString(); }
+    // Switches the order; the current row stays current.
+    bool setOrder(const QString &name);
+
+    // The record filter; rows that do not meet it are not shown. The current row moves to the
+    // first row that passes.
+    bool setFilter(const RowFilter &filter);
+    void clearFilter() { setFilter({}); }
+    const RowFilter &filter() const { return m_filter; }
+    bool isFiltered() const { return !m_filter.isEmpty(); }
+
+    // Makes this table a detail of `master`: it shows only the rows whose `fields` equal the
+    // master's current row, follows the master when its current row changes, and gives new
+    // rows the master's values. nullptr ends the link.
+    void setMasterLink(DataTable *master, const QStringList &fields = {QStringLiteral("Recno"), QStringLiteral("ContName")});
+    DataTable *master() const { return m_master; }
+
+    // Rows that pass the filter and the link, in the current order.
+    int rowCount();
+    QList<Record> readRows(int offset, int limit);
+    bool isEmpty() const { return !m_current.isValid(); }
+
+    // Moving the current row. A modified edit is posted first, an unmodified one cancelled;
+    // a move that finds no row returns false and keeps the current row.
+    bool first();
+    bool last();
+    bool next();
+    bool prior();
+    bool locate(int recno);
+    bool locate(const QString &field, const QVariant &value);
+
+    // The current row. Count is its 1-based position in the current order.
+    int recno() const { return m_current.recno(); }
+    int position();
+    QVariant value(const QString &field);
+    QString text(const QString &field);
+    Record record() const { return m_current; }
+    bool setValue(const QString &field, const QVariant &value);
+    bool isModified() const { return !m_modified.isEmpty(); }
+
+    // Editing. append() runs the before-insert step and starts a new row in memory; post()
+    // writes the row (new or edited) and runs the after-post step; cancel() drops the
+    // changes; remove() deletes the current row with its cascade in one transaction.
+    bool append();
+    bool edit();
+    bool post();
+    void cancel();
+    bool remove();
+    // Reads the current row again from the file (changes made by others or by the rules).
+    bool refresh();
+
+    // Screens' own steps, run after the data module's rules.
+    std::function<void(DataTable &)> beforeInsert;
+    std::function<void(DataTable &)> afterPost;
+
+signals:
+    void currentChanged();
+    void stateChanged();
+
+private:
+    bool fail(const QString &text);
+    bool checkOpen();
+    bool finishEdit();  // post when modified, else cancel
+    bool loadFirst(bool reversed);
+    bool moveFrom(bool backwards);
+    bool loadWhere(const RowFilter &extra, bool reversed);
+    bool setCurrent(const Record &row);
+    QVariantList keyOf(const Record &row) const;
+    RowFilter effectiveFilter(const RowFilter &extra = {}) const;
+    bool convertFilter(const RowFilter &in, RowFilter *out);
+    Record readRow(qint64 rowId, bool *ok);
+    void followMaster();
+    void setState(State state);
+
+    Database &m_db;
+    const TableDef *m_def;
+    const OrderDef *m_order = nullptr;
+    State m_state = Inactive;
+    RowFilter m_filter;        // in stored form
+    QPointer<DataTable> m_master;
+    QStringList m_linkFields;
+    QMetaObject::Connection m_masterConnection;
+    Record m_current;          // the current row (the edit buffer while editing)
+    Record m_original;         // the row as read, while editing
+    Record m_beforeInsert;     // the row that was current before append()
+    QList<int> m_modified;     // field indexes changed in the buffer
+    QString m_error;
+};

@@ -1,0 +1,280 @@
+// The SQL texts of the program. See sqltext.h for the rules they follow.
+#include "data/sqltext.h"
+
+namespace Sql {
+
+QString quoted(const QString &identifier)
+{
+    QString text = identifier;
+    text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// SQLite only.
+QString walMode() { return QStringLiteral("PRAGMA journal_mode=WAL"); }
+QString fullSync() { return QStringLiteral("PRAGMA synchronous=FULL"); }
+QString busyTimeout(int milliseconds) { return QStringLiteral("PRAGMA busy_timeout=%1").arg(milliseconds); }
+QString userVersion() { return QStringLiteral("PRAGMA user_version"); }
+QString setUserVersion(int version) { return QStringLiteral("PRAGMA user_version=%1").arg(version); }
+
+QString beginImmediate() { return QStringLiteral("BEGIN IMMEDIATE"); }
+QString commit() { return QStringLiteral("COMMIT"); }
+QString rollback() { return QStringLiteral("ROLLBACK"); }
+QString savepoint(int depth) { return QStringLiteral("SAVEPOINT sp%1").arg(depth); }
+QString release(int depth) { return QStringLiteral("RELEASE sp%1").arg(depth); }
+QString rollbackTo(int depth) { return QStringLiteral("ROLLBACK TO sp%1").arg(depth); }
+
+QString createTable(const TableDef &table)
+{
+    QStringList columns;
+    for (const FieldDef &field : table.fields) {
+        QString column = quoted(field.name) + QLatin1Char(' ') + Schema::sqlType(field);
+        if (table.numbered && field.name == QLatin1String("Recno"))
+            column += QStringLiteral(" PRIMARY KEY");  // the row id: unique, MAX is one step
+        if (field.name == table.textKey)
+            column += QStringLiteral(" NOT NULL PRIMARY KEY");
+        columns << column;
+    }
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(quoted(table.name), columns.join(QStringLiteral(", ")));
+}
+
+QStringList createIndexes(const TableDef &table)
+{
+    QStringList statements;
+    QStringList made;
+    for (const OrderDef &order : table.orders) {
+        if (order.index.isEmpty() || made.contains(order.index))
+            continue;
+        made << order.index;
+        QStringList columns;
+        for (const OrderPart &part : order.parts)
+            columns << quoted(part.field) + (part.noCase ? QStringLiteral(" COLLATE NOCASE") : QString());
+        if (table.numbered)
+            columns << quoted(QStringLiteral("Recno"));
+        statements << QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+                          .arg(table.confirmationDetail ? QStringLiteral("UNIQUE ") : QString(),
+                               quoted(order.index), quoted(table.name), columns.join(QStringLiteral(", ")));
+    }
+    return statements;
+}
+
+QString tableExists()
+{
+    return QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE");
+}
+
+QString tableColumns(const QString &table) { return QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table)); }
+QString dropTable(const QString &table) { return QStringLiteral("DROP TABLE %1").arg(quoted(table)); }
+QString renameTable(const QString &from, const QString &to)
+{
+    return QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoted(from), quoted(to));
+}
+
+namespace {
+QString column(const OrderPart &part)
+{
+    if (part.field == QLatin1String("rowid"))
+        return part.field;  // SQLite's row id, not a declared column
+    return quoted(part.field) + (part.noCase ? QStringLiteral(" COLLATE NOCASE") : QString());
+}
+
+// The order's parts followed by the identity, which takes the direction of the last part.
+QList<OrderPart> keyParts(const TableDef &table, const OrderDef *order)
+{
+    QList<OrderPart> parts = order ? order->parts : QList<OrderPart>{};
+    const bool descending = !parts.isEmpty() && parts.last().descending;
+    parts << OrderPart{table.identity(), descending, false};
+    return parts;
+}
+}  // namespace
+
+QString orderBy(const TableDef &table, const OrderDef *order, bool reversed)
+{
+    QStringList terms;
+    for (const OrderPart &part : keyParts(table, order)) {
+        const bool descending = part.descending != reversed;
+        terms << column(part) + (descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+    }
+    return terms.join(QStringLiteral(", "));
+}
+
+SqlStatement where(const TableDef &table, const RowFilter &filter)
+{
+    SqlStatement result;
+    QStringList terms;
+    for (const Condition &condition : filter) {
+        QStringList alternatives;
+        for (const QString &name : condition.fields) {
+            const FieldDef *field = table.field(name);
+            Q_ASSERT(field);
+            const QString f = quoted(field->name);
+            switch (condition.op) {
+            case Condition::Equal:
+                alternatives << f + QStringLiteral(" = ?");
+                result.values << condition.value;
+                break;
+            case Condition::StartsWith:
+                alternatives << QStringLiteral("substr(%1, 1, length(?)) = ?").arg(f);
+                result.values << condition.value << condition.value;
+                break;
+            case Condition::Contains:
+                if (condition.value.toString().isEmpty()) {
+                    alternatives << QStringLiteral("0 = 1");
+                } else {
+                    alternatives << QStringLiteral("instr(%1, ?) > 0").arg(f);  // SQLite
+                    result.values << condition.value;
+                }
+                break;
+            case Condition::AtLeast:
+                alternatives << f + QStringLiteral(" >= ?");
+                result.values << condition.value;
+                break;
+            case Condition::AtMost:
+                alternatives << f + QStringLiteral(" <= ?");
+                result.values << condition.value;
+                break;
+            case Condition::Between:
+                alternatives << QStringLiteral("(%1 >= ? AND %1 <= ?)").arg(f);
+                result.values << condition.value << condition.value2;
+                break;
+            }
+        }
+        terms << QLatin1Char('(') + alternatives.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    }
+    result.text = terms.isEmpty() ? QStringLiteral("1 = 1") : terms.join(QStringLiteral(" AND "));
+    return result;
+}
+
+SqlStatement before(const TableDef &table, const OrderDef *order, const QVariantList &key, bool reversed)
+{
+    // Lexicographic comparison written out, because NULL sorts first in ascending order and
+    // last in descending order and never compares with "<":
+    //   before(i) = less(i) OR (same(i) AND before(i + 1)), and before(last) = less(last).
+    const QList<OrderPart> parts = keyParts(table, order);
+    Q_ASSERT(key.size() == parts.size());
+    SqlStatement result;
+    QString text;
+    QString closing;
+    for (int i = 0; i < parts.size(); ++i) {
+        const OrderPart &part = parts[i];
+        const bool descending = part.descending != reversed;
+        const QString f = column(part);
+        const QVariant &v = key[i];
+        QString less;
+        if (v.isNull()) {
+            less = descending ? f + QStringLiteral(" IS NOT NULL") : QStringLiteral("0 = 1");
+        } else {
+            less = descending ? QStringLiteral("%1 > ?").arg(f)
+                              : QStringLiteral("(%1 IS NULL OR %1 < ?)").arg(f);
+            result.values << v;
+        }
+        if (i == parts.size() - 1) {
+            text += less;
+            break;
+        }
+        text += QLatin1Char('(') + less + QStringLiteral(" OR (");
+        if (v.isNull()) {
+            text += f + QStringLiteral(" IS NULL AND ");
+        } else {
+            text += f + QStringLiteral(" = ? AND ");
+            result.values << v;
+        }
+        closing += QStringLiteral("))");
+    }
+    result.text = text + closing;
+    return result;
+}
+
+namespace {
+QString columnList(const TableDef &table)
+{
+    QStringList columns{QStringLiteral("rowid")};  // SQLite: the row's identity
+    for (const FieldDef &field : table.fields)
+        columns << quoted(field.name);
+    return columns.join(QStringLiteral(", "));
+}
+}  // namespace
+
+SqlStatement selectRows(const TableDef &table, const OrderDef *order, const SqlStatement &condition,
+                        int limit, int offset, bool reversed)
+{
+    SqlStatement result;
+    result.text = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                      .arg(columnList(table), quoted(table.name), condition.text, orderBy(table, order, reversed));
+    result.values = condition.values;
+    if (limit >= 0) {
+        result.text += QStringLiteral(" LIMIT ? OFFSET ?");
+        result.values << limit << offset;
+    }
+    return result;
+}
+
+SqlStatement countRows(const TableDef &table, const SqlStatement &condition)
+{
+    return {QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(quoted(table.name), condition.text),
+            condition.values};
+}
+
+QString selectByIdentity(const TableDef &table)
+{
+    return QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(columnList(table), quoted(table.name));
+}
+
+QString maxRecno(const TableDef &table)
+{
+    return QStringLiteral("SELECT max(\"Recno\") FROM %1").arg(quoted(table.name));
+}
+
+QString insertRow(const TableDef &table, const QStringList &fields)
+{
+    if (fields.isEmpty())
+        return QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table.name));
+    QStringList columns, marks;
+    for (const QString &f : fields) {
+        columns << quoted(f);
+        marks << QStringLiteral("?");
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(quoted(table.name), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+}
+
+QString updateRow(const TableDef &table, const QStringList &fields)
+{
+    QStringList sets;
+    for (const QString &f : fields)
+        sets << quoted(f) + QStringLiteral(" = ?");
+    return QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quoted(table.name), sets.join(QStringLiteral(", ")));
+}
+
+QString deleteRow(const TableDef &table)
+{
+    return QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(table.name));
+}
+
+QString deleteDetailRows(const TableDef &detail)
+{
+    return QStringLiteral("DELETE FROM %1 WHERE \"Recno\" = ? AND \"ContName\" = ?").arg(quoted(detail.name));
+}
+
+QString markChecklistSaved(const TableDef &family)
+{
+    return QStringLiteral("UPDATE %1 SET \"Temp\" = ? WHERE \"Recno\" = ? AND \"ContName\" = ?").arg(quoted(family.name));
+}
+
+QString countAll(const QString &table) { return QStringLiteral("SELECT count(*) FROM %1").arg(quoted(table)); }
+
+QString setInfoVersion() { return QStringLiteral("UPDATE \"info\" SET \"version\" = ?"); }
+
+QString copyRowsByPosition(const QString &from, const QStringList &fromColumns, const QString &to,
+                           const QStringList &toColumns)
+{
+    QStringList source, target;
+    for (const QString &c : fromColumns)
+        source << quoted(c);
+    for (const QString &c : toColumns)
+        target << quoted(c);
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
+        .arg(quoted(to), target.join(QStringLiteral(", ")), source.join(QStringLiteral(", ")), quoted(from));
+}
+
+}  // namespace Sql

@@ -1,0 +1,74 @@
+// Every SQL statement of the program, in one place. Names of tables and fields come only from
+// the schema description; every value is a bound parameter ("?"), never part of the text.
+// The statements are plain SQL so that another engine could be put under the program later;
+// the few SQLite-only ones (pragmas, row ids) are marked.
+#pragma once
+#include "data/rowfilter.h"
+#include "data/schema.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+// A statement with its bound values.
+struct SqlStatement
+{
+    QString text;
+    QVariantList values;
+};
+
+namespace Sql {
+// Identifier quoting, for names taken from the schema description.
+QString quoted(const QString &identifier);
+
+// SQLite connection set-up.
+QString walMode();          // PRAGMA journal_mode=WAL
+QString fullSync();         // PRAGMA synchronous=FULL
+QString busyTimeout(int milliseconds);
+QString userVersion();
+QString setUserVersion(int version);
+
+// Transactions: the outermost takes the write lock at once (so a reader never has to upgrade
+// and fail), nested ones are savepoints.
+QString beginImmediate();
+QString commit();
+QString rollback();
+QString savepoint(int depth);
+QString release(int depth);
+QString rollbackTo(int depth);
+
+// Schema.
+QString createTable(const TableDef &table);
+QStringList createIndexes(const TableDef &table);
+QString tableExists();                  // ? = table name
+QString tableColumns(const QString &table);
+QString dropTable(const QString &table);
+QString renameTable(const QString &from, const QString &to);
+
+// The order of a table as an ORDER BY clause; `reversed` turns every direction round.
+QString orderBy(const TableDef &table, const OrderDef *order, bool reversed = false);
+// The WHERE clause (without the keyword; "1=1" when empty) of a filter.
+SqlStatement where(const TableDef &table, const RowFilter &filter);
+// Rows that come before the row with these key values (the order's fields, then the identity)
+// in that order; `reversed` gives the rows that come after it.
+SqlStatement before(const TableDef &table, const OrderDef *order, const QVariantList &key,
+                    bool reversed = false);
+
+// Rows.
+SqlStatement selectRows(const TableDef &table, const OrderDef *order, const SqlStatement &condition,
+                        int limit = -1, int offset = 0, bool reversed = false);
+SqlStatement countRows(const TableDef &table, const SqlStatement &condition);
+QString selectByIdentity(const TableDef &table);   // ? = identity
+QString maxRecno(const TableDef &table);
+QString insertRow(const TableDef &table, const QStringList &fields);
+QString updateRow(const TableDef &table, const QStringList &fields);  // values, then identity
+QString deleteRow(const TableDef &table);           // ? = identity
+
+// Rules of the data module.
+QString deleteDetailRows(const TableDef &detail);   // ? = Recno, ContName
+QString markChecklistSaved(const TableDef &family); // ? = "Y", Recno, ContName
+QString countAll(const QString &table);
+QString setInfoVersion();                           // ? = version text
+QString copyRowsByPosition(const QString &from, const QStringList &fromColumns,
+                           const QString &to, const QStringList &toColumns);
+}
