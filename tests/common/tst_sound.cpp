@@ -1,0 +1,66 @@
+#include "common/sound.h"
+#include "support/tempfolders.h"
+
+#include <QtTest>
+
+// The sounds play on machines with an audio device and are silent without one; either way the
+// calls must return promptly and find their files as the office placed them.
+class TestSound : public QObject
+{
+    Q_OBJECT
+
+    // A tenth of a second of silence as 8 kHz 8-bit mono PCM.
+    static void writeWave(const QString &path)
+    {
+        const quint32 samples = 800;
+        QByteArray data;
+        QDataStream out(&data, QIODevice::WriteOnly);
+        out.setByteOrder(QDataStream::LittleEndian);
+        out.writeRawData("RIFF", 4);
+        out << quint32(36 + samples);
+        out.writeRawData("WAVEfmt ", 8);
+        out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(8000) << quint16(1) << quint16(8);
+        out.writeRawData("data", 4);
+        out << samples;
+        data.append(QByteArray(samples, char(0x80)));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(data);
+    }
+
+private slots:
+    void findsTheFile()
+    {
+        TempFolders folders;
+        writeWave(folders.base() + QStringLiteral("goodby.wav"));
+        QTemporaryDir other;
+        writeWave(other.filePath(QStringLiteral("moment.wav")));
+
+        const QString inBase = QFileInfo(folders.base() + QStringLiteral("goodby.wav")).absoluteFilePath();
+        QCOMPARE(SoundFileFor(QString()), QString());
+        QCOMPARE(SoundFileFor(other.filePath(QStringLiteral("moment.wav"))), other.filePath(QStringLiteral("moment.wav")));
+        // A name whose own file is missing falls back to its last component in the base folder.
+        QCOMPARE(SoundFileFor(QStringLiteral("goodby.wav")), inBase);
+        QCOMPARE(SoundFileFor(other.filePath(QStringLiteral("goodby.wav"))), inBase);
+        QCOMPARE(SoundFileFor(QStringLiteral("stsnd.wav")), QString());
+    }
+
+    void playingReturnsPromptly()
+    {
+        TempFolders folders;
+        writeWave(folders.base() + QStringLiteral("goodby.wav"));
+        QElapsedTimer elapsed;
+        elapsed.start();
+        PlayWave(QString());
+        PlayWave(QStringLiteral("stsnd.wav"));  // missing: stops whatever plays
+        PlayWave(QStringLiteral("goodby.wav"));
+        QVERIFY(elapsed.elapsed() < 1000);
+        PlayWaveSync(QStringLiteral("missing.wav"));
+        QVERIFY(elapsed.elapsed() < 1000);
+        PlayWaveSync(QStringLiteral("goodby.wav"));
+        QVERIFY2(elapsed.elapsed() < PlayWaveSyncLimitMs + 1000, qPrintable(QString::number(elapsed.elapsed())));
+    }
+};
+
+QTEST_MAIN(TestSound)
+#include "tst_sound.moc"
