@@ -1,6 +1,8 @@
 #include "common/sound.h"
 #include "support/tempfolders.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QtTest>
 
 // The sounds play on machines with an audio device and are silent without one; either way the
@@ -9,10 +11,9 @@ class TestSound : public QObject
 {
     Q_OBJECT
 
-    // A tenth of a second of silence as 8 kHz 8-bit mono PCM.
-    static void writeWave(const QString &path)
+    // Silence as 8 kHz 8-bit mono PCM, a tenth of a second unless told otherwise.
+    static void writeWave(const QString &path, quint32 samples = 800)
     {
-        const quint32 samples = 800;
         QByteArray data;
         QDataStream out(&data, QIODevice::WriteOnly);
         out.setByteOrder(QDataStream::LittleEndian);
@@ -58,6 +59,21 @@ private slots:
         PlayWaveSync(QStringLiteral("missing.wav"));
         QVERIFY(elapsed.elapsed() < 1000);
         PlayWaveSync(QStringLiteral("goodby.wav"));
+        QVERIFY2(elapsed.elapsed() < PlayWaveSyncLimitMs + 1000, qPrintable(QString::number(elapsed.elapsed())));
+    }
+
+    // With an audio device the synchronous call lasts as long as the sound.
+    void syncWaitsForTheSound()
+    {
+        if (QMediaDevices::audioOutputs().isEmpty())
+            QSKIP("no audio device here");
+        TempFolders folders;
+        writeWave(folders.base() + QStringLiteral("goodby.wav"), 8000 * 3 / 2);  // 1.5 s
+        QElapsedTimer elapsed;
+        elapsed.start();
+        PlayWaveSync(QStringLiteral("goodby.wav"));
+        // The device may take the last part of the sound into its buffer before it is heard.
+        QVERIFY2(elapsed.elapsed() >= 700, qPrintable(QString::number(elapsed.elapsed())));
         QVERIFY2(elapsed.elapsed() < PlayWaveSyncLimitMs + 1000, qPrintable(QString::number(elapsed.elapsed())));
     }
 };
