@@ -34,7 +34,7 @@ struct SharedState
     QString BackUpDir;
     QString OrgDir;
     QString LogoBold;
-    bool Numeric = true;
+    bool Numeric = false;
     bool P2M = false;
     int CoverPrint = 0;
     // The twelve texts the receipt editor hands to its print, and its background switch.

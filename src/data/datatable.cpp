@@ -502,6 +502,7 @@ bool DataTable::post()
     TableRules::afterPost(*this, written);
     if (afterPost)
         afterPost(*this);
+    emit posted();
     return true;
 }
 

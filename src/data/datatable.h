@@ -121,6 +121,8 @@ public:
 signals:
     void currentChanged();
     void stateChanged();
+    // After every successful post (windows that show the row refresh themselves).
+    void posted();
 
 private:
     bool fail(const QString &text);

@@ -1,0 +1,34 @@
+#include "app/picturebutton.h"
+
+#include <QPainter>
+
+PictureButton::PictureButton(PictureMotif motif, const QString &caption, QWidget *parent)
+    : QToolButton(parent), m_motif(motif), m_caption(caption)
+{
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void PictureButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QPixmap face = PictureButtonFace(m_motif, m_caption, size(), m_highlighted && isEnabled(), devicePixelRatioF());
+    if (!isEnabled()) {
+        p.setOpacity(0.45);
+    }
+    p.drawPixmap(0, 0, face);
+}
+
+void PictureButton::enterEvent(QEnterEvent *event)
+{
+    m_highlighted = true;
+    update();
+    QToolButton::enterEvent(event);
+}
+
+void PictureButton::leaveEvent(QEvent *event)
+{
+    m_highlighted = false;
+    update();
+    QToolButton::leaveEvent(event);
+}

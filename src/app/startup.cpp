@@ -1,0 +1,57 @@
+#include "app/startup.h"
+
+#include "app/instanceguard.h"
+#include "app/messageboxui.h"
+#include "app/officeinfo.h"
+#include "app/sounds.h"
+#include "app/splashscr.h"
+#include "app/topmenu.h"
+#include "common/sharedstate.h"
+#include "common/ui.h"
+#include "settings/loadconfig.h"
+#include "settings/passwordscr.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int RunOfficeProgram(QApplication &app)
+{
+    InstallProgramUi();
+    InstanceGuard guard(QStringLiteral("contract"));
+    if (!guard.acquired()) {
+        ui().message(QStringLiteral("Davivedo[계약관리] 프로그램이 이미 실행중입니다..."));
+        return 1;
+    }
+
+    // The data folder comes from the registry store, so it is read before anything opens it.
+    LoadConfig();
+    QString failure;
+    if (!OpenOfficeData(Shared().OrgDir, &failure)) {
+        ui().error(failure);
+        return 2;
+    }
+    if (!AskProgramPassword(OfficeInfoText(QStringLiteral("password"))))
+        return 0;
+
+    InstallDefaultFiles();
+    TSplashScr splash;
+    splash.show();
+    splash.repaint();
+    QApplication::processEvents();
+    QApplication::setApplicationName(QStringLiteral("reredi"));
+
+    TTopMenu window;
+    LoadConfig();
+    splash.hide();
+    window.show();
+    // DAVIVEDO_SCREENSHOT=FILE saves a picture of the main window once it is up, then quits:
+    // for the README and for looking at the window without a screen.
+    const QString screenshot = qEnvironmentVariable("DAVIVEDO_SCREENSHOT");
+    if (!screenshot.isEmpty()) {
+        QTimer::singleShot(500, &window, [&window, screenshot] {
+            window.grab().save(screenshot);
+            QApplication::exit(0);
+        });
+    }
+    return app.exec();
+}

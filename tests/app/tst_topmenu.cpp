@@ -1,0 +1,209 @@
+#include "app/commands.h"
+#include "app/instanceguard.h"
+#include "app/officeinfo.h"
+#include "app/sounds.h"
+#include "app/topmenu.h"
+#include "common/inistore.h"
+#include "common/paths.h"
+#include "common/sharedstate.h"
+#include "common/ui.h"
+#include "support/tempfolders.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTimer>
+#include <QtTest>
+
+
+class TestTopMenu : public QObject
+{
+    Q_OBJECT
+private:
+    struct Office
+    {
+        TempFolders folders;
+        ScriptedUi port;
+        QStringList sounds;
+        QStringList steps;
+        Office()
+        {
+            port.install();
+            Shared() = SharedState();
+            QString failure;
+            if (!OpenOfficeData(Paths::defaultDataDir(), &failure))
+                qFatal("cannot open data: %s", qPrintable(failure));
+            SetSoundSink([this](const QString &path, SoundWait wait) {
+                sounds << QFileInfo(path).fileName() + (wait == SoundWait::Yes ? QStringLiteral(" sync") : QString());
+                steps << QStringLiteral("sound");
+            });
+            SetAutoBackupRoutine([this] { steps << QStringLiteral("backup"); });
+        }
+        ~Office()
+        {
+            SetSoundSink({});
+            SetAutoBackupRoutine({});
+        }
+    };
+
+private slots:
+    void captionShowsVersionAndDate()
+    {
+        Shared().ProductVersion = QStringLiteral("Davivedo 2.65");
+        QCOMPARE(TTopMenu::captionFor(QDate(2001, 3, 9)),
+                 QStringLiteral("★ reredi전문프로그램 - Davivedo 2.65   2001년 3월 9일"));
+    }
+
+    void firstStartOpensAtOneOneAndWritesPosition()
+    {
+        Office office;
+        QVERIFY(!QFile::exists(Paths::contIniFile()));
+        {
+            TTopMenu window;
+            QCOMPARE(window.pos(), QPoint(1, 1));
+            QCOMPARE(window.size(), QSize(800, 574));
+            QCOMPARE(window.findChild<QLabel *>(QStringLiteral("Ver"))->text(), QStringLiteral("Davivedo Ver2.65"));
+            window.move(40, 30);
+            window.close();
+        }
+        QCOMPARE(IniStore(Paths::contIniFile()).intValue(QStringLiteral("Pos"), QStringLiteral("Left"), 0), 40);
+        QCOMPARE(IniStore(Paths::contIniFile()).intValue(QStringLiteral("Pos"), QStringLiteral("Top"), 0), 30);
+        QCOMPARE(office.sounds, QStringList{QStringLiteral("goodby.wav sync")});
+    }
+
+    void closingSoundFollowsPlaySetting_data()
+    {
+        QTest::addColumn<QString>("play");
+        QTest::addColumn<bool>("sounds");
+        QTest::newRow("Y") << QStringLiteral("Y") << true;
+        QTest::newRow("N") << QStringLiteral("N") << false;
+        QTest::newRow("lower-case y") << QStringLiteral("y") << false;
+    }
+    void closingSoundFollowsPlaySetting()
+    {
+        QFETCH(QString, play);
+        QFETCH(bool, sounds);
+        Office office;
+        ContIni().setValue(QStringLiteral("Sound"), QStringLiteral("Play"), play);
+        TTopMenu window;
+        window.close();
+        QCOMPARE(!office.sounds.isEmpty(), sounds);
+    }
+
+    void closingBacksUpOnlyAfterAPostWhenAsked_data()
+    {
+        QTest::addColumn<bool>("posted");
+        QTest::addColumn<bool>("autobackup");
+        QTest::addColumn<QStringList>("steps");
+        const QStringList soundOnly{QStringLiteral("sound")};
+        QTest::newRow("posted, on") << true << true << QStringList{QStringLiteral("backup"), QStringLiteral("sound")};
+        QTest::newRow("posted, off") << true << false << soundOnly;
+        QTest::newRow("nothing posted, on") << false << true << soundOnly;
+        QTest::newRow("nothing posted, off") << false << false << soundOnly;
+    }
+    void closingBacksUpOnlyAfterAPostWhenAsked()
+    {
+        QFETCH(bool, posted);
+        QFETCH(bool, autobackup);
+        QFETCH(QStringList, steps);
+        Office office;
+        QVERIFY(SetOfficeInfoText(QStringLiteral("autobackup"), autobackup ? QStringLiteral("1") : QStringLiteral("0")));
+        Shared().DataChanged = posted;
+        TTopMenu window;
+        window.close();
+        QCOMPARE(office.steps, steps);
+    }
+
+    void officePanelFollowsInfo()
+    {
+        Office office;
+        TTopMenu window;
+        QVERIFY(SetOfficeInfoText(QStringLiteral("Brokerfirm"), QStringLiteral("행복공인중개사사무소")));
+        QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("Brokerfirm"))->text(), QStringLiteral("행복공인중개사사무소"));
+        QVERIFY(!window.findChild<QLineEdit *>(QStringLiteral("Brokerfirm"))->isEnabled());
+    }
+
+    void switchOffAsksBeforeQuitting()
+    {
+        Office office;
+        office.port.answers = {QStringLiteral("no")};
+        TTopMenu window;
+        window.show();
+        auto *sw = window.findChild<QAbstractButton *>(QStringLiteral("Switch"));
+        sw->click();
+        QVERIFY(sw->isChecked());
+        QVERIFY(window.isVisible());
+        QCOMPARE(office.port.shown.last(), QStringLiteral("yesno|reredi|프로그램을 종료하시겠습니까???"));
+        office.port.answers = {QStringLiteral("yes")};
+        sw->click();
+        QVERIFY(!window.isVisible());
+    }
+
+    // Every command is either served (it opens its window, which we close) or disabled.
+    void everyCommandOpensOrIsDisabled()
+    {
+        Office office;
+        TTopMenu window;
+        window.show();
+        const QSet<QString> outside{QStringLiteral("HomePageClick"), QStringLiteral("EmailClick"),
+                                    QStringLiteral("N15Click"), QStringLiteral("N14Click"),
+                                    QStringLiteral("SUBMquitClick")};
+        for (const MenuEntry &entry : MainMenuEntries()) {
+            if (entry.handler.isEmpty())
+                continue;
+            const QList<QAction *> actions = window.actions(entry.handler);
+            QVERIFY2(!actions.isEmpty(), qPrintable(entry.handler));
+            const bool served = CommandHandlers().contains(entry.handler);
+            for (QAction *action : actions)
+                QCOMPARE(action->isEnabled(), served);
+            if (!served || outside.contains(entry.handler))
+                continue;
+            QString opened;
+            QTimer::singleShot(50, [&opened] {
+                if (QWidget *modal = QApplication::activeModalWidget()) {
+                    opened = modal->objectName().isEmpty() ? QString::fromLatin1(modal->metaObject()->className())
+                                                           : modal->objectName();
+                    modal->close();
+                }
+            });
+            actions.first()->trigger();
+            QVERIFY2(!opened.isEmpty(), qPrintable(entry.handler));
+        }
+        for (const PictureEntry &entry : PictureEntries())
+            QVERIFY(window.findChild<QWidget *>(entry.name));
+    }
+
+    void missingOutsideProgramIsReported()
+    {
+        Office office;
+        qputenv("PATH", "/nonexistent");
+        StartOutsideProgramOrWarn(QStringLiteral("Agenda"));
+        QCOMPARE(office.port.texts(), QStringList{QStringLiteral("외부프로그램 호출 실패!!!")});
+    }
+
+    void secondCopyIsTurnedAway()
+    {
+        TempFolders folders;
+        InstanceGuard first(QStringLiteral("contract"));
+        QVERIFY(first.acquired());
+        QVERIFY(!InstanceGuard(QStringLiteral("contract")).acquired());
+
+        QProcess second;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DAVIVEDO_UI"), QStringLiteral("stderr"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        second.setProcessEnvironment(env);
+        second.start(QStringLiteral(DAVIVEDO_BINARY_DIR "/davivedo"), {});
+        QVERIFY(second.waitForFinished(20000));
+        QCOMPARE(second.exitCode(), 1);
+        QVERIFY(QString::fromUtf8(second.readAllStandardError())
+                    .contains(QStringLiteral("Davivedo[계약관리] 프로그램이 이미 실행중입니다...")));
+        // Nothing was opened: no data folder was made by the second copy.
+        QVERIFY(!QFile::exists(Paths::defaultDataDir()));
+    }
+};
+
+QTEST_MAIN(TestTopMenu)
+#include "tst_topmenu.moc"
