@@ -1,5 +1,6 @@
 #include "app/pictures.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -148,8 +149,13 @@ QPixmap PictureButtonFace(PictureMotif motif, const QString &caption, QSize size
     p.restore();
 
     QFont font(QStringLiteral("NanumGothic"));
-    font.setPixelSize(std::max(11, int(captionHeight * 0.5)));
     font.setBold(true);
+    // The caption keeps to one line: the font shrinks until it fits the button.
+    for (int pixels = std::max(11, int(captionHeight * 0.46)); pixels > 8; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetricsF(font).horizontalAdvance(caption) <= frame.width() - 10)
+            break;
+    }
     p.setFont(font);
     p.setPen(highlighted ? base.darker(170) : QColor(0x30, 0x30, 0x30));
     p.drawText(QRectF(frame.left(), frame.bottom() - captionHeight, frame.width(), captionHeight - 2),

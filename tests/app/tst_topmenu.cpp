@@ -183,6 +183,25 @@ private slots:
         QCOMPARE(office.port.texts(), QStringList{QStringLiteral("외부프로그램 호출 실패!!!")});
     }
 
+    void unopenableDataFolderEndsStartUp()
+    {
+        TempFolders folders;
+        QFile blocker(folders.base() + QStringLiteral("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        Registry().setValue(QString::fromLatin1(RegistryConfigKey), QStringLiteral("OrgDir"),
+                            blocker.fileName() + QStringLiteral("/DATA/"));
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DAVIVEDO_UI"), QStringLiteral("stderr"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(DAVIVEDO_BINARY_DIR "/davivedo"), {});
+        QVERIFY(program.waitForFinished(20000));
+        QVERIFY(program.exitCode() != 0);
+        QVERIFY(program.readAllStandardError().contains("[message]"));
+    }
+
     void secondCopyIsTurnedAway()
     {
         TempFolders folders;
