@@ -69,17 +69,24 @@ void IniStore::reload()
         if (!current || eq < 0)
             continue;
         const QString key = line.left(eq).trimmed();
-        const QString value = unescape(line.mid(eq + 1));
-        bool replaced = false;
-        for (auto &entry : current->entries) {
-            if (entry.first.compare(key, Qt::CaseInsensitive) == 0) {
-                entry.second = value;
-                replaced = true;
-            }
-        }
-        if (!replaced)
-            current->entries.append({key, value});
+        current->set(key, unescape(line.mid(eq + 1)));
     }
+}
+
+QString *IniStore::Section::entry(const QString &key)
+{
+    for (auto &pair : entries)
+        if (pair.first.compare(key, Qt::CaseInsensitive) == 0)
+            return &pair.second;
+    return nullptr;
+}
+
+void IniStore::Section::set(const QString &key, const QString &value)
+{
+    if (QString *existing = entry(key))
+        *existing = value;
+    else
+        entries.append({key, value});
 }
 
 IniStore::Section *IniStore::find(const QString &section)
@@ -97,20 +104,15 @@ const IniStore::Section *IniStore::find(const QString &section) const
 
 bool IniStore::contains(const QString &section, const QString &key) const
 {
-    if (const Section *s = find(section))
-        for (const auto &entry : s->entries)
-            if (entry.first.compare(key, Qt::CaseInsensitive) == 0)
-                return true;
-    return false;
+    Section *s = const_cast<IniStore *>(this)->find(section);
+    return s && s->entry(key);
 }
 
 QString IniStore::value(const QString &section, const QString &key, const QString &fallback) const
 {
-    if (const Section *s = find(section))
-        for (const auto &entry : s->entries)
-            if (entry.first.compare(key, Qt::CaseInsensitive) == 0)
-                return entry.second;
-    return fallback;
+    Section *s = const_cast<IniStore *>(this)->find(section);
+    const QString *found = s ? s->entry(key) : nullptr;
+    return found ? *found : fallback;
 }
 
 int IniStore::intValue(const QString &section, const QString &key, int fallback) const
@@ -135,15 +137,7 @@ bool IniStore::setValue(const QString &section, const QString &key, const QStrin
         m_sections.append(Section{section, {}});
         s = &m_sections.last();
     }
-    bool found = false;
-    for (auto &entry : s->entries) {
-        if (entry.first.compare(key, Qt::CaseInsensitive) == 0) {
-            entry.second = value;
-            found = true;
-        }
-    }
-    if (!found)
-        s->entries.append({key, value});
+    s->set(key, value);
     return save();
 }
 

@@ -39,6 +39,10 @@ private:
     struct Section {
         QString name;
         QList<QPair<QString, QString>> entries;
+        // The value of a key (case-insensitive), or nullptr.
+        QString *entry(const QString &key);
+        // Sets a key's value, adding the key when it is new.
+        void set(const QString &key, const QString &value);
     };
     Section *find(const QString &section);
     const Section *find(const QString &section) const;

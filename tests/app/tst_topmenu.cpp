@@ -48,6 +48,20 @@ private:
         }
     };
 
+    // Runs the office program itself with scripted message boxes; its exit status and stderr.
+    static std::pair<int, QString> runProgram()
+    {
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DAVIVEDO_UI"), QStringLiteral("stderr"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(DAVIVEDO_BINARY_DIR "/davivedo"), {});
+        if (!program.waitForFinished(20000))
+            return {-1, QStringLiteral("did not finish")};
+        return {program.exitCode(), QString::fromUtf8(program.readAllStandardError())};
+    }
+
 private slots:
     void captionShowsVersionAndDate()
     {
@@ -191,15 +205,9 @@ private slots:
         blocker.close();
         Registry().setValue(QString::fromLatin1(RegistryConfigKey), QStringLiteral("OrgDir"),
                             blocker.fileName() + QStringLiteral("/DATA/"));
-        QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DAVIVEDO_UI"), QStringLiteral("stderr"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(DAVIVEDO_BINARY_DIR "/davivedo"), {});
-        QVERIFY(program.waitForFinished(20000));
-        QVERIFY(program.exitCode() != 0);
-        QVERIFY(program.readAllStandardError().contains("[message]"));
+        const auto [status, errors] = runProgram();
+        QVERIFY(status != 0);
+        QVERIFY(errors.contains(QStringLiteral("[message]")));
     }
 
     void secondCopyIsTurnedAway()
@@ -209,16 +217,9 @@ private slots:
         QVERIFY(first.acquired());
         QVERIFY(!InstanceGuard(QStringLiteral("contract")).acquired());
 
-        QProcess second;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DAVIVEDO_UI"), QStringLiteral("stderr"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        second.setProcessEnvironment(env);
-        second.start(QStringLiteral(DAVIVEDO_BINARY_DIR "/davivedo"), {});
-        QVERIFY(second.waitForFinished(20000));
-        QCOMPARE(second.exitCode(), 1);
-        QVERIFY(QString::fromUtf8(second.readAllStandardError())
-                    .contains(QStringLiteral("Davivedo[계약관리] 프로그램이 이미 실행중입니다...")));
+        const auto [status, errors] = runProgram();
+        QCOMPARE(status, 1);
+        QVERIFY(errors.contains(QStringLiteral("Davivedo[계약관리] 프로그램이 이미 실행중입니다...")));
         // Nothing was opened: no data folder was made by the second copy.
         QVERIFY(!QFile::exists(Paths::defaultDataDir()));
     }
