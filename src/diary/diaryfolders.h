@@ -1,0 +1,14 @@
+// Where the diary finds the office's data: the same folders as the office program, read the same
+// way (DAVIVEDO_HOME, DAVIVEDO_CONFIG, the data folder in registry.ini). The diary only reads
+// the registry store; it never writes or seeds it.
+#pragma once
+#include <QString>
+
+namespace DiaryFolders {
+// The data folder ("OrgDir" of the registry store, else <base>/DATA/), ending in "/".
+QString dataDir();
+// The office's database file in the data folder.
+QString databaseFile();
+// The lock file that keeps a second diary from starting, in the config folder.
+QString instanceLockFile();
+}

@@ -1,0 +1,163 @@
+#include "diary/diarystore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+constexpr int BusyTimeoutMs = 5000;
+
+const char *const CreateDiaryTable =
+    "CREATE TABLE IF NOT EXISTS diary ("
+    " Diarydate TEXT NOT NULL PRIMARY KEY,"
+    " week TEXT,"
+    " Memo1 TEXT, Memo2 TEXT, Memo3 TEXT, Memo4 TEXT)";
+
+DiaryEntry entryFrom(const QSqlQuery &query)
+{
+    DiaryEntry entry;
+    entry.diarydate = query.value(0).toString();
+    entry.week = query.value(1).toString();
+    for (int i = 0; i < 4; ++i)
+        entry.memos[i] = query.value(2 + i).toString();
+    return entry;
+}
+}
+
+DiaryStore::DiaryStore(QString file, QString connectionName)
+    : m_file(std::move(file)), m_connection(std::move(connectionName))
+{
+}
+
+DiaryStore::~DiaryStore()
+{
+    if (QSqlDatabase::contains(m_connection)) {
+        QSqlDatabase::database(m_connection, false).close();
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+}
+
+bool DiaryStore::fail(const QString &what, const QString &detail)
+{
+    m_error = detail.isEmpty() ? what : what + QStringLiteral("\n") + detail;
+    return false;
+}
+
+bool DiaryStore::exec(const QString &sql)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (!query.exec(sql))
+        return fail(sql, query.lastError().text());
+    return true;
+}
+
+bool DiaryStore::open()
+{
+    m_error.clear();
+    QDir().mkpath(QFileInfo(m_file).absolutePath());
+    QSqlDatabase db = QSqlDatabase::contains(m_connection)
+                          ? QSqlDatabase::database(m_connection, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(m_file);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    if (!db.open())
+        return fail(m_file, db.lastError().text());
+    return exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(BusyTimeoutMs))
+           && exec(QStringLiteral("PRAGMA journal_mode=WAL"))
+           && exec(QStringLiteral("PRAGMA synchronous=FULL"))
+           && exec(QString::fromLatin1(CreateDiaryTable));
+}
+
+std::optional<DiaryEntry> DiaryStore::find(const QString &diarydate)
+{
+    m_error.clear();
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral(
+        "SELECT Diarydate, week, Memo1, Memo2, Memo3, Memo4 FROM diary WHERE Diarydate = ?"));
+    query.addBindValue(diarydate);
+    if (!query.exec()) {
+        fail(diarydate, query.lastError().text());
+        return std::nullopt;
+    }
+    if (!query.next())
+        return std::nullopt;
+    return entryFrom(query);
+}
+
+bool DiaryStore::save(const DiaryEntry &entry)
+{
+    m_error.clear();
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    // Taking the write lock up front makes SQLite wait (busy timeout) for the office program
+    // rather than fail half-way through a read that turns into a write.
+    if (!exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return false;
+    QSqlQuery update(db);
+    update.prepare(QStringLiteral(
+        "UPDATE diary SET week = ?, Memo1 = ?, Memo2 = ?, Memo3 = ?, Memo4 = ? WHERE Diarydate = ?"));
+    update.addBindValue(entry.week);
+    for (const QString &memo : entry.memos)
+        update.addBindValue(memo);
+    update.addBindValue(entry.diarydate);
+    bool ok = update.exec();
+    QString problem = ok ? QString() : update.lastError().text();
+    if (ok && update.numRowsAffected() == 0) {
+        QSqlQuery insert(db);
+        insert.prepare(QStringLiteral(
+            "INSERT INTO diary (Diarydate, week, Memo1, Memo2, Memo3, Memo4) VALUES (?, ?, ?, ?, ?, ?)"));
+        insert.addBindValue(entry.diarydate);
+        insert.addBindValue(entry.week);
+        for (const QString &memo : entry.memos)
+            insert.addBindValue(memo);
+        ok = insert.exec();
+        if (!ok)
+            problem = insert.lastError().text();
+    }
+    update.finish();
+    if (!ok) {
+        exec(QStringLiteral("ROLLBACK"));
+        return fail(entry.diarydate, problem);
+    }
+    if (!exec(QStringLiteral("COMMIT"))) {
+        const QString error = m_error;
+        exec(QStringLiteral("ROLLBACK"));
+        m_error = error;
+        return false;
+    }
+    return true;
+}
+
+QList<DiaryEntry> DiaryStore::range(const QString &from, const QString &to)
+{
+    m_error.clear();
+    QList<DiaryEntry> rows;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral(
+        "SELECT Diarydate, week, Memo1, Memo2, Memo3, Memo4 FROM diary"
+        " WHERE Diarydate >= ? AND Diarydate <= ? ORDER BY Diarydate"));
+    query.addBindValue(from);
+    query.addBindValue(to);
+    if (!query.exec()) {
+        fail(from + QStringLiteral(" - ") + to, query.lastError().text());
+        return rows;
+    }
+    while (query.next())
+        rows.append(entryFrom(query));
+    return rows;
+}
+
+QString DiaryStore::brokerFirm()
+{
+    m_error.clear();
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    // Alone (no office program yet) the file has no info table: the office name stays empty.
+    if (!query.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'info'"))
+        || !query.next())
+        return {};
+    if (!query.exec(QStringLiteral("SELECT brokerfirm FROM info LIMIT 1")) || !query.next())
+        return {};
+    return query.value(0).toString();
+}

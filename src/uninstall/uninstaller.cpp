@@ -1,0 +1,52 @@
+#include "uninstall/uninstaller.h"
+
+#include "common/inistore.h"
+#include "common/paths.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+QStringList UninstallRegistryFiles()
+{
+    QStringList files{Paths::registryFile()};
+    // The system's config folders (XDG_CONFIG_DIRS) hold the registration of an installation
+    // made for every user; the first location is the user's own and is covered above.
+    const QStringList locations = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    for (qsizetype i = 1; i < locations.size(); ++i)
+        files << locations[i] + QStringLiteral("/davivedo/registry.ini");
+    return files;
+}
+
+std::optional<QString> RegisteredUninstallString()
+{
+    const QString section = QString::fromLatin1(UninstallKey);
+    for (const QString &file : UninstallRegistryFiles()) {
+        if (!QFileInfo::exists(file))
+            continue;
+        const IniStore store(file);
+        if (store.sections().contains(section, Qt::CaseInsensitive))
+            return store.value(section, QString::fromLatin1(UninstallValue));
+    }
+    return std::nullopt;
+}
+
+UninstallCommand SplitUninstallString(const QString &commandLine)
+{
+    const qsizetype space = commandLine.indexOf(QLatin1Char(' '));
+    if (space < 0)
+        return {QString(), QProcess::splitCommand(commandLine)};
+    return {commandLine.left(space), QProcess::splitCommand(commandLine.mid(space + 1))};
+}
+
+bool StartRegisteredUninstaller()
+{
+    const std::optional<QString> commandLine = RegisteredUninstallString();
+    if (!commandLine)
+        return false;
+    const UninstallCommand command = SplitUninstallString(*commandLine);
+    if (command.program.isEmpty())
+        return false;
+    // The program itself is started, never a shell: nothing in the text is interpreted.
+    return QProcess::startDetached(command.program, command.arguments);
+}
