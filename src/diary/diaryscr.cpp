@@ -51,6 +51,7 @@ TDiaryScr::TDiaryScr(DiaryStore &store, QWidget *parent) : QWidget(parent), m_bo
     resize(664, 535);
 
     m_cal = new QCalendarWidget;
+    m_cal->setLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));
     m_cal->setFirstDayOfWeek(Qt::Sunday);
     m_cal->setGridVisible(true);
     m_cal->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

@@ -380,16 +380,20 @@ void TestDiaryBook::writingAtTheSameTime()
                 ++posted;
         }
     });
+    while (posted == 0)
+        QThread::msleep(5);
+    const int postedBefore = posted;
     const QDate first(2001, 3, 1);
     for (int d = 0; d < 31; ++d) {
         QVERIFY(book.selectDay(first.addDays(d)));
         book.setMemo(0, QStringLiteral("업무 %1").arg(d));
     }
     QVERIFY(book.selectDay(first.addDays(31)));
+    const int postedDuring = posted - postedBefore;
     stop = true;
     office.join();
     QVERIFY2(port.errors.isEmpty(), qPrintable(port.errors.join(QLatin1Char('\n'))));
-    QVERIFY(posted > 0);
+    QVERIFY(postedDuring > 0);
     const QList<DiaryEntry> rows = store.range(QStringLiteral("2001/03/01"), QStringLiteral("2001/03/31"));
     QCOMPARE(rows.size(), 31);
     for (int d = 0; d < 31; ++d)
