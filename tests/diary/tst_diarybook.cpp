@@ -323,12 +323,12 @@ void TestDiaryBook::waitsForTheOfficeProgram()
         QThread::msleep(1000);
         connection.exec(QStringLiteral("COMMIT"));
     });
+    const auto joinOffice = qScopeGuard([&] { office.join(); });
     while (!locked)
         QThread::msleep(5);
     QElapsedTimer timer;
     timer.start();
     const bool saved = book.save();
-    office.join();
     QVERIFY2(saved, qPrintable(port.errors.join(QLatin1Char('\n'))));
     QVERIFY(timer.elapsed() >= 500);
     QCOMPARE(store.find(QStringLiteral("2001/03/09"))->memos[0], QStringLiteral("기다렸다 저장"));
@@ -367,7 +367,8 @@ void TestDiaryBook::writingAtTheSameTime()
     ScriptedDiaryPort port;
     DiaryBook book(store, port);
 
-    // The office program posts rows without pause while the diary saves a month of days.
+    // The office program keeps posting rows while the diary saves day after day. Both pause a
+    // moment between writes, as people do: a writer that never lets go could starve any other.
     std::atomic<bool> stop = false;
     std::atomic<int> posted = 0;
     std::thread office([&] {
@@ -378,25 +379,32 @@ void TestDiaryBook::writingAtTheSameTime()
             connection.exec(QStringLiteral("INSERT INTO contract VALUES (%1, 'x')").arg(i));
             if (connection.exec(QStringLiteral("COMMIT")))
                 ++posted;
+            QThread::msleep(2);
         }
+    });
+    const auto joinOffice = qScopeGuard([&] {
+        stop = true;
+        office.join();
     });
     while (posted == 0)
         QThread::msleep(5);
+    // Save day after day until the office program has posted a good number of rows in between.
     const int postedBefore = posted;
-    const QDate first(2001, 3, 1);
-    for (int d = 0; d < 31; ++d) {
-        QVERIFY(book.selectDay(first.addDays(d)));
-        book.setMemo(0, QStringLiteral("업무 %1").arg(d));
+    const QDate first(2001, 1, 1);
+    int days = 0;
+    for (; days < 31 || (posted - postedBefore < 20 && days < 365); ++days) {
+        QVERIFY(book.selectDay(first.addDays(days)));
+        book.setMemo(0, QStringLiteral("업무 %1").arg(days));
+        QThread::msleep(3); // a person between two days; SQLite's lock wait is not a queue
     }
-    QVERIFY(book.selectDay(first.addDays(31)));
+    QVERIFY(book.selectDay(first.addDays(days)));
     const int postedDuring = posted - postedBefore;
     stop = true;
-    office.join();
     QVERIFY2(port.errors.isEmpty(), qPrintable(port.errors.join(QLatin1Char('\n'))));
-    QVERIFY(postedDuring > 0);
-    const QList<DiaryEntry> rows = store.range(QStringLiteral("2001/03/01"), QStringLiteral("2001/03/31"));
-    QCOMPARE(rows.size(), 31);
-    for (int d = 0; d < 31; ++d)
+    QVERIFY2(postedDuring >= 20, qPrintable(QStringLiteral("%1 posted, %2 days, %3 before").arg(postedDuring).arg(days).arg(postedBefore)));
+    const QList<DiaryEntry> rows = store.range(QStringLiteral("2001/01/01"), QStringLiteral("2001/12/31"));
+    QCOMPARE(rows.size(), days);
+    for (int d = 0; d < days; ++d)
         QCOMPARE(rows[d].memos[0], QStringLiteral("업무 %1").arg(d));
 }
 

@@ -1,7 +1,5 @@
 // The uninstall launcher: reading the registration, splitting it, and starting the program
 // directly with exactly the registered arguments, or saying there is no uninstaller.
-#include "uninstall/uninstaller.h"
-
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -9,6 +7,12 @@
 #include <QTest>
 
 namespace {
+// The launcher is built beside the tests: build/src/uninstall/uninstall.
+QString launcherProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../src/uninstall/uninstall");
+}
+
 const QByteArray Section = "[SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\reredi]\n";
 
 void writeFile(const QString &path, const QByteArray &content)
@@ -24,40 +28,9 @@ class TestUninstall : public QObject
 {
     Q_OBJECT
 private slots:
-    void split_data();
-    void split();
     void launcher_data();
     void launcher();
-
-private:
-    QTemporaryDir m_dir;
 };
-
-void TestUninstall::split_data()
-{
-    QTest::addColumn<QString>("commandLine");
-    QTest::addColumn<QString>("program");
-    QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("program and arguments") << "/opt/reredi/uninstall-reredi --all /opt/reredi"
-                                           << "/opt/reredi/uninstall-reredi" << QStringList{"--all", "/opt/reredi"};
-    QTest::newRow("quoted argument") << "/bin/x \"/home/kim/my office\" -q" << "/bin/x"
-                                     << QStringList{"/home/kim/my office", "-q"};
-    QTest::newRow("space in the path splits there") << "C:/Program Files/unins.exe /S" << "C:/Program"
-                                                    << QStringList{"Files/unins.exe", "/S"};
-    QTest::newRow("no space: no program") << "/opt/reredi/uninstall-reredi" << ""
-                                          << QStringList{"/opt/reredi/uninstall-reredi"};
-    QTest::newRow("empty") << "" << "" << QStringList{};
-}
-
-void TestUninstall::split()
-{
-    QFETCH(QString, commandLine);
-    QFETCH(QString, program);
-    QFETCH(QStringList, arguments);
-    const UninstallCommand command = SplitUninstallString(commandLine);
-    QCOMPARE(command.program, program);
-    QCOMPARE(command.arguments, arguments);
-}
 
 void TestUninstall::launcher_data()
 {
@@ -71,6 +44,8 @@ void TestUninstall::launcher_data()
     QTest::newRow("no value") << "user" << Section << QStringList{};
     QTest::newRow("empty value") << "user" << Section + "UninstallString=\n" << QStringList{};
     QTest::newRow("no space") << "user" << Section + "UninstallString={REC}\n" << QStringList{};
+    QTest::newRow("space in the program path") << "user" << Section + "UninstallString={DIR}/with space/rec --all\n"
+                                               << QStringList{};
     QTest::newRow("missing program") << "user" << Section + "UninstallString={DIR}/gone -x\n" << QStringList{};
     QTest::newRow("arguments") << "user" << Section + "UninstallString={REC} --remove \"{DIR}/my office\" -q\n"
                                << QStringList{"--remove", "{DIR}/my office", "-q"};
@@ -91,7 +66,10 @@ void TestUninstall::launcher()
     const QString base = dir.path();
     const QString record = base + QStringLiteral("/record.txt");
     const QString recorder = base + QStringLiteral("/rec;$(touch${IFS}pwned)&x|`id`");
-    writeFile(recorder, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + record.toUtf8() + "'\n");
+    const QByteArray script = "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + record.toUtf8() + "'\n";
+    writeFile(base + QStringLiteral("/with space/rec"), script);
+    QFile(base + QStringLiteral("/with space/rec")).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    writeFile(recorder, script);
     QFile(recorder).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     content.replace("{REC}", recorder.toUtf8()).replace("{DIR}", base.toUtf8());
@@ -107,7 +85,7 @@ void TestUninstall::launcher()
     QProcess launcher;
     launcher.setProcessEnvironment(env);
     launcher.setWorkingDirectory(base);
-    launcher.start(QStringLiteral(UNINSTALL_PROGRAM), {});
+    launcher.start(launcherProgram(), {});
     QVERIFY(launcher.waitForFinished(20000));
     const QString said = QString::fromUtf8(launcher.readAllStandardError());
 
