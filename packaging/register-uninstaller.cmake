@@ -1,0 +1,115 @@
+# Runs last at install time: writes the uninstaller of this installation and registers it.
+cmake_policy(VERSION 3.25)
+# The uninstaller removes the files in the install manifest, the folders the installation made
+# (when empty), itself, and its registration.
+if(NOT "$ENV{DESTDIR}" STREQUAL "")
+  message(STATUS "Staged installation: no uninstaller registered")
+  return()
+endif()
+
+# The config folder the uninstall launcher reads: DAVIVEDO_CONFIG, else the user's for a user
+# installation and the system's for root's.
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT "$ENV{DAVIVEDO_CONFIG}" STREQUAL "")
+  set(config "$ENV{DAVIVEDO_CONFIG}")
+elseif(uid STREQUAL "0")
+  set(system_dirs "$ENV{XDG_CONFIG_DIRS}")
+  string(REPLACE ":" ";" system_dirs "${system_dirs}")
+  list(GET system_dirs 0 first_dir)
+  if(first_dir STREQUAL "")
+    set(first_dir "/etc/xdg")
+  endif()
+  set(config "${first_dir}/davivedo")
+else()
+  set(config "$ENV{HOME}/.config/davivedo")
+endif()
+string(REGEX REPLACE "/+$" "" config "${config}")
+set(registry "${config}/registry.ini")
+set(uninstaller "${CMAKE_INSTALL_PREFIX}/${DAVIVEDO_UNINSTALLER}")
+set(files ${CMAKE_INSTALL_MANIFEST_FILES} ${DAVIVEDO_PREVIOUS_FILES})
+list(REMOVE_ITEM files "${uninstaller}")
+list(REMOVE_DUPLICATES files)
+
+function(shell_quote out text)
+  string(REPLACE "'" "'\\''" text "${text}")
+  set(${out} "'${text}'" PARENT_SCOPE)
+endfunction()
+
+# Folders made by the installation, deepest first.
+set(made ${DAVIVEDO_PREVIOUS_FOLDERS})
+foreach(file IN LISTS files uninstaller)
+  get_filename_component(folder "${file}" DIRECTORY)
+  while(NOT folder IN_LIST DAVIVEDO_EXISTING_FOLDERS AND NOT folder STREQUAL "/" AND NOT folder STREQUAL "")
+    list(APPEND made "${folder}")
+    if(folder STREQUAL CMAKE_INSTALL_PREFIX)
+      break()
+    endif()
+    get_filename_component(folder "${folder}" DIRECTORY)
+  endwhile()
+endforeach()
+list(REMOVE_DUPLICATES made)
+list(SORT made)
+list(REVERSE made)
+
+set(script "#!/bin/sh\n# Removes the office program installed under ${CMAKE_INSTALL_PREFIX}.\n")
+foreach(file IN LISTS files uninstaller)
+  shell_quote(quoted "${file}")
+  string(APPEND script "rm -f -- ${quoted}\n")
+endforeach()
+foreach(folder IN LISTS made)
+  shell_quote(quoted "${folder}")
+  string(APPEND script "rmdir -- ${quoted} 2>/dev/null\n")
+endforeach()
+shell_quote(quoted_registry "${registry}")
+shell_quote(quoted_config "${config}")
+string(APPEND script "registry=${quoted_registry}\n")
+string(APPEND script [=[
+if [ -f "$registry" ]; then
+  SECTION='[SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\reredi]' \
+    awk '/^\[/ { skip = (tolower($0) == tolower(ENVIRON["SECTION"])) } !skip' "$registry" > "$registry.new" &&
+    mv -f -- "$registry.new" "$registry"
+  if ! grep -q '[^[:space:]]' "$registry"; then
+    rm -f -- "$registry"
+]=])
+string(APPEND script "    rmdir -- ${quoted_config} 2>/dev/null\n  fi\nfi\nexit 0\n")
+
+get_filename_component(uninstaller_dir "${uninstaller}" DIRECTORY)
+file(MAKE_DIRECTORY "${uninstaller_dir}")
+file(WRITE "${uninstaller}" "${script}")
+file(CHMOD "${uninstaller}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+     WORLD_READ WORLD_EXECUTE)
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${uninstaller}")
+message(STATUS "Uninstaller: ${uninstaller}")
+
+# The registration: one section of registry.ini, replaced when it is there already; every other
+# section of the file stays as it was.
+set(section "[SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\reredi]")
+set(value "/bin/sh \"${uninstaller}\"")
+string(REPLACE "\\" "\\\\" stored "${value}")
+set(content "")
+if(EXISTS "${registry}")
+  file(READ "${registry}" content)
+endif()
+string(TOLOWER "${content}" lower_content)
+string(TOLOWER "${section}" lower_section)
+string(FIND "${lower_content}" "${lower_section}" at)
+if(at GREATER -1)
+  string(SUBSTRING "${content}" 0 ${at} before)
+  string(LENGTH "${section}" section_length)
+  math(EXPR body_start "${at} + ${section_length}")
+  string(SUBSTRING "${content}" ${body_start} -1 body)
+  string(FIND "${body}" "\n[" next)
+  set(after "")
+  if(next GREATER -1)
+    math(EXPR next "${next} + 1")
+    string(SUBSTRING "${body}" ${next} -1 after)
+  endif()
+  set(content "${before}${after}")
+endif()
+if(NOT content STREQUAL "" AND NOT content MATCHES "\n$")
+  string(APPEND content "\n")
+endif()
+file(MAKE_DIRECTORY "${config}")
+file(WRITE "${registry}.new" "${content}${section}\nUninstallString=${stored}\n")
+file(RENAME "${registry}.new" "${registry}")
+message(STATUS "Registered in ${registry}")
