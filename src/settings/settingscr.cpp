@@ -1,0 +1,168 @@
+#include "settings/settingscr.h"
+
+#include "settings/programsettings.h"
+#include "settings/settingpages.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TSettingScr::TSettingScr(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TSettingScr"));
+    setWindowTitle(QStringLiteral("계약서 환경설정"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    m_pages = new QTabWidget;
+    for (const SettingPage &page : SettingPages()) {
+        auto *tab = new QWidget;
+        auto *column = new QVBoxLayout(tab);
+        for (const SettingGroup &group : page.groups) {
+            auto *box = new QGroupBox(group.title);
+            auto *rows = new QVBoxLayout(box);
+            for (const SettingControl &control : group.controls)
+                rows->addWidget(buildControl(control));
+            column->addWidget(box);
+        }
+        column->addStretch();
+        m_pages->addTab(tab, page.title);
+    }
+
+    auto *ok = new QPushButton(QStringLiteral("확인"));
+    ok->setObjectName(QStringLiteral("OkBtn"));
+    auto *close = new QPushButton(QStringLiteral("닫기"));
+    close->setObjectName(QStringLiteral("CloseBtn"));
+    for (QPushButton *button : {ok, close})
+        button->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &TSettingScr::OkBtnClick);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_pages);
+    layout->addLayout(buttons);
+    setMinimumWidth(560);
+
+    FormShow();
+}
+
+QWidget *TSettingScr::buildControl(const SettingControl &control)
+{
+    Bound bound;
+    bound.control = &control;
+    auto *holder = new QWidget;
+    auto *row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    switch (control.kind) {
+    case SettingControlKind::Check:
+        bound.check = new QCheckBox(control.captions.value(0));
+        bound.widgets << bound.check;
+        connect(bound.check, &QCheckBox::toggled, this, &TSettingScr::updateEnabled);
+        break;
+    case SettingControlKind::Choice:
+        bound.choice = new QButtonGroup(holder);
+        for (int i = 0; i < control.captions.size(); ++i) {
+            auto *radio = new QRadioButton(control.captions[i]);
+            bound.choice->addButton(radio, i);
+            bound.widgets << radio;
+        }
+        break;
+    case SettingControlKind::Spin:
+        bound.spin = new QSpinBox;
+        bound.spin->setRange(1, 999);
+        bound.spin->setAlignment(Qt::AlignRight);
+        bound.spin->setMinimumWidth(70);
+        if (!control.captions.isEmpty())
+            row->addWidget(new QLabel(control.captions.first()));
+        bound.widgets << bound.spin;
+        break;
+    case SettingControlKind::Text:
+        bound.text = new QLineEdit;
+        bound.text->setMinimumWidth(480);
+        bound.widgets << bound.text;
+        break;
+    }
+    for (QWidget *widget : std::as_const(bound.widgets)) {
+        widget->setObjectName(control.key);
+        row->addWidget(widget);
+    }
+    row->addStretch();
+    m_bound << bound;
+    return holder;
+}
+
+QVariantMap TSettingScr::values() const
+{
+    QVariantMap values;
+    for (const Bound &bound : m_bound) {
+        QVariant value;
+        if (bound.check)
+            value = bound.check->isChecked();
+        else if (bound.choice)
+            value = bound.control->values.value(bound.choice->checkedId());
+        else if (bound.spin)
+            value = bound.spin->value();
+        else if (bound.text)
+            value = bound.text->text();
+        values.insert(bound.control->key, value);
+    }
+    return values;
+}
+
+void TSettingScr::setValues(const QVariantMap &values)
+{
+    for (const Bound &bound : std::as_const(m_bound)) {
+        const QVariant value = values.value(bound.control->key);
+        if (bound.check) {
+            bound.check->setChecked(value.toBool());
+        } else if (bound.choice) {
+            int index = bound.control->values.indexOf(value);
+            if (index < 0)
+                index = bound.control->fallback;
+            bound.choice->button(index)->setChecked(true);
+        } else if (bound.spin) {
+            bound.spin->setValue(value.toInt());
+        } else if (bound.text) {
+            bound.text->setText(value.toString());
+            bound.text->setCursorPosition(0);
+        }
+    }
+    updateEnabled();
+}
+
+QList<QWidget *> TSettingScr::controlWidgets(const QString &key) const
+{
+    for (const Bound &bound : m_bound)
+        if (bound.control->key == key)
+            return bound.widgets;
+    return {};
+}
+
+void TSettingScr::updateEnabled()
+{
+    const QVariantMap now = values();
+    for (const Bound &bound : std::as_const(m_bound)) {
+        const bool on = ProgramSettings::isEnabled(bound.control->key, now);
+        for (QWidget *widget : bound.widgets)
+            widget->setEnabled(on);
+    }
+}
+
+void TSettingScr::FormShow() { setValues(ProgramSettings::load()); }
+
+void TSettingScr::OkBtnClick()
+{
+    if (ProgramSettings::save(values()))
+        accept();
+}

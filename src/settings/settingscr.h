@@ -1,0 +1,46 @@
+// TSettingScr ("계약서 환경설정"): nine pages of settings built from SettingPages(). "확인" saves
+// and closes; "닫기" and Esc close without saving.
+#pragma once
+#include <QDialog>
+#include <QHash>
+#include <QVariantMap>
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
+class QSpinBox;
+class QTabWidget;
+struct SettingControl;
+
+class TSettingScr : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TSettingScr(QWidget *parent = nullptr);
+
+    // The settings as the controls show them now.
+    QVariantMap values() const;
+    void setValues(const QVariantMap &values);
+    // The control widgets of a setting (the check box, the radio buttons, the edit).
+    QList<QWidget *> controlWidgets(const QString &key) const;
+    QTabWidget *pages() const { return m_pages; }
+
+private:
+    struct Bound
+    {
+        const SettingControl *control = nullptr;
+        QCheckBox *check = nullptr;
+        QButtonGroup *choice = nullptr;
+        QSpinBox *spin = nullptr;
+        QLineEdit *text = nullptr;
+        QList<QWidget *> widgets;
+    };
+    QWidget *buildControl(const SettingControl &control);
+    void updateEnabled();
+    void FormShow();
+    void OkBtnClick();
+
+    QTabWidget *m_pages;
+    QList<Bound> m_bound;
+};
