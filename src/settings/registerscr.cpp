@@ -49,6 +49,7 @@ TRegisterScr::TRegisterScr(QWidget *parent) : QDialog(parent)
         if (field.field == QLatin1String("LogoText")) {
             edit->setToolTip(logoHint);
             forms[field.page]->addRow(new QLabel(logoHint));
+            edit->setMaximumWidth(edit->minimumWidth());
             forms[field.page]->addRow(edit);
         } else {
             forms[field.page]->addRow(field.caption, edit);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -22,6 +23,8 @@ TSettingScr::TSettingScr(QWidget *parent) : QDialog(parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     m_pages = new QTabWidget;
+    // All nine page titles stay in sight.
+    m_pages->setUsesScrollButtons(false);
     for (const SettingPage &page : SettingPages()) {
         auto *tab = new QWidget;
         auto *column = new QVBoxLayout(tab);
@@ -52,7 +55,7 @@ TSettingScr::TSettingScr(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
     layout->addLayout(buttons);
-    setMinimumWidth(560);
+    setMinimumWidth(std::max(560, m_pages->tabBar()->sizeHint().width() + 2 * layout->contentsMargins().left()));
 
     FormShow();
 }
