@@ -9,7 +9,11 @@
 #include "fees/feecalcscr.h"
 #include "common/ui.h"
 #include "print/programprinter.h"
+#include "settings/registerscr.h"
+#include "settings/setcolorscr.h"
+#include "settings/setmarginscr.h"
 #include "settings/setpasswordscr.h"
+#include "settings/settingscr.h"
 
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -162,6 +166,10 @@ const QHash<QString, CommandHandler> &CommandHandlers()
         {QStringLiteral("N14Click"), [](TTopMenu *) { StartOutsideProgramOrWarn(QStringLiteral("Agenda")); }},
         {QStringLiteral("SUBMAboutClick"), openModal<TAboutScr>},
         {QStringLiteral("SUBMSetPasswordClick"), openModal<TSetPasswordScr>},
+        {QStringLiteral("SUBMRegClick"), openModal<TRegisterScr>},
+        {QStringLiteral("SUBMSetConfigClick"), openModal<TSettingScr>},
+        {QStringLiteral("SUBMSetColorClick"), openModal<TSetColorScr>},
+        {QStringLiteral("SUBMSetMarginClick"), openModal<TSetMarginScr>},
         {QStringLiteral("SUBMFeeCalcClick"), [](TTopMenu *window) { OpenFeeCalculator(window); }},
     };
     return handlers;

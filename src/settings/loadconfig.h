@@ -2,6 +2,8 @@
 // shared state.
 #pragma once
 
-// Seeds BackUpDir and OrgDir when missing (base folder + "Backup/" and + "DATA/"), then reads
-// P2M, Numeric, LogoBold, BackUpDir, OrgDir and CoverPrint into the shared state.
+// On a first start (a key without values) writes P2M yes, Numeric yes, CoverPrint 0 and
+// LogoBold "clSilver"; seeds BackUpDir and OrgDir when missing (base folder + "Backup/" and
+// + "DATA/"); then reads P2M, Numeric, LogoBold, BackUpDir, OrgDir and CoverPrint into the
+// shared state.
 void LoadConfig();

@@ -2,6 +2,7 @@
 // leaves the office's particulars as they were.
 #include "officefixture.h"
 
+#include "app/officeinfo.h"
 #include "common/sharedstate.h"
 #include "settings/fontnamebox.h"
 #include "settings/registerscr.h"
@@ -64,11 +65,10 @@ private slots:
     {
         OfficeFixture office;
         QVERIFY(office.ok());
-        int posts = 0;
-        connect(office.dm().TB_Info, &DataTable::stateChanged, this, [&] {
-            if (office.dm().TB_Info->state() == DataTable::Browse)
-                ++posts;
-        });
+        // The main window's office panel follows the posts of info.
+        QObject panel;
+        QStringList panelNames;
+        OnOfficeInfoChanged(&panel, [&] { panelNames << OfficeInfoText("Brokerfirm"); });
         TRegisterScr dialog;
         dialog.show();
         const QMap<QString, QString> typed = {
@@ -89,7 +89,7 @@ private slots:
             QCOMPARE(office.stored(it.key()).toString(), it.value());
         QCOMPARE(office.stored("Logo").toInt(), 1);
         QCOMPARE(office.dm().TB_Info->value("Brokerfirm").toString(), QStringLiteral("새봄부동산"));
-        QVERIFY(posts >= 1);
+        QCOMPARE(panelNames, QStringList{"새봄부동산"});
         const QString key = OfficeFixture::configKey();
         QCOMPARE(Registry().value(key, "LogoBold"), QStringLiteral("clGray"));
         QCOMPARE(Registry().intValue(key, "LogoSize", 0), 300);
@@ -103,6 +103,7 @@ private slots:
         QVERIFY(office.ok());
         int edits = 0;
         connect(office.dm().TB_Info, &DataTable::stateChanged, this, [&] { ++edits; });
+        connect(office.dm().TB_Info, &DataTable::posted, this, [&] { ++edits; });
         TRegisterScr dialog;
         dialog.findChild<QRadioButton *>("StrongRadio")->setChecked(true);
         dialog.findChild<QAbstractButton *>("OkBtn")->click();
@@ -123,6 +124,9 @@ private slots:
         OfficeFixture office;
         QVERIFY(office.ok());
         office.storeInfo({{"Brokerfirm", "옛이름부동산"}});
+        QObject panel;
+        int posts = 0;
+        OnOfficeInfoChanged(&panel, [&] { ++posts; });
         {
             TRegisterScr dialog;
             dialog.show();
@@ -142,6 +146,8 @@ private slots:
         QCOMPARE(office.stored("Brokerfirm").toString(), QStringLiteral("옛이름부동산"));
         QCOMPARE(office.dm().TB_Info->value("Brokerfirm").toString(), QStringLiteral("옛이름부동산"));
         QCOMPARE(office.stored("Logo").toInt(), 0);
+        QCOMPARE(posts, 0);
+        QCOMPARE(OfficeInfoText("Brokerfirm"), QStringLiteral("옛이름부동산"));
         QVERIFY(!Registry().contains(OfficeFixture::configKey(), "LogoBold"));
         // A later save of another setting does not bring the abandoned text back.
         office.storeInfo({{"top", 20}});
