@@ -409,8 +409,11 @@ bool DataTable::append()
         setValue(QStringLiteral("Recno"), Shared().CurrentRecno);
     if (m_master)
         for (const QString &f : m_linkFields)
-            if (m_def->indexOf(f) >= 0)
-                m_current.m_stored[m_def->indexOf(f)] = m_master->record().stored(f);
+            if (const int i = m_def->indexOf(f); i >= 0) {
+                m_current.m_stored[i] = m_master->record().stored(f);
+                if (!m_modified.contains(i))
+                    m_modified << i;
+            }
     if (beforeInsert)
         beforeInsert(*this);
     emit currentChanged();
