@@ -40,7 +40,10 @@ bool chooseFont(QString *name)
     const auto chosen = ui().chooseFont(OfficeFont(*name));
     if (!chosen || chosen->family().isEmpty())
         return false;
-    *name = chosen->family();
+    // The font dialog knows the installed face that stands for an office name; choosing that
+    // face again keeps the office's name.
+    if (chosen->family() != InstalledFontFamily(*name))
+        *name = chosen->family();
     return true;
 }
 }  // namespace

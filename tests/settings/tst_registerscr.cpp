@@ -187,6 +187,23 @@ private slots:
         QCOMPARE(Registry().intValue(OfficeFixture::configKey(), "LogoSize", 0), 40);
     }
 
+    void fontListOffersInstalledFonts()
+    {
+        FontNameBox box;
+        QStringList names;
+        for (int i = 0; i < box.count(); ++i)
+            names << box.itemText(i);
+        for (const QString &family : QFontDatabase::families())
+            if (!QFontDatabase::isPrivateFamily(family))
+                QVERIFY2(names.contains(family), qPrintable(family));
+        QVERIFY(names.contains(QStringLiteral("굴림체")));
+        // A stored name no longer installed still shows as it was chosen.
+        box.setFontName(QStringLiteral("HY견고딕"));
+        QCOMPARE(box.fontName(), QStringLiteral("HY견고딕"));
+        box.setFontName(QStringLiteral("바탕"));
+        QCOMPARE(box.fontName(), QStringLiteral("바탕"));
+    }
+
     void enterAndArrowsMoveBetweenEdits()
     {
         OfficeFixture office;

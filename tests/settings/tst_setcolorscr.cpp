@@ -3,6 +3,7 @@
 #include "officefixture.h"
 
 #include "common/colornames.h"
+#include "common/koreanfonts.h"
 #include "common/ui.h"
 #include "settings/setcolorscr.h"
 
@@ -78,6 +79,18 @@ private slots:
         QVERIFY(colors.save());
         QCOMPARE(office.stored("ffont").toString(), QStringLiteral("NanumGothic"));
         QCOMPARE(office.stored("bkfont").toString(), QStringLiteral("바탕체"));
+    }
+
+    void officeFontNameKeptWhenItsFaceIsChosen()
+    {
+        OfficeFixture office;
+        QVERIFY(office.ok());
+        office.storeInfo({{"ffont", "굴림"}});
+        ScriptedUi script({InstalledFontFamily("굴림")});
+        script.install();
+        ScreenColors colors = ScreenColors::load();
+        QVERIFY(colors.chooseEntryFont());
+        QCOMPARE(colors.entryFont, QStringLiteral("굴림"));
     }
 
     void dialogAppliesDefaultsAndStoresOnOk()

@@ -2,6 +2,7 @@
 // and that "닫기" and Esc store nothing.
 #include "officefixture.h"
 
+#include "app/sounds.h"
 #include "common/sharedstate.h"
 #include "settings/programsettings.h"
 #include "settings/settingpages.h"
@@ -145,6 +146,7 @@ private slots:
         QCOMPARE(registry.boolValue(key, "P2M", false), true);
         QCOMPARE(registry.intValue(key, "CoverPrint", -1), 2);
         QCOMPARE(ContIni().value("Sound", "Play"), QStringLiteral("N"));
+        QVERIFY(!SoundsOn());  // the closing sound of this run already follows it
         // P2M, LogoBold and CoverPrint take effect at once; Numeric at the next start.
         QCOMPARE(Shared().P2M, true);
         QCOMPARE(Shared().LogoBold, QStringLiteral("clGray"));
