@@ -141,6 +141,18 @@ bool IniStore::setValue(const QString &section, const QString &key, const QStrin
     return save();
 }
 
+bool IniStore::setValues(const QString &section, const QList<QPair<QString, QString>> &values)
+{
+    Section *s = find(section);
+    if (!s) {
+        m_sections.append(Section{section, {}});
+        s = &m_sections.last();
+    }
+    for (const auto &[key, value] : values)
+        s->set(key, value);
+    return save();
+}
+
 bool IniStore::setInt(const QString &section, const QString &key, int value)
 {
     return setValue(section, key, QString::number(value));

@@ -26,6 +26,8 @@ public:
     bool setValue(const QString &section, const QString &key, const QString &value);
     bool setInt(const QString &section, const QString &key, int value);
     bool setBool(const QString &section, const QString &key, bool value);
+    // Writes several values of one section in one save (a record that must not be half written).
+    bool setValues(const QString &section, const QList<QPair<QString, QString>> &values);
     bool removeKey(const QString &section, const QString &key);
     bool removeSection(const QString &section);
 
