@@ -30,7 +30,7 @@
 using namespace Checklist;
 
 namespace {
-constexpr int SectionWidth = 96, GroupWidth = 62, LabelWidth = 92, RemarkWidth = 150;
+constexpr int SectionWidth = 96, GroupWidth = 62, LabelWidth = 92, RemarkWidth = 130;
 
 // An option's text split where its blanks leave room for the detail entry: "있음(       )개" gives
 // "있음(" and ")개"; a text without such room keeps it all before the entry.
@@ -55,13 +55,14 @@ QString numberText(const QVariant &v, bool blankZero)
     return QString::number(d, 'g', 15);
 }
 
-QFrame *cell(QWidget *content, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+// A ruled cell of the grid; entries fill its width.
+QFrame *cell(QWidget *content)
 {
     auto *frame = new QFrame;
     frame->setProperty("cell", true);
     auto *layout = new QHBoxLayout(frame);
     layout->setContentsMargins(3, 1, 3, 1);
-    layout->addWidget(content, 1, align);
+    layout->addWidget(content, 1);
     return frame;
 }
 
@@ -357,7 +358,7 @@ QWidget *TNConfScr::radioGroup(const Field &f)
         h->addWidget(radio);
         if (inside) {
             QWidget *edit = entry(*inside);
-            edit->setMinimumWidth(inside->kind == Kind::Number ? 36 : 110);
+            edit->setMinimumWidth(inside->kind == Kind::Number ? 36 : 80);
             h->addWidget(edit, inside->kind == Kind::Number ? 0 : 1);
             if (!after.isEmpty())
                 h->addWidget(new QLabel(after));
@@ -507,17 +508,22 @@ void TNConfScr::changed(const QString &field, const QVariant &value)
     if (m_loading)
         return;
     m_session.setValue(field, value);
-    // F256 shows in two places; keep the other one in step.
-    if (field == QLatin1String("F256")) {
-        m_loading = true;
-        for (QWidget *w : m_editors.values(field)) {
-            if (auto *edit = qobject_cast<QLineEdit *>(w); edit && !edit->hasFocus())
-                edit->setText(value.toString());
-            else if (auto *memo = qobject_cast<QPlainTextEdit *>(w); memo && !memo->hasFocus())
-                memo->setPlainText(value.toString());
-        }
-        m_loading = false;
+    // F256 and the date show in two places each; keep the others in step.
+    const QList<QWidget *> shown = m_editors.values(field);
+    if (shown.size() < 2)
+        return;
+    m_loading = true;
+    for (QWidget *w : shown) {
+        if (w->hasFocus())
+            continue;
+        const QSignalBlocker block(w);
+        if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
+            memo->setPlainText(value.toString());
+        else if (auto *edit = qobject_cast<QLineEdit *>(w))
+            edit->setText(value.typeId() == QMetaType::QDate ? value.toDate().toString(QStringLiteral("yyyy/MM/dd"))
+                                                             : value.toString());
     }
+    m_loading = false;
 }
 
 void TNConfScr::choose(const Field &f, int code)
