@@ -1,0 +1,625 @@
+#include "editors/contracteditor.h"
+
+#include "common/datecheck.h"
+#include "common/moneytext.h"
+#include "common/numbermask.h"
+#include "common/numbertext.h"
+#include "common/paths.h"
+#include "common/sharedstate.h"
+#include "common/textfile.h"
+#include "common/ui.h"
+#include "data/schema.h"
+#include "editors/askcopies.h"
+#include "editors/contentrecord.h"
+#include "editors/editordocuments.h"
+#include "editors/editorrow.h"
+#include "editors/editorrules.h"
+
+#include <QFileInfo>
+
+namespace {
+const QString EmptyId = QStringLiteral("      -       ");
+const QString SavedMessage = QStringLiteral("     저장 되었습니다. !!!   ");
+const QString SaveFailed = QStringLiteral("저장실패 !!!");
+const QString SaveQuestion = QStringLiteral("             수정된 내용을 저장할까요???");
+const QString BalanceMismatch = QStringLiteral("금액이 맞지않읍니다.(잔금계산 오류)");
+const QString ArrowKeysMessage = QStringLiteral("이동(수정)을 할때는 방향키를 사용하십시요. !!!");
+const QString PasteQuestion = QStringLiteral(" 저장된 내용을 불러와서 붙이기를 하시겠읍니까???");
+const QString CoverQuestion = QStringLiteral("           계약서 표지를 출력하겠습니까.???");
+const QString DateFormatMessage = QStringLiteral("날짜 형식이 틀립니다...(예)1999/12/30");
+
+bool countsAsTyping(InputKind kind)
+{
+    return kind == InputKind::Text || kind == InputKind::AreaText || kind == InputKind::Whole
+           || kind == InputKind::Memo;
+}
+
+bool isNumber(InputKind kind)
+{
+    return kind == InputKind::Amount || kind == InputKind::Area;
+}
+
+// The lines of a memo as they are kept in a template file, and back.
+QString memoFromFile(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text;
+}
+}
+
+ContractEditor::ContractEditor(const EditorDescription &description, EditorRow &row, EditorSettings settings,
+                               QObject *parent)
+    : QObject(parent), m_desc(description), m_row(row), m_settings(std::move(settings))
+{
+    m_editExisting = Shared().EditExisting;
+    m_documentsEnabled = m_editExisting;
+    for (const InputDef &in : m_desc.inputs) {
+        if (isNumber(in.kind))
+            m_values.insert(in.control, 0.0);
+        else if (in.kind == InputKind::Id)
+            m_values.insert(in.control, EmptyId);
+        else if (in.kind != InputKind::Date && in.kind != InputKind::PanelMemo && in.kind != InputKind::Office)
+            m_values.insert(in.control, QString());
+    }
+}
+
+void ContractEditor::show()
+{
+    if (m_row.state() == EditorRow::Insert)
+        return;
+    Shared().ChosenSingle = m_row.value(QStringLiteral("Single")).toString();
+    Shared().ChosenContKind = m_row.value(QStringLiteral("Contkind")).toString();
+    Shared().ChosenOfferKind = m_row.value(QStringLiteral("Offerkind")).toString();
+    loadInputs();
+    for (const WordsRule &rule : m_desc.words)
+        m_values.insert(rule.words, MoneyText(value(rule.amount).toDouble(), m_settings.moneydisp, m_settings.won)
+                                        + QStringLiteral("원정"));
+    emit allValuesChanged();
+    emit focusRequested(m_desc.firstControl);
+    emit scrollRequested(0);
+}
+
+QVariant ContractEditor::rowValue(const InputDef &in) const
+{
+    const QVariant v = m_row.value(in.field);
+    switch (in.kind) {
+    case InputKind::Amount:
+    case InputKind::Area:
+        return v.isNull() ? 0.0 : v.toDouble();
+    case InputKind::Whole:
+        return v.isNull() ? QString() : QString::number(v.toInt());
+    default:
+        return v.toString();
+    }
+}
+
+void ContractEditor::loadInputs()
+{
+    for (const InputDef &in : m_desc.inputs) {
+        if (in.field.isEmpty() || !in.saved)
+            continue;
+        switch (in.kind) {
+        case InputKind::Text:
+        case InputKind::AreaText:
+        case InputKind::Whole:
+        case InputKind::Amount:
+        case InputKind::Area:
+        case InputKind::Id:
+        case InputKind::Memo:
+            m_values.insert(in.control, rowValue(in));
+            break;
+        default:
+            break;
+        }
+    }
+    m_dateTexts.clear();
+}
+
+QVariant ContractEditor::value(const QString &control) const
+{
+    const InputDef *in = m_desc.input(control);
+    if (!in)
+        return {};
+    switch (in->kind) {
+    case InputKind::Date:
+        return m_row.value(in->field).toDate();
+    case InputKind::PanelMemo:
+        return m_row.value(in->field).toString();
+    case InputKind::Office:
+        return m_settings.office.value(in->field);
+    default:
+        return m_values.value(control);
+    }
+}
+
+QString ContractEditor::text(const QString &control) const
+{
+    const InputDef *in = m_desc.input(control);
+    if (!in)
+        return {};
+    switch (in->kind) {
+    case InputKind::Amount:
+        return FormatNumber(value(control).toDouble(), QStringLiteral("#,##0"));
+    case InputKind::Area:
+        return FormatNumber(value(control).toDouble(), QStringLiteral("#,##0.##"));
+    case InputKind::Date: {
+        if (m_dateTexts.contains(control))
+            return m_dateTexts.value(control);
+        const QDate d = value(control).toDate();
+        return d.isValid() ? d.toString(QStringLiteral("yyyy/MM/dd")) : QString();
+    }
+    default:
+        return value(control).toString();
+    }
+}
+
+bool ContractEditor::isShown(const QString &control) const
+{
+    const InputDef *in = m_desc.input(control);
+    if (!in)
+        return false;
+    if (in->kind == InputKind::Area)
+        return m_settings.numeric;
+    if (in->kind == InputKind::AreaText)
+        return !m_settings.numeric;
+    return true;
+}
+
+QString ContractEditor::unitLabel(const QString &wording) const
+{
+    return AmountUnitPrefix(m_settings.won) + wording;
+}
+
+int ContractEditor::typingLimit(const QString &control) const
+{
+    const InputDef *in = m_desc.input(control);
+    if (!in || in->field.isEmpty())
+        return 0;
+    const int width = Schema::fieldWidth(m_desc.table, in->field);
+    if (in->maxChars > 0 && width > 0)
+        return std::min(in->maxChars, width);
+    return in->maxChars > 0 ? in->maxChars : width;
+}
+
+void ContractEditor::setRowValue(const QString &field, const QVariant &v)
+{
+    if (m_row.state() == EditorRow::Browse)
+        m_row.edit();
+    m_row.setValue(field, v);
+}
+
+void ContractEditor::typed(const QString &control, const QVariant &v)
+{
+    const InputDef *in = m_desc.input(control);
+    if (!in)
+        return;
+    switch (in->kind) {
+    case InputKind::Date:
+        m_dateTexts.insert(control, v.toString());
+        return;
+    case InputKind::PanelMemo:
+        setRowValue(in->field, v.toString());
+        return;
+    case InputKind::Office:
+    case InputKind::Words:
+        return;
+    default:
+        break;
+    }
+    m_values.insert(control, isNumber(in->kind) ? QVariant(v.toDouble()) : QVariant(v.toString()));
+    if (countsAsTyping(in->kind))
+        m_modified.insert(control);
+    if (in->kind == InputKind::Id && m_idJumpsOn && m_desc.idJumps.contains(control)
+        && v.toString().trimmed().size() == 14)
+        emit focusRequested(m_desc.idJumps.value(control));
+}
+
+void ContractEditor::put(const QString &control, const QVariant &v)
+{
+    const InputDef *in = m_desc.input(control);
+    if (!in)
+        return;
+    if (in->kind == InputKind::Date || in->kind == InputKind::PanelMemo) {
+        setRowValue(in->field, v);
+        m_dateTexts.remove(control);
+    } else if (in->kind != InputKind::Office) {
+        m_values.insert(control, isNumber(in->kind) ? QVariant(v.toDouble()) : QVariant(v.toString()));
+    }
+    emit valueChanged(control);
+}
+
+void ContractEditor::entered(const QString &control)
+{
+    const InputDef *in = m_desc.input(control);
+    if (!in)
+        return;
+    if (!in->defaultIfBlank.isEmpty() && m_row.state() == EditorRow::Insert && IsBlank(text(control)))
+        put(control, in->defaultIfBlank);
+    if (control == m_desc.deliveryDate && text(control).trimmed().size() <= 4) {
+        const InputDef *source = m_desc.input(m_desc.deliverySource);
+        const QDate balanceDate = source ? m_row.value(source->field).toDate() : QDate();
+        if (balanceDate.isValid())
+            put(control, balanceDate);
+    }
+    if (control == m_desc.memoControl && !m_editExisting && m_settings.memoload
+        && QFileInfo::exists(templatePath()))
+        loadTemplate();
+}
+
+bool ContractEditor::leaving(const QString &control)
+{
+    const InputDef *in = m_desc.input(control);
+    if (!in)
+        return true;
+    if (in->kind == InputKind::Date)
+        return commitDate(control);
+    if (in->kind == InputKind::Amount) {
+        for (const WordsRule &rule : m_desc.words)
+            if (rule.amount == control)
+                put(rule.words, MoneyText(value(control).toDouble(), m_settings.moneydisp, m_settings.won)
+                                    + QStringLiteral("원정"));
+        for (const BalanceRule &rule : m_desc.balances)
+            if (rule.base == control || rule.subtracted.contains(control))
+                computeBalance(rule);
+    }
+    if (in->kind == InputKind::Area || in->kind == InputKind::AreaText)
+        convertArea(control);
+    if (control == m_desc.memoControl && !m_editExisting)
+        writeTemplate();
+    return true;
+}
+
+bool ContractEditor::commitDate(const QString &control)
+{
+    if (!m_dateTexts.contains(control))
+        return true;
+    const QString typedText = m_dateTexts.value(control);
+    if (!CheckDate(typedText))
+        return false;
+    const QString digits = QString(typedText).remove(QLatin1Char('/')).trimmed();
+    QDate date;
+    if (!digits.isEmpty()) {
+        // Only a whole day can be stored: a year alone passes the check but is no date.
+        date = QDate::fromString(typedText.trimmed(), QStringLiteral("yyyy/MM/dd"));
+        if (!date.isValid()) {
+            ui().message(DateFormatMessage);
+            return false;
+        }
+    }
+    put(control, date);
+    return true;
+}
+
+ContractEditor::KeyResult ContractEditor::enterPressed(const QString &control, int memoLine, int memoLineCount)
+{
+    const InputDef *in = m_desc.input(control);
+    if (!in || in->kind == InputKind::PanelMemo)
+        return {};
+    if (in->kind == InputKind::Memo) {
+        switch (MemoEnterRule(memoLine, memoLineCount, m_desc.memoLines)) {
+        case MemoEnter::JumpToContractDate:
+            return {KeyResult::Focus, m_desc.contDateControl};
+        case MemoEnter::UseArrowKeys:
+            ui().message(ArrowKeysMessage);
+            return {KeyResult::Stay};
+        case MemoEnter::NewLine:
+            return {KeyResult::NewLine};
+        }
+    }
+    if (in->kind == InputKind::Date && !commitDate(control))
+        return {KeyResult::Stay};
+    KeyResult result{KeyResult::Next};
+    result.scrollTo = m_desc.enterScroll.value(control, -1);
+    return result;
+}
+
+ContractEditor::KeyResult ContractEditor::arrowPressed(const QString &control, bool up) const
+{
+    const InputDef *in = m_desc.input(control);
+    if (!in || in->kind == InputKind::Memo || in->kind == InputKind::PanelMemo)
+        return {};
+    if (up && control == m_desc.firstControl)
+        return {};
+    return {up ? KeyResult::Previous : KeyResult::Next};
+}
+
+QString ContractEditor::neighbour(const QString &control, bool forward) const
+{
+    const int n = m_desc.inputs.size();
+    const int start = m_desc.indexOf(control);
+    if (start < 0 || n == 0)
+        return {};
+    for (int step = 1; step < n; ++step) {
+        const InputDef &in = m_desc.inputs[((start + (forward ? step : -step)) % n + n) % n];
+        if (!in.tabStop || !isShown(in.control) || in.kind == InputKind::Office || in.kind == InputKind::Words
+            || in.kind == InputKind::PanelMemo)
+            continue;
+        return in.control;
+    }
+    return {};
+}
+
+void ContractEditor::computeBalance(const BalanceRule &rule)
+{
+    double balance = value(rule.base).toDouble();
+    for (const QString &control : rule.subtracted)
+        balance -= value(control).toDouble();
+    put(rule.target, balance);
+    if (balance < 0)
+        ui().message(BalanceMismatch);
+}
+
+void ContractEditor::convertArea(const QString &control)
+{
+    for (const AreaPair &pair : m_desc.areaPairs) {
+        if (m_settings.numeric) {
+            if (control == pair.area && (m_settings.p2m || value(pair.py).toDouble() <= 0))
+                put(pair.py, PyeongFromArea(value(pair.area).toDouble()));
+            else if (control == pair.py && (m_settings.p2m || value(pair.area).toDouble() <= 0))
+                put(pair.area, AreaFromPyeong(value(pair.py).toDouble()));
+        } else {
+            const bool fromArea = control == pair.areaText;
+            if (!fromArea && control != pair.pyText)
+                continue;
+            const QString partner = fromArea ? pair.pyText : pair.areaText;
+            if (!m_settings.p2m && !IsBlank(text(partner)))
+                continue;
+            if (const std::optional<QString> converted = ConvertAreaText(text(control), fromArea))
+                put(partner, *converted);
+        }
+    }
+}
+
+QString ContractEditor::templatePath() const
+{
+    return Paths::baseFile(m_desc.templateFile);
+}
+
+void ContractEditor::loadTemplate()
+{
+    bool ok = false;
+    const QString contents = ReadTextFile(templatePath(), &ok);
+    if (!ok)
+        return;
+    put(m_desc.memoControl, memoFromFile(contents));
+    emit caretToEndRequested(m_desc.memoControl);
+}
+
+void ContractEditor::writeTemplate() const
+{
+    const QString memo = text(m_desc.memoControl);
+    WriteTextFile(templatePath(), memo.isEmpty() ? QString() : memo + QLatin1Char('\n'));
+}
+
+int ContractEditor::recno() const
+{
+    return m_row.value(QStringLiteral("Recno")).toInt();
+}
+
+void ContractEditor::writeIdentity()
+{
+    m_row.setValue(QStringLiteral("Recno"), Shared().CurrentRecno);
+    m_row.setValue(QStringLiteral("Confirm"), QStringLiteral("N"));
+    m_row.setValue(QStringLiteral("Temp"), QStringLiteral("N"));
+    m_row.setValue(QStringLiteral("Single"), Shared().ChosenSingle);
+    m_row.setValue(QStringLiteral("Contkind"), Shared().ChosenContKind);
+    m_row.setValue(QStringLiteral("Offerkind"), Shared().ChosenOfferKind);
+}
+
+bool ContractEditor::saveContract()
+{
+    // Dates typed but not yet left are checked first: an invalid date is never stored.
+    for (const QString &control : m_dateTexts.keys())
+        if (!commitDate(control))
+            return false;
+    if (m_row.state() == EditorRow::Browse)
+        m_row.edit();
+    if (m_row.state() != EditorRow::Edit && m_row.state() != EditorRow::Insert)
+        return false;
+    if (m_row.state() == EditorRow::Insert)
+        writeIdentity();
+    m_row.setValue(QStringLiteral("ContName"), m_desc.contName);
+    for (const QString &field : m_desc.saveOrder) {
+        const InputDef *in = m_desc.inputForField(field);
+        if (!in)
+            continue;
+        QVariant v = value(in->control);
+        if (in->kind == InputKind::Whole)
+            v = LeaseTermMonths(v.toString());
+        m_row.setValue(in->field, v);
+    }
+    if (m_desc.afterWrite)
+        m_desc.afterWrite(m_row, *this);
+    QString error;
+    if (!m_row.post(&error)) {
+        ui().error(SaveFailed);
+        return false;
+    }
+    if (m_settings.msgdisp)
+        ui().message(SavedMessage);
+    m_row.edit();
+    emit allValuesChanged();
+    return true;
+}
+
+void ContractEditor::afterSave()
+{
+    clearModified();
+    if (!m_documentsEnabled) {
+        m_documentsEnabled = true;
+        emit buttonsChanged();
+    }
+}
+
+void ContractEditor::saveClicked()
+{
+    if (!saveContract())
+        return;
+    if (m_contentSave)
+        WriteContentRecord([this](const QString &field) { return m_row.value(field); });
+    afterSave();
+}
+
+void ContractEditor::cancelPending()
+{
+    const bool wasNew = m_row.state() == EditorRow::Insert;
+    m_row.cancel();
+    // A new row that was dropped is armed afresh, so a later save can only ever make a new
+    // contract and never write into whichever stored row became current.
+    if (wasNew)
+        m_row.append();
+    m_dateTexts.clear();
+    emit allValuesChanged();
+}
+
+bool ContractEditor::confirmSaveChanges()
+{
+    if (!anyModified()) {
+        cancelPending();
+        return true;
+    }
+    switch (ui().askYesNoCancel(SaveQuestion, QStringLiteral("확인하세요"))) {
+    case Ui::Yes:
+        // A save that failed stops the caller: nothing closes or prints as if it had worked.
+        if (!saveContract())
+            return false;
+        afterSave();
+        return true;
+    case Ui::No:
+        cancelPending();
+        return true;
+    case Ui::Cancel:
+        cancelPending();
+        return false;
+    }
+    return false;
+}
+
+void ContractEditor::exitClicked()
+{
+    if (!confirmSaveChanges())
+        return;
+    // The editor is closing: a new row armed by the question is dropped, not left pending.
+    if (m_row.state() == EditorRow::Insert)
+        m_row.cancel();
+    emit closeRequested();
+}
+
+bool ContractEditor::buttonEnabled(const QString &control) const
+{
+    const EditorDocuments &docs = ContractDocuments();
+    if (control == QStringLiteral("PrintBtn"))
+        return m_documentsEnabled && bool(docs.printContract);
+    if (control == QStringLiteral("ReceiptBtn"))
+        return m_documentsEnabled && bool(docs.openReceipt);
+    if (control == QStringLiteral("CreRealConfirm") || control == QStringLiteral("Confirm"))
+        return m_documentsEnabled && bool(docs.openConfirmation);
+    return true;
+}
+
+void ContractEditor::printClicked()
+{
+    if (!buttonEnabled(QStringLiteral("PrintBtn")) || !confirmSaveChanges())
+        return;
+    const EditorDocuments &docs = ContractDocuments();
+    Shared().PrintCopies = m_settings.contnum;
+    if (AskCopies(m_settings.sheetpop))
+        docs.printContract(m_desc.documents.print, m_desc.table, recno());
+    // The cover step follows whatever happened to the contract's print.
+    if (m_settings.coverPrint <= 0 || !docs.printCover)
+        return;
+    if (m_settings.coverPrint == 2) {
+        if (ui().askYesNoCancel(CoverQuestion, QString::fromLatin1(DefaultCaption)) == Ui::Yes
+            && AskCopies(m_settings.sheetpop))
+            docs.printCover(m_desc.table, recno());
+    } else {
+        docs.printCover(m_desc.table, recno());
+    }
+}
+
+void ContractEditor::receiptClicked()
+{
+    if (!buttonEnabled(QStringLiteral("ReceiptBtn")) || !confirmSaveChanges())
+        return;
+    ContractDocuments().openReceipt(m_desc.documents.receipt, m_desc.table, recno());
+}
+
+void ContractEditor::confirmationClicked()
+{
+    if (!buttonEnabled(QStringLiteral("CreRealConfirm")) || !confirmSaveChanges())
+        return;
+    const QString form = m_desc.confirmationForm
+                             ? m_desc.confirmationForm(m_row.value(QStringLiteral("Offerkind")).toString(),
+                                                       m_settings.nconf)
+                             : QString();
+    Shared().CurrentTable = m_desc.table;
+    ContractDocuments().openConfirmation(form, m_desc.table, recno());
+}
+
+void ContractEditor::pasteClicked()
+{
+    if (ui().askYesNoCancel(PasteQuestion, QStringLiteral("계약서 내용복사")) != Ui::Yes)
+        return;
+    ContIni().reload();
+    if (m_row.state() == EditorRow::Browse)
+        m_row.edit();
+    m_idJumpsOn = false;
+    for (const auto &[key, control] : m_desc.pasteKeys) {
+        if (!m_desc.has(control))
+            continue;
+        if (m_desc.pasteAreaKeys.contains(key))
+            put(control, ContentNumber(key));
+        else if (m_desc.pasteWholeKeys.contains(key))
+            put(control, QString::number(ContentWhole(key)));
+        else
+            put(control, ContentText(key));
+    }
+    if (QFileInfo::exists(templatePath()))
+        loadTemplate();
+    emit focusRequested(m_desc.firstControl);
+    m_idJumpsOn = true;
+}
+
+void ContractEditor::openMemoPanel()
+{
+    m_memoPanelOpen = true;
+    emit memoPanelChanged(true);
+    emit focusRequested(QStringLiteral("Memo"));
+}
+
+void ContractEditor::memoOk()
+{
+    if (m_row.state() == EditorRow::Browse)
+        m_row.edit();
+    // A new row is stored whole: its identity goes in with the memo's post.
+    if (m_row.state() == EditorRow::Insert) {
+        writeIdentity();
+        m_row.setValue(QStringLiteral("ContName"), m_desc.contName);
+    }
+    QString error;
+    if (!m_row.post(&error))
+        ui().error(SaveFailed);
+}
+
+void ContractEditor::memoCancel()
+{
+    m_memoPanelOpen = false;
+    emit memoPanelChanged(false);
+    cancelPending();
+}
+
+void ContractEditor::escapePressed()
+{
+    if (m_memoPanelOpen)
+        memoCancel();
+    else
+        exitClicked();
+}
+
+void ContractEditor::gotoTop()
+{
+    emit scrollRequested(0);
+    emit focusRequested(m_desc.firstControl);
+}

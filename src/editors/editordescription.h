@@ -1,0 +1,161 @@
+// What a contract editor is made of, as data: its inputs (control, stored field, kind, typing
+// limit, label), the document it shows (fixed wording with inputs standing in the blanks), its
+// derived-value rules, its special-terms memo and template, its buttons, its print form and its
+// keyboard route. One engine (ContractEditor and ContractEditorForm) runs every description.
+#pragma once
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// How an input is edited, loaded and saved.
+enum class InputKind {
+    Text,      // plain single-line text; the person's changes count as modifications
+    AreaText,  // free text of an area, shown instead of the Area input when areas are text
+    Whole,     // a text read as a whole number when saved (a term in months)
+    Amount,    // an amount, whole units, shown with thousands separators
+    Area,      // an area or pyeong figure, two decimals
+    Id,        // a resident number typed through the mask "999999-9999999", blanks kept
+    Date,      // a date "YYYY/MM/DD", bound: it lives in the row itself
+    Memo,      // the special-terms memo, one stored text of lines
+    Words,     // read-only amount in words beside an amount (not stored)
+    Office,    // read-only particulars of the office from the info row (not stored)
+    PanelMemo  // the memo panel's memo, bound to the row
+};
+
+struct InputDef
+{
+    QString control;        // control name: "BuySell"
+    QString field;          // stored field ("Buysell"); the info field for Office inputs
+    InputKind kind = InputKind::Text;
+    int maxChars = 0;       // the form's own limit in characters (0: the field width only)
+    bool korean = false;    // switches the input method to Hangul on entry
+    bool tabStop = true;    // false: skipped by Enter / Up / Down and Tab (still clickable)
+    bool saved = true;      // written by the save (false for inputs left to other forms)
+    QString hint;
+    // Put into the blank input of a new row when it is entered.
+    QString defaultIfBlank;
+};
+
+// A piece of one line of the document: fixed wording, an input, or a marker.
+struct Piece
+{
+    enum Type {
+        Text,       // fixed wording
+        Red,        // red wording (the seal mark, hints)
+        Input,      // the input of that control
+        UnitLabel,  // wording after an amount; gets the amount-unit prefix "(만)" / "(천)"
+        Gum,        // the "一金" label before an amount (always in 바탕체)
+        Stretch     // pushes what follows to the right edge
+    };
+    Type type = Text;
+    QString text;  // wording, or the control name of an Input
+
+    static Piece text_(const QString &t) { return {Text, t}; }
+};
+
+// One row of the document: an optional label cell, then its pieces from left to right.
+struct DocRow
+{
+    QString label;
+    QList<Piece> pieces;
+};
+
+// One block of the document, from top to bottom.
+struct DocBlock
+{
+    enum Type {
+        Line,     // rows of running wording, no frame
+        Heading,  // a heading line in bold
+        Box,      // a ruled box of labelled rows
+        Party     // a ruled box with a title written downwards in its first column
+    };
+    Type type = Line;
+    QString title;  // Heading text; the downward title of a Party box ("매도인")
+    QString mark;   // a small mark under the downward title ("(I)")
+    QList<DocRow> rows;
+    // Inputs shown only when the area mode is numeric / text.
+};
+
+// Surplus = base - the others; the mismatch message when it falls below zero.
+struct BalanceRule
+{
+    QString target;          // "Surplus"
+    QString base;            // "BuySell"
+    QStringList subtracted;  // "Financing", "Earnest", ...
+};
+
+// The amount in words shown beside an amount.
+struct WordsRule
+{
+    QString amount;  // "BuySell"
+    QString words;   // "Won"
+};
+
+// A pair of area inputs converted into each other (numeric pair and its text pair).
+struct AreaPair
+{
+    QString area, py;          // numeric inputs: square metres, pyeong
+    QString areaText, pyText;  // their free-text companions (text mode)
+};
+
+struct ButtonDef
+{
+    QString control;  // "SaveBtn"
+    QString caption;  // "저장" / "저 장"
+    QString hint;
+    bool red = false;
+};
+
+// The document forms a description hands its row to (by name; the document sink opens them).
+struct DocumentNames
+{
+    QString print;    // "TAptPrtScr1"
+    QString receipt;  // "TReceiptScr"
+};
+
+struct EditorDescription
+{
+    QString id;           // class name, "TAptScr1"
+    QString unit;         // "aptcont1"
+    QString caption;      // window caption
+    QStringList title;    // title of the header band, one line or two
+    bool titlePanel = true;  // grey panel (single) or a bare two-line label (joint)
+    QString table;        // stored table, "contract"
+    QString contName;     // family code written into ContName, "1"
+    QList<InputDef> inputs;  // in tab order
+    QList<DocBlock> document;
+    QList<ButtonDef> buttons;
+    QList<BalanceRule> balances;
+    QList<WordsRule> words;
+    QList<AreaPair> areaPairs;
+    // Fields written by the save in this order (after the identity fields).
+    QStringList saveOrder;
+    QString memoControl = QStringLiteral("spccont");
+    QString templateFile;     // "aptmemo1.txt", in the base folder
+    int memoLines = 10;
+    QString memoHeading;      // "특약사항"
+    QString firstControl;     // gets the focus on show and after GotoTop / paste
+    QString contDateControl;  // where Enter on the memo's last line goes
+    // Enter in these inputs also scrolls the document to this height.
+    QHash<QString, int> enterScroll;
+    // A text input whose filling moves on to another (the resident numbers).
+    QHash<QString, QString> idJumps;
+    // The date input that takes the balance date when entered blank, and that date's input.
+    QString deliveryDate, deliverySource;
+    // Content-save record keys pasted into inputs (key -> control), areas as numbers.
+    QList<QPair<QString, QString>> pasteKeys;
+    QStringList pasteAreaKeys;  // keys among pasteKeys read as numbers
+    QStringList pasteWholeKeys; // keys among pasteKeys read as whole numbers
+    DocumentNames documents;
+    // Which confirmation form the "확인설명서" button opens for the row's offer kind.
+    std::function<QString(const QString &offerKind, bool checklist)> confirmationForm;
+    // Kind hooks: run after the save has written the inputs (Expiration of leases).
+    std::function<void(class EditorRow &row, const class ContractEditor &editor)> afterWrite;
+
+    const InputDef *input(const QString &control) const;
+    const InputDef *inputForField(const QString &field) const;
+    int indexOf(const QString &control) const;
+    bool has(const QString &control) const { return indexOf(control) >= 0; }
+};

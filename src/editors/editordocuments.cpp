@@ -1,0 +1,7 @@
+#include "editors/editordocuments.h"
+
+EditorDocuments &ContractDocuments()
+{
+    static EditorDocuments documents;
+    return documents;
+}

@@ -1,0 +1,25 @@
+// The settings an editor reads when it opens: the info row's fields and the in-memory copies of
+// the registry values. Taken once, so a controller (and a test) works on a plain value.
+#pragma once
+#include <QHash>
+#include <QString>
+
+struct EditorSettings
+{
+    bool msgdisp = true;    // show the saved message
+    bool memoload = true;   // load the special-terms template into a new contract
+    bool sheetpop = false;  // ask for the number of copies
+    bool nconf = false;     // the confirmation document is the checklist
+    int contnum = 1;        // copies of a contract
+    QString moneydisp = QStringLiteral("1");
+    QString won = QStringLiteral("1");
+    QString fcolor, bkcolor, ffont, bkfont;
+    bool numeric = true;    // registry Numeric: areas are typed as numbers
+    bool p2m = false;       // registry P2M: convert on every exit
+    int coverPrint = 0;     // registry CoverPrint
+    // The office's particulars by info field name (Brokeraddr, Permnum, ...).
+    QHash<QString, QString> office;
+
+    // From the data module's info row and Shared(); the defaults above when there is none.
+    static EditorSettings current();
+};
