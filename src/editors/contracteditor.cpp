@@ -14,6 +14,8 @@
 #include "editors/editordocuments.h"
 #include "editors/editorrow.h"
 #include "editors/editorrules.h"
+#include "editors/leaseterm.h"
+#include "common/inistore.h"
 
 #include <QFileInfo>
 
