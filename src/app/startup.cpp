@@ -8,6 +8,7 @@
 #include "app/topmenu.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
+#include "editors/opencontracteditor.h"
 #include "settings/loadconfig.h"
 #include "settings/passwordscr.h"
 
@@ -32,6 +33,9 @@ int RunOfficeProgram(QApplication &app)
     }
     if (!AskProgramPassword(OfficeInfoText(QStringLiteral("password"))))
         return 0;
+    // "--edit contract ..." opens one editor without the main window.
+    if (const int edited = RunEditCommand(app.arguments()); edited >= 0)
+        return edited;
 
     InstallDefaultFiles();
     TSplashScr splash;

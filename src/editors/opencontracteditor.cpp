@@ -1,0 +1,119 @@
+#include "editors/opencontracteditor.h"
+
+#include "common/sharedstate.h"
+#include "common/ui.h"
+#include "data/datamodule.h"
+#include "editors/contracteditor.h"
+#include "editors/contracteditorform.h"
+#include "editors/contractkinds.h"
+#include "editors/tablerow.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QTimer>
+
+bool OpenContractEditor(QWidget *parent)
+{
+    TDM *dm = TDM::instance();
+    if (!dm || !dm->TB_Contract || !dm->TB_Contract->isOpen()) {
+        ui().error(QStringLiteral("contract table is not open"));
+        return false;
+    }
+    DataTable &table = *dm->TB_Contract;
+    SharedState &shared = Shared();
+    QString kind;
+    if (!shared.EditExisting) {
+        if (table.state() != DataTable::Insert && !table.append()) {
+            ui().error(table.errorText());
+            return false;
+        }
+        kind = ContractEditorFor(shared.ChosenSingle, shared.ChosenOfferKind, shared.ChosenContKind);
+    } else {
+        if (table.state() == DataTable::Browse && !table.edit()) {
+            ui().error(table.errorText());
+            return false;
+        }
+        kind = ContractEditorFor(table.value(QStringLiteral("Single")).toString(),
+                                 table.value(QStringLiteral("Offerkind")).toString(),
+                                 table.value(QStringLiteral("Contkind")).toString());
+    }
+    shared.CurrentTable = QStringLiteral("contract");
+    TableRow row(table);
+    ContractEditor editor(*ContractKind(kind), row, EditorSettings::current());
+    ContractEditorForm form(editor, parent);
+    if (parent)
+        form.move(parent->window()->pos());
+    form.showValues();
+    // DAVIVEDO_SCREENSHOT=FILE saves a picture of the editor once it is up and closes it: for
+    // looking at each kind without a screen.
+    const QString screenshot = qEnvironmentVariable("DAVIVEDO_SCREENSHOT");
+    if (!screenshot.isEmpty()) {
+        QTimer::singleShot(400, &form, [&form, screenshot] {
+            form.grab().save(screenshot);
+            // The whole document as well, as it reads from top to bottom.
+            QString page = screenshot;
+            page.insert(page.lastIndexOf(QLatin1Char('.')) < 0 ? page.size() : page.lastIndexOf(QLatin1Char('.')),
+                        QStringLiteral("-document"));
+            form.scrollBox()->widget()->grab().save(page);
+            form.done(QDialog::Rejected);
+        });
+    }
+    form.exec();
+    // A new row never stored is not left pending behind the editor.
+    if (table.state() == DataTable::Insert)
+        table.cancel();
+    return true;
+}
+
+namespace {
+// Chosen texts that pick the given editor.
+bool chooseFor(const QString &kind)
+{
+    for (const char *single : {"S", "D"})
+        for (const char *offer : {"아파트", "기타"})
+            for (const char *cont : {"매매", "전세", "월세"})
+                if (ContractEditorFor(QString::fromUtf8(single), QString::fromUtf8(offer), QString::fromUtf8(cont))
+                    == kind) {
+                    Shared().ChosenSingle = QString::fromUtf8(single);
+                    Shared().ChosenOfferKind = QString::fromUtf8(offer);
+                    Shared().ChosenContKind = QString::fromUtf8(cont);
+                    return true;
+                }
+    return false;
+}
+}
+
+int RunEditCommand(const QStringList &arguments)
+{
+    const int at = arguments.indexOf(QStringLiteral("--edit"));
+    if (at < 0)
+        return -1;
+    const QStringList rest = arguments.mid(at + 1);
+    const QString usage = QStringLiteral("usage: --edit contract <Recno> | --edit contract new <TAptScr1..6|TContScr1..6>");
+    if (rest.value(0) != QStringLiteral("contract") || rest.size() < 2) {
+        ui().error(usage);
+        return 2;
+    }
+    TDM *dm = TDM::instance();
+    if (!dm || !dm->TB_Contract) {
+        ui().error(QStringLiteral("contract table is not open"));
+        return 2;
+    }
+    Shared().SharedTexts = {QString::fromLatin1(ContractFamilyCode)};
+    if (rest.value(1) == QStringLiteral("new")) {
+        if (!chooseFor(rest.value(2))) {
+            ui().error(usage);
+            return 2;
+        }
+        Shared().EditExisting = false;
+    } else {
+        bool ok = false;
+        const int recno = rest.value(1).toInt(&ok);
+        if (!ok || !dm->TB_Contract->locate(recno)) {
+            ui().error(QStringLiteral("no contract with Recno %1").arg(rest.value(1)));
+            return 2;
+        }
+        Shared().EditExisting = true;
+    }
+    return OpenContractEditor(nullptr) ? 0 : 2;
+}
