@@ -24,7 +24,13 @@ else()
   set(config "$ENV{HOME}/.config/davivedo")
 endif()
 string(REGEX REPLACE "/+$" "" config "${config}")
-set(registry "${config}/registry.ini")
+set(ini "${config}/uninstall.ini")
+set(section "reredi")
+set(key "UninstallString")
+# uninstall-ini.awk sets and removes the registration, reading uninstall.ini as the program does.
+set(ini_program_file "${DAVIVEDO_PACKAGING_SOURCE}/uninstall-ini.awk")
+file(READ "${ini_program_file}" ini_program)
+find_program(AWK_PROGRAM NAMES awk mawk gawk REQUIRED)
 set(uninstaller "${CMAKE_INSTALL_PREFIX}/${DAVIVEDO_UNINSTALLER}")
 set(files ${CMAKE_INSTALL_MANIFEST_FILES} ${DAVIVEDO_PREVIOUS_FILES})
 list(REMOVE_ITEM files "${uninstaller}")
@@ -60,16 +66,21 @@ foreach(folder IN LISTS made)
   shell_quote(quoted "${folder}")
   string(APPEND script "rmdir -- ${quoted} 2>/dev/null\n")
 endforeach()
-shell_quote(quoted_registry "${registry}")
+# Its last step takes its own registration out of uninstall.ini (only that key; the section too
+# when nothing else is left in it), with the same awk program that writes it below.
+shell_quote(quoted_ini "${ini}")
 shell_quote(quoted_config "${config}")
-string(APPEND script "registry=${quoted_registry}\n")
+shell_quote(quoted_awk "${ini_program}")
+string(APPEND script "ini=${quoted_ini}\n")
+string(APPEND script "if [ -f \"$ini\" ]; then\n")
+string(APPEND script "  if awk -v mode=remove -v section=${section} -v key=${key} ${quoted_awk} \"$ini\" > \"$ini.new\"; then\n")
 string(APPEND script [=[
-if [ -f "$registry" ]; then
-  SECTION='[SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\reredi]' \
-    awk '/^\[/ { skip = (tolower($0) == tolower(ENVIRON["SECTION"])) } !skip' "$registry" > "$registry.new" &&
-    mv -f -- "$registry.new" "$registry"
-  if ! grep -q '[^[:space:]]' "$registry"; then
-    rm -f -- "$registry"
+    mv -f -- "$ini.new" "$ini"
+  else
+    rm -f -- "$ini.new"
+  fi
+  if ! grep -q '[^[:space:]]' "$ini"; then
+    rm -f -- "$ini"
 ]=])
 string(APPEND script "    rmdir -- ${quoted_config} 2>/dev/null\n  fi\nfi\nexit 0\n")
 
@@ -81,35 +92,25 @@ file(CHMOD "${uninstaller}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GRO
 list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${uninstaller}")
 message(STATUS "Uninstaller: ${uninstaller}")
 
-# The registration: one section of registry.ini, replaced when it is there already; every other
-# section of the file stays as it was.
-set(section "[SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\reredi]")
+# The registration: the key UninstallString of the section "reredi" in uninstall.ini, replaced
+# when it is there already; every other key and section of the file stays as it was.
 set(value "/bin/sh \"${uninstaller}\"")
+# Escaped as the program's INI store expects.
 string(REPLACE "\\" "\\\\" stored "${value}")
-set(content "")
-if(EXISTS "${registry}")
-  file(READ "${registry}" content)
-endif()
-string(TOLOWER "${content}" lower_content)
-string(TOLOWER "${section}" lower_section)
-string(FIND "${lower_content}" "${lower_section}" at)
-if(at GREATER -1)
-  string(SUBSTRING "${content}" 0 ${at} before)
-  string(LENGTH "${section}" section_length)
-  math(EXPR body_start "${at} + ${section_length}")
-  string(SUBSTRING "${content}" ${body_start} -1 body)
-  string(FIND "${body}" "\n[" next)
-  set(after "")
-  if(next GREATER -1)
-    math(EXPR next "${next} + 1")
-    string(SUBSTRING "${body}" ${next} -1 after)
-  endif()
-  set(content "${before}${after}")
-endif()
-if(NOT content STREQUAL "" AND NOT content MATCHES "\n$")
-  string(APPEND content "\n")
+string(REPLACE "\n" "\\n" stored "${stored}")
+string(REPLACE "\r" "\\r" stored "${stored}")
+set(input "/dev/null")
+if(EXISTS "${ini}")
+  set(input "${ini}")
 endif()
 file(MAKE_DIRECTORY "${config}")
-file(WRITE "${registry}.new" "${content}${section}\nUninstallString=${stored}\n")
-file(RENAME "${registry}.new" "${registry}")
-message(STATUS "Registered in ${registry}")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env "INI_VALUE=${stored}"
+                        "${AWK_PROGRAM}" -v mode=set -v section=${section} -v key=${key} -f "${ini_program_file}"
+                        "${input}"
+                OUTPUT_FILE "${ini}.new" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  file(REMOVE "${ini}.new")
+  message(FATAL_ERROR "Could not register the uninstaller in ${ini}")
+endif()
+file(RENAME "${ini}.new" "${ini}")
+message(STATUS "Registered in ${ini}")

@@ -7,21 +7,22 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-QStringList UninstallRegistryFiles()
+QStringList UninstallIniFiles()
 {
-    QStringList files{Paths::registryFile()};
+    const QString name = QString::fromLatin1(UninstallIniName);
+    QStringList files{Paths::configDir() + name};
     // The system's config folders (XDG_CONFIG_DIRS) hold the registration of an installation
     // made for every user; the first location is the user's own and is covered above.
     const QStringList locations = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
     for (qsizetype i = 1; i < locations.size(); ++i)
-        files << locations[i] + QStringLiteral("/davivedo/registry.ini");
+        files << locations[i] + QStringLiteral("/davivedo/") + name;
     return files;
 }
 
 std::optional<QString> RegisteredUninstallString()
 {
-    const QString section = QString::fromLatin1(UninstallKey);
-    for (const QString &file : UninstallRegistryFiles()) {
+    const QString section = QString::fromLatin1(UninstallSection);
+    for (const QString &file : UninstallIniFiles()) {
         if (!QFileInfo::exists(file))
             continue;
         const IniStore store(file);

@@ -1,19 +1,19 @@
 // Finds the uninstaller that the installation registered and starts it.
-// The registration is the value UninstallString of the section
-// "SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\reredi" in registry.ini: the user's config
-// folder first, then the system's config folders. Its text is a program path, one space, and the
-// program's arguments.
+// The registration is the value UninstallString of the section "reredi" in uninstall.ini: the
+// user's config folder first, then the system's config folders. Its text is a program path, one
+// space, and the program's arguments.
 #pragma once
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-inline constexpr auto UninstallKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\reredi";
+inline constexpr auto UninstallIniName = "uninstall.ini";
+inline constexpr auto UninstallSection = "reredi";
 inline constexpr auto UninstallValue = "UninstallString";
 inline constexpr auto NoUninstallerMessage = "There is not Duzaradev Uninstaller!";
 
-// The registry files looked at, in order.
-QStringList UninstallRegistryFiles();
+// The uninstall.ini files looked at, in order.
+QStringList UninstallIniFiles();
 // The registered command line; nothing when no file has the section. A missing value reads as
 // an empty text.
 std::optional<QString> RegisteredUninstallString();

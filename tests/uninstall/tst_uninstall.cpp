@@ -13,7 +13,9 @@ QString launcherProgram()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../src/uninstall/uninstall");
 }
 
-const QByteArray Section = "[SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\reredi]\n";
+const QByteArray Section = "[reredi]\n";
+const QString User = QStringLiteral("config/uninstall.ini");
+const QString System = QStringLiteral("etc/davivedo/uninstall.ini");
 
 void writeFile(const QString &path, const QByteArray &content)
 {
@@ -35,30 +37,38 @@ private slots:
 void TestUninstall::launcher_data()
 {
     // {REC} is a recording program whose own name holds shell characters; {DIR} the test folder.
-    QTest::addColumn<QString>("where");      // "user", "system" or "none"
-    QTest::addColumn<QByteArray>("content"); // of registry.ini
+    QTest::addColumn<QString>("iniFile");    // written under the test folder; empty: none
+    QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("recorded"); // the arguments the program got; empty: not started
-    QTest::newRow("no file") << "none" << QByteArray() << QStringList{};
-    QTest::newRow("no key") << "user" << QByteArray("[SOFTWARE\\Vuzur\\Davivedo\\Config]\nOrgDir=/x\n")
-                            << QStringList{};
-    QTest::newRow("no value") << "user" << Section << QStringList{};
-    QTest::newRow("empty value") << "user" << Section + "UninstallString=\n" << QStringList{};
-    QTest::newRow("no space") << "user" << Section + "UninstallString={REC}\n" << QStringList{};
-    QTest::newRow("space in the program path") << "user" << Section + "UninstallString={DIR}/with space/rec --all\n"
+    QTest::newRow("no file") << QString() << QByteArray() << QStringList{};
+    QTest::newRow("no section") << User << QByteArray("[other]\nUninstallString={REC} --all\n") << QStringList{};
+    QTest::newRow("no key") << User << Section + "DisplayName={REC} --all\n" << QStringList{};
+    QTest::newRow("empty value") << User << Section + "UninstallString=\n" << QStringList{};
+    QTest::newRow("no space") << User << Section + "UninstallString={REC}\n" << QStringList{};
+    QTest::newRow("space in the program path") << User << Section + "UninstallString={DIR}/with space/rec --all\n"
                                                << QStringList{};
-    QTest::newRow("missing program") << "user" << Section + "UninstallString={DIR}/gone -x\n" << QStringList{};
-    QTest::newRow("arguments") << "user" << Section + "UninstallString={REC} --remove \"{DIR}/my office\" -q\n"
+    QTest::newRow("missing program") << User << Section + "UninstallString={DIR}/gone -x\n" << QStringList{};
+    QTest::newRow("arguments") << User << Section + "UninstallString={REC} --remove \"{DIR}/my office\" -q\n"
                                << QStringList{"--remove", "{DIR}/my office", "-q"};
     QTest::newRow("shell characters stay text")
-        << "user" << Section + "UninstallString={REC} ;touch {DIR}/pwned $(touch {DIR}/pwned) `x` |&>\n"
+        << User << Section + "UninstallString={REC} ;touch {DIR}/pwned $(touch {DIR}/pwned) `x` |&>\n"
         << QStringList{";touch", "{DIR}/pwned", "$(touch", "{DIR}/pwned)", "`x`", "|&>"};
-    QTest::newRow("system registration") << "system" << Section + "UninstallString={REC} --all\n"
+    QTest::newRow("among other sections and keys")
+        << User << QByteArray("[other]\nUninstallString=/bin/false\n\n[ReRedi]\nDisplayName=x\n uninstallstring ={REC} --all\n")
+        << QStringList{"--all"};
+    QTest::newRow("system registration") << System << Section + "UninstallString={REC} --all\n"
                                          << QStringList{"--all"};
+    // The registration lives in uninstall.ini only; registry.ini is the program's settings.
+    QTest::newRow("registry.ini is not read")
+        << QStringLiteral("config/registry.ini")
+        << QByteArray("[SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\reredi]\nUninstallString={REC} --all\n"
+                      "[reredi]\nUninstallString={REC} --all\n")
+        << QStringList{};
 }
 
 void TestUninstall::launcher()
 {
-    QFETCH(QString, where);
+    QFETCH(QString, iniFile);
     QFETCH(QByteArray, content);
     QFETCH(QStringList, recorded);
 
@@ -73,10 +83,8 @@ void TestUninstall::launcher()
     QFile(recorder).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     content.replace("{REC}", recorder.toUtf8()).replace("{DIR}", base.toUtf8());
-    if (where == QLatin1String("user"))
-        writeFile(base + QStringLiteral("/config/registry.ini"), content);
-    else if (where == QLatin1String("system"))
-        writeFile(base + QStringLiteral("/etc/davivedo/registry.ini"), content);
+    if (!iniFile.isEmpty())
+        writeFile(base + QLatin1Char('/') + iniFile, content);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DAVIVEDO_CONFIG"), base + QStringLiteral("/config"));
