@@ -19,9 +19,10 @@ cp "$config/registry.ini" "$work/registry.before"
 export DAVIVEDO_CONFIG="$config" DAVIVEDO_UI=stderr QT_QPA_PLATFORM=offscreen
 
 fail() { echo "FAIL: $*"; echo "0 passed, 1 failed"; exit 1; }
-# How many UninstallString keys uninstall.ini holds (0 without the file).
+# How many registrations of this installation uninstall.ini holds (0 without the file).
 registrations() {
-  if [ -e "$config/uninstall.ini" ]; then grep -ci '^UninstallString=' "$config/uninstall.ini" || true; else echo 0; fi
+  if [ -e "$config/uninstall.ini" ]; then grep -c "^UninstallString=/bin/sh \"$prefix/" "$config/uninstall.ini" || true
+  else echo 0; fi
 }
 
 roundtrip() {
