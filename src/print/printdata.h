@@ -1,0 +1,20 @@
+// Where a print reads its data: the stored row of a table by its Recno, and the office's info
+// row. A print always re-reads the stored row, so unsaved edits never reach the paper.
+#pragma once
+#include <QString>
+#include <QVariantMap>
+#include <functional>
+#include <optional>
+
+struct PrintDataSource
+{
+    // The row of `table` whose Recno is `recno`; nothing when there is none (or no such table).
+    std::function<std::optional<QVariantMap>(const QString &table, int recno)> storedRow;
+    std::function<QVariantMap()> infoRow;
+};
+
+// Replaces the source (tests, or a program run on another database); an empty source goes back
+// to the program's data module.
+void SetPrintDataSource(PrintDataSource source);
+std::optional<QVariantMap> ReadStoredRow(const QString &table, int recno);
+QVariantMap ReadInfoRow();

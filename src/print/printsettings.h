@@ -1,0 +1,41 @@
+// The office's settings that a printed document reads: the info row's particulars and print
+// settings, the logo values of the registry key and the program's in-memory copies.
+#pragma once
+#include <QString>
+#include <QVariantMap>
+#include <optional>
+
+struct PrintSettings
+{
+    // Margins in millimetres.
+    int top = 17, bottom = 15, left = 12, right = 10;
+    int contnum = 1, confirmnum = 1, receiptnum = 1;
+    bool sheetpop = false;
+    bool pcolor = false;
+    QString fcolor, bkcolor;      // colour names
+    QString ffont, bkfont;        // font names as the office chose them
+    bool contframe = false;
+    int fontsize = 1;             // 2: data texts at 12 point
+    bool logo = false;
+    QString logoText;
+    int space = 2;                // 1 close, 2 normal, 3 wide
+    QString won = QStringLiteral("1");
+    QString moneydisp = QStringLiteral("1");
+    QString brokeraddr, permnum, brokerfirm, brokertel, brokername;
+
+    // Registry values of the logo as stored; nothing when a value is missing.
+    std::optional<QString> logoFont, logoSize, logoBold;
+    // The logo colour read at start-up, used when the registry has none.
+    QString logoColour;
+    bool numericAreas = true;
+    QString printFooter;
+    int coverPrint = 0;
+
+    // The settings of an info row (field names in any letter case).
+    static PrintSettings fromInfo(const QVariantMap &info);
+    // Adds the registry's logo values and the program's in-memory copies.
+    void readProgramSettings();
+};
+
+// The settings of the office as they are now (info row, registry, in-memory copies).
+PrintSettings OfficePrintSettings();

@@ -1,0 +1,795 @@
+#include "print/reportengine.h"
+
+#include "print/printfonts.h"
+#include "print/printrules.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QTextBoundaryFinder>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace {
+
+constexpr double MmPerPoint = 25.4 / 72.0;
+constexpr double LineSpacing = 1.28;     // line box height per font size
+constexpr double SegmentGap = 1.2;       // mm between two pieces of one line
+constexpr double ShrinkFloor = 0.72;     // smallest scale before a line wraps
+constexpr double HeavyPen = 0.5;         // mm: outer lines of a ruled box
+constexpr double LightPen = 0.18;        // mm: inner lines
+constexpr double FramePen = 0.3;
+constexpr int MeasureDpi = 1200;
+
+// Text widths in millimetres, measured once per font at a high resolution.
+class Measure
+{
+public:
+    static Measure &instance()
+    {
+        static Measure m;
+        return m;
+    }
+    double width(const QString &text, const QFont &font)
+    {
+        if (text.isEmpty())
+            return 0;
+        return metrics(font).horizontalAdvance(text) * 25.4 / MeasureDpi;
+    }
+
+private:
+    Measure() : m_device(1, 1, QImage::Format_RGB32)
+    {
+        const int dotsPerMeter = qRound(MeasureDpi / 0.0254);
+        m_device.setDotsPerMeterX(dotsPerMeter);
+        m_device.setDotsPerMeterY(dotsPerMeter);
+    }
+    QFontMetricsF &metrics(const QFont &font)
+    {
+        const QString key = font.key();
+        auto it = m_metrics.find(key);
+        if (it == m_metrics.end())
+            it = m_metrics.insert(key, std::make_shared<QFontMetricsF>(font, &m_device));
+        return **it;
+    }
+    QImage m_device;
+    QHash<QString, std::shared_ptr<QFontMetricsF>> m_metrics;
+};
+
+double textWidth(const LayoutSegment &s, const QString &text, double scale)
+{
+    return Measure::instance().width(text, PrintFont(s.font, s.size * scale, s.bold, s.underline));
+}
+
+double lineHeightOf(double pointSize) { return pointSize * MmPerPoint * LineSpacing; }
+
+bool isLabelRole(ItemRole role)
+{
+    return role == ItemRole::Label || role == ItemRole::Title || role == ItemRole::HanjaGum
+           || role == ItemRole::Seal || role == ItemRole::Footer;
+}
+
+// A case-insensitive view of the row.
+class Row
+{
+public:
+    explicit Row(const QVariantMap &row)
+    {
+        for (auto it = row.constBegin(); it != row.constEnd(); ++it)
+            m_values.insert(it.key().toLower(), it.value());
+    }
+    QVariant value(const QString &field) const { return m_values.value(field.toLower()); }
+    QString text(const QString &field) const { return PlainText(value(field)); }
+
+private:
+    QHash<QString, QVariant> m_values;
+};
+
+QString infoValue(const QString &field, const PrintSettings &s)
+{
+    const QString f = field.toLower();
+    if (f == QLatin1String("brokeraddr")) return s.brokeraddr;
+    if (f == QLatin1String("permnum")) return s.permnum;
+    if (f == QLatin1String("brokerfirm")) return s.brokerfirm;
+    if (f == QLatin1String("brokertel")) return s.brokertel;
+    if (f == QLatin1String("brokername")) return s.brokername;
+    if (f == QLatin1String("logotext")) return s.logoText;
+    return {};
+}
+
+// The text a field prints: its value through the rule the layout names.
+void bind(LayoutSegment &s, const Row &row, const PrintSettings &settings)
+{
+    if (s.field.isEmpty() && s.infoField.isEmpty() && s.rule.isEmpty()) {
+        s.value = s.text;
+        return;
+    }
+    QString field = s.field;
+    if (!s.alt.isEmpty() && !settings.numericAreas) {
+        // Areas kept as free text: the text field prints in the number's place.
+        field = s.alt;
+        s.name = s.alt;
+        s.value = row.text(field);
+        return;
+    }
+    if (s.name.isEmpty())
+        s.name = !s.field.isEmpty() ? s.field : s.infoField;
+    const QVariant stored = s.field.isEmpty() ? QVariant(infoValue(s.infoField, settings)) : row.value(field);
+    const QString &rule = s.rule;
+    if (rule == QLatin1String("AmountDigitsText"))
+        s.value = AmountDigitsText(stored, settings.won);
+    else if (rule == QLatin1String("AmountWords"))
+        s.value = AmountWordsText(stored, settings.moneydisp, settings.won);
+    else if (rule == QLatin1String("ContractDateText"))
+        s.value = ContractDateText(stored);
+    else if (rule == QLatin1String("PayDateText"))
+        s.value = PayDateText(stored);
+    else if (rule == QLatin1String("PropertyAddressText"))
+        s.value = PropertyAddressText(row.text(QStringLiteral("Address")), row.text(QStringLiteral("Dongnum")),
+                                      row.text(QStringLiteral("Honum")));
+    else if (rule == QLatin1String("Footer"))
+        s.value = settings.printFooter;
+    else if (rule == QLatin1String("Telephone"))
+        s.value = QStringLiteral("\u260E ") + settings.brokertel;
+    else if (rule == QLatin1String("Certificate"))
+        s.value = settings.brokerfirm + QStringLiteral("에서 ") + QStringLiteral("공인중개사 ") + settings.brokername
+                  + QStringLiteral("의 중개와");
+    else if (rule == QLatin1String("OfficeName"))
+        s.value = SpacedOfficeName(settings.brokerfirm);
+    else if (!s.mask.isEmpty())
+        s.value = MaskedNumberText(stored, s.mask);
+    else
+        s.value = PlainText(stored);
+}
+
+// ---- lines ----------------------------------------------------------------------------------
+
+struct Placed
+{
+    const LayoutSegment *segment;
+    QString text;
+    double x;      // from the left of the cell's content
+    double width;
+    double scale;
+};
+
+struct VisualLine
+{
+    QList<Placed> items;
+    double height = 0;
+};
+
+struct LineContext
+{
+    double firstGumX = std::numeric_limits<double>::quiet_NaN();  // page x of the first "一金"
+    double gumGap = 9.8;
+};
+
+bool shown(const LayoutSegment &s) { return s.enabled && (s.spring || !s.value.isEmpty() || s.blank > 0); }
+
+// Lays one line out on one row at a scale; answers the width it takes.
+double placeOneRow(const LayoutLine &line, double cellX, double width, int align, double scale,
+                   LineContext &ctx, VisualLine *out)
+{
+    VisualLine result;
+    double x = 0;
+    bool first = true;
+    QList<int> springs;
+    double localGumX = ctx.firstGumX;
+    for (const LayoutSegment &s : line) {
+        if (!shown(s))
+            continue;
+        if (s.spring) {
+            springs << int(result.items.size());
+            continue;
+        }
+        const double before = x;
+        if (!first && !s.join)
+            x += SegmentGap * scale;
+        if (s.role == ItemRole::AmountWords && !std::isnan(localGumX))
+            x = std::max(before, localGumX + ctx.gumGap - cellX);
+        const double w = s.value.isEmpty() ? s.blank : std::max(textWidth(s, s.value, scale), 0.0);
+        if (s.role == ItemRole::HanjaGum && std::isnan(localGumX))
+            localGumX = cellX + x;
+        result.items << Placed{&s, s.value, x, w, scale};
+        x += w;
+        first = false;
+    }
+    const double used = x;
+    const double spare = width - used;
+    if (spare > 0) {
+        if (!springs.isEmpty()) {
+            const double share = spare / springs.size();
+            for (int i = 0; i < springs.size(); ++i) {
+                for (int k = springs[i]; k < result.items.size(); ++k)
+                    result.items[k].x += share;
+            }
+        } else if (align & (Qt::AlignHCenter | Qt::AlignRight)) {
+            const double shift = (align & Qt::AlignRight) ? spare : spare / 2;
+            for (Placed &p : result.items)
+                p.x += shift;
+        }
+    }
+    for (const Placed &p : result.items)
+        result.height = std::max(result.height, lineHeightOf(p.segment->size * p.scale));
+    if (out)
+        *out = result;
+    return used;
+}
+
+// Breaks a text into the pieces a line may end after.
+QStringList breakUnits(const QString &text)
+{
+    QStringList units;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    qsizetype start = 0;
+    while (finder.toNextBoundary() != -1) {
+        if (finder.position() > start)
+            units << text.mid(start, finder.position() - start);
+        start = finder.position();
+    }
+    if (start < text.size())
+        units << text.mid(start);
+    return units;
+}
+
+QString leftTrimmed(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    return text.mid(i);
+}
+
+QStringList graphemes(const QString &text)
+{
+    QStringList out;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    while (finder.toNextBoundary() != -1) {
+        out << text.mid(start, finder.position() - start);
+        start = finder.position();
+    }
+    return out;
+}
+
+// Lays a line that does not fit on one row out on several, at the given scale.
+QList<VisualLine> wrapLine(const LayoutLine &line, double width, double scale)
+{
+    QList<VisualLine> lines(1);
+    double x = 0;
+    auto newLine = [&]() {
+        lines.append(VisualLine{});
+        x = 0;
+    };
+    auto put = [&](const LayoutSegment &s, const QString &piece, double w) {
+        VisualLine &current = lines.last();
+        if (!current.items.isEmpty() && current.items.last().segment == &s
+            && std::abs(current.items.last().x + current.items.last().width - x) < 1e-6) {
+            current.items.last().text += piece;
+            current.items.last().width += w;
+        } else {
+            current.items << Placed{&s, piece, x, w, scale};
+        }
+        x += w;
+    };
+    for (const LayoutSegment &s : line) {
+        if (!shown(s) || s.spring)
+            continue;
+        if (x > 0 && !s.join)
+            x += SegmentGap * scale;
+        if (s.value.isEmpty()) {
+            if (x + s.blank > width && x > 0)
+                newLine();
+            put(s, QString(), s.blank);
+            continue;
+        }
+        for (QString piece : breakUnits(s.value)) {
+            if (x == 0)
+                piece = leftTrimmed(piece);
+            if (piece.isEmpty())
+                continue;
+            if (x > 0 && x + textWidth(s, piece.trimmed(), scale) > width) {
+                newLine();
+                piece = leftTrimmed(piece);
+                if (piece.isEmpty())
+                    continue;
+            }
+            if (textWidth(s, piece.trimmed(), scale) <= width) {
+                put(s, piece, textWidth(s, piece, scale));
+                continue;
+            }
+            // A piece wider than the whole line: by characters.
+            for (const QString &g : graphemes(piece)) {
+                const double gw = textWidth(s, g, scale);
+                if (x + gw > width && x > 0)
+                    newLine();
+                put(s, g, gw);
+            }
+        }
+    }
+    for (VisualLine &l : lines) {
+        for (const Placed &p : l.items)
+            l.height = std::max(l.height, lineHeightOf(p.segment->size * p.scale));
+        if (l.height == 0)
+            l.height = lineHeightOf(10 * scale);
+    }
+    return lines;
+}
+
+// The scale at which a line fits its width on one row (1 when it fits as designed).
+double fittingScale(const LayoutLine &line, double cellX, double width, double cap, LineContext ctx)
+{
+    double scale = cap;
+    while (scale > ShrinkFloor - 1e-9) {
+        if (placeOneRow(line, cellX, width, Qt::AlignLeft, scale, ctx, nullptr) <= width + 1e-6)
+            return scale;
+        scale -= 0.02;
+    }
+    return 0;  // wraps
+}
+
+// One line of text, fitted: on one row (shrunk if need be), else wrapped.
+QList<VisualLine> fitLine(const LayoutLine &line, double cellX, double width, int align, double cap,
+                          LineContext &ctx, double floor = ShrinkFloor)
+{
+    double scale = cap;
+    for (; scale > floor - 1e-9; scale -= 0.02) {
+        VisualLine row;
+        if (placeOneRow(line, cellX, width, align, scale, ctx, &row) <= width + 1e-6) {
+            for (const Placed &p : row.items) {
+                if (p.segment->role == ItemRole::HanjaGum && std::isnan(ctx.firstGumX))
+                    ctx.firstGumX = cellX + p.x;
+            }
+            if (row.height == 0)
+                row.height = lineHeightOf(10);
+            return {row};
+        }
+    }
+    return wrapLine(line, width, floor);
+}
+
+// ---- pages ----------------------------------------------------------------------------------
+
+class Builder
+{
+public:
+    Builder(const Layout &layout, const PrintSettings &settings, DisplayList &out)
+        : m_layout(layout), m_settings(settings), m_out(out)
+    {
+        m_left = settings.left;
+        m_top = settings.top;
+        m_width = out.pageSize.width() - settings.left - settings.right;
+        m_bottom = out.pageSize.height() - settings.bottom - (layout.footer ? layout.footerHeight : 0);
+        m_ctx.gumGap = AmountGapMm(settings.space);
+        m_y = m_top;
+    }
+
+    void run()
+    {
+        for (const LayoutBlock &block : m_layout.blocks) {
+            if (block.y >= 0)
+                m_y = m_top + block.y;
+            const double start = m_y;
+            const int startPage = m_page;
+            switch (block.kind) {
+            case LayoutBlock::Grid: grid(block); break;
+            case LayoutBlock::Memo: memo(block); break;
+            case LayoutBlock::Logo: logo(block); break;
+            case LayoutBlock::Space: m_y += block.height; break;
+            }
+            if (block.kind != LayoutBlock::Logo) {
+                m_lastTop = m_page == startPage ? start : m_top;
+                m_lastBottom = m_y;
+            }
+        }
+        m_out.pages = m_page + 1;
+        for (int page = 0; page < m_out.pages; ++page) {
+            if (m_layout.footer)
+                footer(page);
+            if (m_settings.contframe && m_layout.settingsPass)
+                rectangle(QRectF(m_left, m_top, m_width, m_bottom - m_top), FramePen, QStringLiteral("Frame"), page);
+            if (m_layout.pageFrame)
+                rectangle(QRectF(m_left, m_top, m_width, m_bottom - m_top), HeavyPen, QStringLiteral("Frame"), page);
+        }
+    }
+
+private:
+    void newPage()
+    {
+        ++m_page;
+        m_y = m_top;
+    }
+
+    void line(const QLineF &l, double pen, const QString &name, int page = -1)
+    {
+        DisplayItem item;
+        item.role = ItemRole::Line;
+        item.name = name;
+        item.page = page < 0 ? m_page : page;
+        item.line = l;
+        item.penWidth = pen;
+        m_out.items << item;
+    }
+
+    void rectangle(const QRectF &r, double pen, const QString &name, int page = -1)
+    {
+        line(QLineF(r.topLeft(), r.topRight()), pen, name, page);
+        line(QLineF(r.topRight(), r.bottomRight()), pen, name, page);
+        line(QLineF(r.bottomLeft(), r.bottomRight()), pen, name, page);
+        line(QLineF(r.topLeft(), r.bottomLeft()), pen, name, page);
+    }
+
+    void text(const Placed &p, double x, double top, double height, int page = -1)
+    {
+        if (p.text.isEmpty())
+            return;
+        const LayoutSegment &s = *p.segment;
+        DisplayItem item;
+        item.role = s.role;
+        item.name = s.name;
+        item.page = page < 0 ? m_page : page;
+        item.rect = QRectF(x + p.x, top, p.width, height);
+        item.text = p.text;
+        item.fontName = s.font;
+        item.pointSize = std::round(s.size * p.scale * 100) / 100;
+        item.bold = s.bold;
+        item.underline = s.underline;
+        item.color = s.color;
+        item.align = Qt::AlignLeft;
+        m_out.items << item;
+    }
+
+    void emitLines(const QList<VisualLine> &lines, double x, double top)
+    {
+        double y = top;
+        for (const VisualLine &l : lines) {
+            for (const Placed &p : l.items)
+                text(p, x, y, l.height);
+            y += l.height;
+        }
+    }
+
+    static double linesHeight(const QList<VisualLine> &lines)
+    {
+        double h = 0;
+        for (const VisualLine &l : lines)
+            h += l.height;
+        return h;
+    }
+
+    struct CellPlan
+    {
+        const LayoutCell *cell;
+        int row;
+        double x, width;
+        QList<VisualLine> lines;
+    };
+
+    void grid(const LayoutBlock &block)
+    {
+        const double blockX = m_left + block.x;
+        const double blockWidth = block.width > 0 ? block.width : m_width - block.x + block.width;
+        const double padV = block.rules == LayoutBlock::NoRules ? 0.3 : 0.8;
+        const double padH = block.padding;
+
+        // Where each cell stands: cells spanning rows stand at the left of the rows they span.
+        QList<CellPlan> plans;
+        struct Span { double x, width; int firstRow, lastRow; };
+        QList<Span> spans;
+        for (int r = 0; r < block.rows.size(); ++r) {
+            double x = 0;
+            // Steps over the cells of rows above that reach down into this row.
+            auto skipSpans = [&]() {
+                for (bool moved = true; moved;) {
+                    moved = false;
+                    for (const Span &s : spans) {
+                        if (s.lastRow >= r && s.firstRow < r && std::abs(s.x - x) < 1e-6) {
+                            x += s.width;
+                            moved = true;
+                        }
+                    }
+                }
+            };
+            for (const LayoutCell &c : block.rows[r].cells) {
+                skipSpans();
+                const double w = c.percent > 0 ? blockWidth * c.percent / 100 : c.width < 0 ? blockWidth - x : c.width;
+                plans << CellPlan{&c, r, x, w, {}};
+                if (c.span > 1)
+                    spans << Span{x, w, r, r + c.span - 1};
+                x += w;
+            }
+        }
+
+        // Lines shrink alike in a block that asks for it.
+        double cap = 1;
+        if (block.uniformFit) {
+            for (const CellPlan &p : plans) {
+                for (const LayoutLine &l : p.cell->lines) {
+                    const double s = fittingScale(l, blockX + p.x + padH, p.width - 2 * padH, 1, m_ctx);
+                    if (s > 0)
+                        cap = std::min(cap, s);
+                }
+            }
+        }
+        for (CellPlan &p : plans) {
+            for (const LayoutLine &l : p.cell->lines) {
+                if (l.isEmpty())
+                    continue;
+                p.lines << fitLine(l, blockX + p.x + padH, p.width - 2 * padH, p.cell->align, cap, m_ctx);
+            }
+        }
+
+        // Row heights: as designed, or taller where their cells need it.
+        QList<double> heights;
+        for (const LayoutRow &r : block.rows)
+            heights << r.height;
+        for (const CellPlan &p : plans) {
+            const double need = linesHeight(p.lines) + 2 * padV;
+            const int last = p.row + p.cell->span - 1;
+            double have = 0;
+            for (int r = p.row; r <= std::min(last, int(heights.size()) - 1); ++r)
+                have += heights[r];
+            if (need > have)
+                heights[std::min(last, int(heights.size()) - 1)] += need - have;
+        }
+
+        // Rows tied by a spanning cell stay on one page.
+        QList<int> groupEnd(block.rows.size());
+        for (int r = 0; r < block.rows.size(); ++r)
+            groupEnd[r] = r;
+        for (const CellPlan &p : plans) {
+            for (int r = p.row; r < p.row + p.cell->span && r < groupEnd.size(); ++r)
+                groupEnd[r] = std::max(groupEnd[r], p.row + p.cell->span - 1);
+        }
+        QList<double> rowTop(block.rows.size());
+        QList<int> rowPage(block.rows.size());
+        double partTop = m_y;
+        int r = 0;
+        while (r < block.rows.size()) {
+            int end = groupEnd[r];
+            for (int k = r; k <= end; ++k)
+                end = std::max(end, groupEnd[k]);
+            double h = 0;
+            for (int k = r; k <= end; ++k)
+                h += heights[k];
+            if (m_y + h > m_bottom + 1e-6 && m_y > m_top + 1e-6) {
+                closeBox(block, blockX, blockWidth, partTop, m_y);
+                newPage();
+                partTop = m_y;
+            }
+            for (int k = r; k <= end; ++k) {
+                rowTop[k] = m_y;
+                rowPage[k] = m_page;
+                m_y += heights[k];
+            }
+            r = end + 1;
+        }
+        closeBox(block, blockX, blockWidth, partTop, m_y);
+
+        for (const CellPlan &p : plans) {
+            const int last = std::min(p.row + p.cell->span - 1, int(heights.size()) - 1);
+            double h = 0;
+            for (int k = p.row; k <= last; ++k)
+                h += heights[k];
+            const QRectF rect(blockX + p.x, rowTop[p.row], p.width, h);
+            const int page = rowPage[p.row];
+            if (block.rules == LayoutBlock::Box)
+                rectangle(rect, LightPen, QStringLiteral("Grid"), page);
+            const double top = rect.top() + (rect.height() - linesHeight(p.lines)) / 2;
+            const int savedPage = m_page;
+            m_page = page;
+            emitLines(p.lines, rect.left() + padH, top);
+            m_page = savedPage;
+        }
+    }
+
+    void closeBox(const LayoutBlock &block, double x, double width, double top, double bottom)
+    {
+        if (bottom <= top + 1e-6)
+            return;
+        if (block.rules == LayoutBlock::Box)
+            rectangle(QRectF(x, top, width, bottom - top), HeavyPen, QStringLiteral("Box"));
+        else if (block.rules == LayoutBlock::Frame)
+            rectangle(QRectF(x, top, width, bottom - top), FramePen, QStringLiteral("Box"));
+    }
+
+    // The stretching memo: its lines wrap at the box width, the box grows with them and what
+    // follows moves down; lines that do not fit on the page go on to the next.
+    void memo(const LayoutBlock &block)
+    {
+        const double x = m_left + block.x;
+        const double width = (block.width > 0 ? block.width : m_width - block.x + block.width) - 2 * block.padding;
+        const double start = m_y;
+        const int startPage = m_page;
+        QString content = block.memo.value;
+        content.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        double y = m_y + block.padding / 2;
+        for (const QString &paragraph : content.split(QLatin1Char('\n'))) {
+            LayoutSegment piece = block.memo;
+            piece.value = paragraph;
+            QList<VisualLine> lines;
+            if (paragraph.trimmed().isEmpty())
+                lines << VisualLine{{}, lineHeightOf(piece.size)};
+            else
+                lines = wrapLine(LayoutLine{piece}, width, 1);
+            for (const VisualLine &l : lines) {
+                if (y + l.height > m_bottom + 1e-6) {
+                    newPage();
+                    y = m_y;
+                }
+                for (Placed p : l.items) {
+                    p.segment = &block.memo;
+                    text(p, x + block.padding, y, l.height);
+                }
+                y += l.height;
+            }
+        }
+        m_y = y + block.padding / 2;
+        if (m_page == startPage)
+            m_y = std::max(m_y, start + block.height);
+    }
+
+    void logo(const LayoutBlock &block)
+    {
+        LayoutSegment s = block.memo;
+        if (!s.enabled || s.value.trimmed().isEmpty())
+            return;
+        QRectF box(m_left, m_lastTop, m_width, m_lastBottom - m_lastTop);
+        if (block.y >= 0)
+            box = QRectF(m_left, m_top + block.y, m_width, block.height);
+        // The logo shrinks to the page width rather than running off it.
+        const double w = textWidth(s, s.value, 1);
+        const double scale = w > m_width ? m_width / w : 1;
+        const double h = lineHeightOf(s.size * scale);
+        const Placed p{&block.memo, s.value, (m_width - w * scale) / 2, w * scale, scale};
+        text(p, m_left, box.center().y() - h / 2, h);
+    }
+
+    void footer(int page)
+    {
+        const LayoutSegment &s = m_layout.footerItem;
+        if (s.value.isEmpty())
+            return;
+        QList<VisualLine> lines = fitLine(LayoutLine{s}, m_left, m_width, Qt::AlignLeft, 1, m_ctx);
+        const double top = m_out.pageSize.height() - m_settings.bottom - m_layout.footerHeight;
+        const int saved = m_page;
+        m_page = page;
+        emitLines(lines.mid(0, 1), m_left, top + (m_layout.footerHeight - lines.first().height) / 2);
+        m_page = saved;
+    }
+
+    const Layout &m_layout;
+    const PrintSettings &m_settings;
+    DisplayList &m_out;
+    LineContext m_ctx;
+    double m_left = 0, m_top = 0, m_width = 0, m_bottom = 0, m_y = 0;
+    double m_lastTop = 0, m_lastBottom = 0;
+    int m_page = 0;
+};
+
+void collect(Layout &layout, QList<LayoutSegment *> &out)
+{
+    if (layout.footer)
+        out << &layout.footerItem;
+    for (LayoutBlock &b : layout.blocks) {
+        if (b.kind == LayoutBlock::Memo || b.kind == LayoutBlock::Logo)
+            out << &b.memo;
+        for (LayoutRow &r : b.rows)
+            for (LayoutCell &c : r.cells)
+                for (LayoutLine &l : c.lines)
+                    for (LayoutSegment &s : l)
+                        out << &s;
+    }
+}
+}
+
+double AmountGapMm(int space)
+{
+    const double pixel = 25.4 / 96;
+    if (space == 1)
+        return 29 * pixel;
+    if (space == 3)
+        return 45 * pixel;
+    return 37 * pixel;
+}
+
+static bool colourSetting(const QString &value, const QString &title, QColor *out, QString *error)
+{
+    const auto colour = ColourFromName(value);
+    if (!colour) {
+        *error = QStringLiteral("%1 설정이 올바르지 않아 출력할 수 없습니다: \"%2\"\n환경설정에서 색상을 다시 지정하세요.").arg(title, value);
+        return false;
+    }
+    *out = *colour;
+    return true;
+}
+
+bool PrintSettingsPass(const QList<LayoutSegment *> &items, const PrintSettings &s, bool fullPass, QString *error)
+{
+    if (fullPass) {
+        // Colours: fixed wording in bkcolor, data in fcolor, seals red; all black without colour.
+        QColor dataColour = Qt::black, labelColour = Qt::black;
+        if (s.pcolor) {
+            if (!colourSetting(s.fcolor, QStringLiteral("입력글꼴색상(fcolor)"), &dataColour, error)
+                || !colourSetting(s.bkcolor, QStringLiteral("바탕글꼴색상(bkcolor)"), &labelColour, error))
+                return false;
+        }
+        for (LayoutSegment *item : items) {
+            item->color = isLabelRole(item->role) ? labelColour : dataColour;
+            if (item->role == ItemRole::Seal)
+                item->color = s.pcolor ? QColor(Qt::red) : QColor(Qt::black);
+        }
+        // Fonts, then the fixed fonts that override them.
+        for (LayoutSegment *item : items) {
+            const QString &font = isLabelRole(item->role) ? s.bkfont : s.ffont;
+            if (!font.trimmed().isEmpty())
+                item->font = font;
+            if (item->role == ItemRole::Title)
+                item->font = QStringLiteral("굴림체");
+            else if (item->role == ItemRole::HanjaGum || item->role == ItemRole::AmountWords
+                     || item->role == ItemRole::Seal)
+                item->font = QStringLiteral("바탕체");
+        }
+        // Large data.
+        if (s.fontsize == 2) {
+            for (LayoutSegment *item : items) {
+                if (!isLabelRole(item->role))
+                    item->size = 12;
+            }
+        }
+    }
+    // The logo, last: its own settings replace what the steps above gave it.
+    for (LayoutSegment *item : items) {
+        if (item->role != ItemRole::Logo)
+            continue;
+        if (!s.logo) {
+            item->enabled = false;
+            continue;
+        }
+        const QString fallbackFont = fullPass ? QStringLiteral("굴림체") : QStringLiteral("굴림");
+        item->font = s.logoFont && !s.logoFont->trimmed().isEmpty() ? *s.logoFont : fallbackFont;
+        bool sizeOk = false;
+        const int size = s.logoSize ? s.logoSize->trimmed().toInt(&sizeOk) : 0;
+        item->size = sizeOk && size > 0 ? size : 150;
+        QString colourName = s.logoBold && !s.logoBold->trimmed().isEmpty() ? *s.logoBold : s.logoColour;
+        if (colourName.trimmed().isEmpty())
+            colourName = QStringLiteral("clSilver");
+        if (!colourSetting(colourName, QStringLiteral("로고 색상(LogoBold)"), &item->color, error))
+            return false;
+        item->bold = true;
+    }
+    return true;
+}
+
+bool BuildDocument(const DocumentRequest &request, DisplayList *out, QString *error)
+{
+    Layout layout;
+    if (!LoadLayout(request.document, &layout, error, request.extraFlags, request.extraVars))
+        return false;
+    QList<LayoutSegment *> items;
+    collect(layout, items);
+
+    const Row row(request.row);
+    int gums = 0, seals = 0;
+    for (LayoutSegment *s : items) {
+        bind(*s, row, request.settings);
+        if (s->role == ItemRole::HanjaGum && s->name.isEmpty())
+            s->name = QStringLiteral("HanjaGum%1").arg(++gums);
+        else if (s->role == ItemRole::Seal && s->name.isEmpty())
+            s->name = QStringLiteral("HanjaIn%1").arg(++seals);
+    }
+    if (!PrintSettingsPass(items, request.settings, layout.settingsPass, error))
+        return false;
+
+    DisplayList list;
+    list.document = layout.document;
+    list.reportTitle = layout.reportTitle;
+    list.copies = std::max(1, request.copies);
+    list.duplex = layout.duplex;
+    Builder(layout, request.settings, list).run();
+    *out = std::move(list);
+    return true;
+}
