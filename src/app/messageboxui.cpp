@@ -1,5 +1,7 @@
 #include "app/messageboxui.h"
 
+#include "print/sheetscr.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -60,17 +62,7 @@ Ui::Answer MessageBoxUi::askYesNoCancel(const QString &text, const QString &capt
 
 std::optional<int> MessageBoxUi::askCopies(int copies)
 {
-    QInputDialog dialog(parentWidget());
-    dialog.setWindowTitle(QStringLiteral("인쇄 매수"));
-    dialog.setLabelText(QStringLiteral("인쇄할 매수를 입력하세요"));
-    dialog.setInputMode(QInputDialog::IntInput);
-    dialog.setIntRange(1, 99);
-    dialog.setIntValue(copies);
-    dialog.setOkButtonText(QStringLiteral("확인"));
-    dialog.setCancelButtonText(QStringLiteral("취소"));
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.intValue();
+    return TSheetScr::ask(copies, parentWidget());
 }
 
 std::optional<QString> MessageBoxUi::askText(const QString &prompt, const QString &initial, bool secret,

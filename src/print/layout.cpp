@@ -197,6 +197,7 @@ public:
         else
             c.width = number(w, -1);
         c.align = alignment(o.value(QLatin1String("align")).toString());
+        c.top = o.value(QLatin1String("valign")).toString() == QLatin1String("top");
         c.span = std::max(1, int(number(o.value(QLatin1String("span")), 1)));
         if (o.contains(QLatin1String("lines"))) {
             for (const QJsonValue &l : o.value(QLatin1String("lines")).toArray()) {
@@ -205,7 +206,8 @@ public:
             }
         } else if (o.contains(QLatin1String("line"))) {
             c.lines << line(o.value(QLatin1String("line")));
-        } else if (o.contains(QLatin1String("text")) || o.contains(QLatin1String("field"))) {
+        } else if (o.contains(QLatin1String("text")) || o.contains(QLatin1String("field")) || o.contains(QLatin1String("info"))
+                   || o.contains(QLatin1String("rule"))) {
             c.lines << LayoutLine{segment(node)};
         }
         return c;

@@ -47,7 +47,8 @@ struct LayoutCell
     double width = -1;     // -1: the rest of the row
     double percent = 0;    // when given: this share of the block's width
     int align = 0x0001;    // Qt::AlignLeft, AlignHCenter or AlignRight
-    int span = 1;          // rows the cell spans (spanning cells stand at the left of a row)
+    int span = 1;          // rows the cell spans
+    bool top = false;      // lines start at the top of the cell instead of its middle
     QList<LayoutLine> lines;
 };
 

@@ -1,5 +1,6 @@
 #include "print/reportengine.h"
 
+#include "common/colornames.h"
 #include "print/printfonts.h"
 #include "print/printrules.h"
 
@@ -15,7 +16,7 @@
 namespace {
 
 constexpr double MmPerPoint = 25.4 / 72.0;
-constexpr double LineSpacing = 1.28;     // line box height per font size
+constexpr double LineSpacing = 1.22;     // line box height per font size
 constexpr double SegmentGap = 1.2;       // mm between two pieces of one line
 constexpr double ShrinkFloor = 0.72;     // smallest scale before a line wraps
 constexpr double HeavyPen = 0.5;         // mm: outer lines of a ruled box
@@ -472,7 +473,7 @@ private:
     {
         const double blockX = m_left + block.x;
         const double blockWidth = block.width > 0 ? block.width : m_width - block.x + block.width;
-        const double padV = block.rules == LayoutBlock::NoRules ? 0.3 : 0.8;
+        const double padV = block.rules == LayoutBlock::NoRules ? 0.3 : 0.5;
         const double padH = block.padding;
 
         // Where each cell stands: cells spanning rows stand at the left of the rows they span.
@@ -578,7 +579,7 @@ private:
             const int page = rowPage[p.row];
             if (block.rules == LayoutBlock::Box)
                 rectangle(rect, LightPen, QStringLiteral("Grid"), page);
-            const double top = rect.top() + (rect.height() - linesHeight(p.lines)) / 2;
+            const double top = p.cell->top ? rect.top() + padV : rect.top() + (rect.height() - linesHeight(p.lines)) / 2;
             const int savedPage = m_page;
             m_page = page;
             emitLines(p.lines, rect.left() + padH, top);
@@ -698,7 +699,7 @@ double AmountGapMm(int space)
 
 static bool colourSetting(const QString &value, const QString &title, QColor *out, QString *error)
 {
-    const auto colour = ColourFromName(value);
+    const auto colour = ColorFromName(value);
     if (!colour) {
         *error = QStringLiteral("%1 설정이 올바르지 않아 출력할 수 없습니다: \"%2\"\n환경설정에서 색상을 다시 지정하세요.").arg(title, value);
         return false;

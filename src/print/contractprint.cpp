@@ -1,0 +1,135 @@
+#include "print/contractprint.h"
+
+#include "common/sharedstate.h"
+#include "common/ui.h"
+#include "print/printdata.h"
+#include "print/printoutput.h"
+#include "print/printsettings.h"
+#include "print/reportengine.h"
+
+namespace {
+QString field(const QVariantMap &row, const QString &name)
+{
+    for (auto it = row.constBegin(); it != row.constEnd(); ++it) {
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+            return it.value().toString().trimmed();
+    }
+    return {};
+}
+
+// "contract", "contract.DB" and "TB_Contract" all name the contract table.
+QString bareTable(const QString &table)
+{
+    QString name = table.trimmed().toLower();
+    if (name.startsWith(QLatin1String("tb_")))
+        name = name.mid(3);
+    if (name.endsWith(QLatin1String(".db")))
+        name.chop(3);
+    return name;
+}
+
+bool printDocument(DocumentRequest request)
+{
+    DisplayList list;
+    QString error;
+    if (!BuildDocument(request, &list, &error)) {
+        ui().error(error);
+        return false;
+    }
+    return OutputDocument(list);
+}
+}
+
+bool AskCopies()
+{
+    if (!PrintSettings::fromInfo(ReadInfoRow()).sheetpop)
+        return true;
+    const std::optional<int> copies = ui().askCopies(Shared().PrintCopies);
+    if (!copies)
+        return false;
+    Shared().PrintCopies = std::clamp(*copies, 1, 100);
+    return true;
+}
+
+QString ContractDocumentFor(const QVariantMap &row)
+{
+    const QString kind = field(row, QStringLiteral("Contkind"));
+    const int number = kind == QLatin1String("매매") ? 1 : kind == QLatin1String("전세") ? 2 : 3;
+    const bool single = field(row, QStringLiteral("Single")) == QLatin1String("S");
+    const bool apartment = field(row, QStringLiteral("Offerkind")) == QLatin1String("아파트");
+    return QStringLiteral("%1%2").arg(apartment ? QStringLiteral("TAptPrtScr") : QStringLiteral("TContPrtScr"))
+        .arg(single ? number : number + 3);
+}
+
+PrintOutcome PrintStoredDocument(const QString &document, const QString &table, int recno)
+{
+    const std::optional<QVariantMap> row = ReadStoredRow(table, recno);
+    if (!row)
+        return PrintOutcome::RowMissing;
+    DocumentRequest request;
+    request.document = document.isEmpty() ? ContractDocumentFor(*row) : document;
+    request.row = *row;
+    request.settings = OfficePrintSettings();
+    request.copies = Shared().PrintCopies;
+    return printDocument(request) ? PrintOutcome::Printed : PrintOutcome::NotPrinted;
+}
+
+PrintOutcome PrintContract(const QString &table, int recno, const QString &document, PrintCaller caller)
+{
+    if (!ReadStoredRow(table, recno))
+        return PrintOutcome::RowMissing;
+    Shared().PrintCopies = std::max(1, PrintSettings::fromInfo(ReadInfoRow()).contnum);
+    PrintOutcome outcome = PrintOutcome::NotPrinted;
+    if (AskCopies())
+        outcome = PrintStoredDocument(document, table, recno);
+    if (outcome == PrintOutcome::RowMissing || (caller == PrintCaller::List && outcome != PrintOutcome::Printed))
+        return outcome;
+    CoverStep(table, recno);
+    return outcome;
+}
+
+void CoverStep(const QString &table, int recno)
+{
+    const int mode = Shared().CoverPrint;
+    if (mode <= 0)
+        return;
+    if (mode == 2) {
+        if (ui().askYesNoCancel(QStringLiteral("           계약서 표지를 출력하겠습니까.???")) != Ui::Yes)
+            return;
+        if (!AskCopies())
+            return;
+    }
+    PrintCover(table, recno);
+}
+
+void CoverKind(const QString &table, const QVariantMap &row, QSet<QString> *flags, QHash<QString, QString> *vars)
+{
+    const QString name = bareTable(table);
+    QString title = QStringLiteral("부 동 산 매 매 계 약 서");
+    bool sale = true;
+    if (name == QLatin1String("contract")) {
+        sale = field(row, QStringLiteral("Contkind")) == QLatin1String("매매");
+        const bool apartment = field(row, QStringLiteral("Offerkind")) == QLatin1String("아파트");
+        title = apartment ? (sale ? QStringLiteral("아 파 트 매 매 계 약 서") : QStringLiteral("아 파 트 임 대 차 계 약 서"))
+                          : (sale ? QStringLiteral("부 동 산 매 매 계 약 서") : QStringLiteral("부 동 산 임 대 차 계 약 서"));
+        vars->insert(QStringLiteral("addressRule"), QStringLiteral("PropertyAddressText"));
+    } else if (name == QLatin1String("stlease")) {
+        sale = false;
+        title = QStringLiteral("부 동 산 임 대 차 계 약 서");
+    }
+    flags->insert(sale ? QStringLiteral("sale") : QStringLiteral("lease"));
+    vars->insert(QStringLiteral("title"), title);
+    if (!vars->contains(QStringLiteral("addressRule")))
+        vars->insert(QStringLiteral("addressRule"), QString());
+}
+
+bool PrintCover(const QString &table, int recno)
+{
+    DocumentRequest request;
+    request.document = QStringLiteral("TCoverScr");
+    request.row = ReadStoredRow(table, recno).value_or(QVariantMap{});
+    request.settings = OfficePrintSettings();
+    request.copies = Shared().PrintCopies;
+    CoverKind(table, request.row, &request.extraFlags, &request.extraVars);
+    return printDocument(request);
+}

@@ -1,0 +1,86 @@
+#include "print/printcommand.h"
+
+#include "common/inistore.h"
+#include "common/paths.h"
+#include "common/sharedstate.h"
+#include "common/ui.h"
+#include "data/datamodule.h"
+#include "print/contractprint.h"
+#include "print/printdata.h"
+#include "print/printoutput.h"
+#include "print/printsettings.h"
+
+#include <QTextStream>
+
+namespace {
+int fail(const QString &text, int status)
+{
+    QTextStream(stderr) << text << Qt::endl;
+    return status;
+}
+
+// The registry settings a print reads, as the program loads them at start.
+void loadPrintConfig()
+{
+    IniStore &registry = Registry();
+    const QString key = QString::fromLatin1(RegistryConfigKey);
+    Shared().OrgDir = registry.value(key, QStringLiteral("OrgDir"), Paths::defaultDataDir());
+    Shared().Numeric = registry.boolValue(key, QStringLiteral("Numeric"), false);
+    Shared().LogoBold = registry.value(key, QStringLiteral("LogoBold"));
+    Shared().CoverPrint = registry.intValue(key, QStringLiteral("CoverPrint"), 0);
+}
+
+// The families whose stored documents can be printed from the command line.
+bool printableTable(const QString &table)
+{
+    QString name = table.trimmed().toLower();
+    if (name.startsWith(QLatin1String("tb_")))
+        name = name.mid(3);
+    if (name.endsWith(QLatin1String(".db")))
+        name.chop(3);
+    return name == QLatin1String("contract");
+}
+}
+
+std::optional<int> RunPrintCommandLine(const QStringList &arguments)
+{
+    const qsizetype pdf = arguments.indexOf(QStringLiteral("--print-to-pdf"));
+    if (pdf >= 0) {
+        if (pdf + 1 >= arguments.size())
+            return fail(QStringLiteral("--print-to-pdf 다음에 PDF 파일을 만들 폴더를 지정하세요."), 2);
+        SetPrintToPdfFolder(arguments.at(pdf + 1));
+    }
+    const qsizetype print = arguments.indexOf(QStringLiteral("--print"));
+    if (print < 0)
+        return std::nullopt;
+    if (print + 2 >= arguments.size())
+        return fail(QStringLiteral("사용법: davivedo --print <테이블> <Recno> [--print-to-pdf 폴더]"), 2);
+    const QString table = arguments.at(print + 1);
+    bool ok = false;
+    const int recno = arguments.at(print + 2).toInt(&ok);
+    if (!ok)
+        return fail(QStringLiteral("Recno가 숫자가 아닙니다: %1").arg(arguments.at(print + 2)), 2);
+    if (!printableTable(table))
+        return fail(QStringLiteral("출력할 수 없는 테이블입니다: %1").arg(table), 2);
+
+    // A scripted run never waits on a dialog: messages go to stderr, questions take their default.
+    StderrUi scriptedUi;
+    setUi(&scriptedUi);
+    struct Restore { ~Restore() { setUi(nullptr); } } restore;
+
+    loadPrintConfig();
+    TDM dataModule;
+    if (!dataModule.open(Shared().OrgDir))
+        return fail(dataModule.errorText(), 2);
+    const PrintSettings settings = OfficePrintSettings();
+    Shared().PrintFooter = settings.printFooter;
+    switch (PrintContract(table, recno, QString(), PrintCaller::List)) {
+    case PrintOutcome::Printed:
+        return 0;
+    case PrintOutcome::RowMissing:
+        return fail(QStringLiteral("출력할 계약서가 없습니다: %1 Recno %2").arg(table).arg(recno), 3);
+    case PrintOutcome::NotPrinted:
+        break;
+    }
+    return 1;
+}
