@@ -54,9 +54,9 @@ bool AskCopies()
 QString ContractDocumentFor(const QVariantMap &row)
 {
     const QString kind = field(row, QStringLiteral("Contkind"));
-    const int number = kind == QLatin1String("매매") ? 1 : kind == QLatin1String("전세") ? 2 : 3;
+    const int number = kind == QStringLiteral("매매") ? 1 : kind == QStringLiteral("전세") ? 2 : 3;
     const bool single = field(row, QStringLiteral("Single")) == QLatin1String("S");
-    const bool apartment = field(row, QStringLiteral("Offerkind")) == QLatin1String("아파트");
+    const bool apartment = field(row, QStringLiteral("Offerkind")) == QStringLiteral("아파트");
     return QStringLiteral("%1%2").arg(apartment ? QStringLiteral("TAptPrtScr") : QStringLiteral("TContPrtScr"))
         .arg(single ? number : number + 3);
 }
@@ -108,8 +108,8 @@ void CoverKind(const QString &table, const QVariantMap &row, QSet<QString> *flag
     QString title = QStringLiteral("부 동 산 매 매 계 약 서");
     bool sale = true;
     if (name == QLatin1String("contract")) {
-        sale = field(row, QStringLiteral("Contkind")) == QLatin1String("매매");
-        const bool apartment = field(row, QStringLiteral("Offerkind")) == QLatin1String("아파트");
+        sale = field(row, QStringLiteral("Contkind")) == QStringLiteral("매매");
+        const bool apartment = field(row, QStringLiteral("Offerkind")) == QStringLiteral("아파트");
         title = apartment ? (sale ? QStringLiteral("아 파 트 매 매 계 약 서") : QStringLiteral("아 파 트 임 대 차 계 약 서"))
                           : (sale ? QStringLiteral("부 동 산 매 매 계 약 서") : QStringLiteral("부 동 산 임 대 차 계 약 서"));
         vars->insert(QStringLiteral("addressRule"), QStringLiteral("PropertyAddressText"));

@@ -1,0 +1,589 @@
+// The contract documents: the formatting rules, the settings pass, the layouts as display lists
+// (golden texts) and as PDF files made through the command line, and the print chain.
+#include "common/inistore.h"
+#include "common/moneytext.h"
+#include "common/sharedstate.h"
+#include "common/ui.h"
+#include "data/datamodule.h"
+#include "print/contractprint.h"
+#include "print/printcommand.h"
+#include "print/printdata.h"
+#include "print/printoutput.h"
+#include "print/printrules.h"
+#include "print/reportengine.h"
+#include "support/tempfolders.h"
+
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+const QString Long = QStringLiteral("서울특별시 강남구 대치동 316 은마아파트 상가동 지하 1층 101호 옆 관리사무소 뒤편 주차장 입구 쪽 두번째 출입문 안쪽 작은 사무실");
+
+QVariantMap sampleRow(const QString &offer, const QString &kind, const QString &single)
+{
+    return {{"Single", single}, {"Offerkind", offer}, {"Contkind", kind}, {"ContName", "1"},
+            {"Address", "서울특별시 강남구 대치동 316"}, {"Dongnum", "101"}, {"Honum", "1203"},
+            {"Clcategory", "대"}, {"Structure", "철근콘크리트조"}, {"Use", "주거용"},
+            {"Landarea", 45.67}, {"Landpy", 13.81}, {"Buildarea", 84.97}, {"Buildpy", 25.7},
+            {"Temp3", "대지권 45"}, {"Temp2", "약14"}, {"Temp5", "전용 84"}, {"Temp4", "34"},
+            {"Buysell", 35000}, {"Financing", 10000}, {"Earnest", 3500}, {"Mwpay1", 10000},
+            {"Mwpaydate1", QDate(2001, 4, 9)}, {"Mwpay2", 5000}, {"Mwpaydate2", QDate(2001, 5, 9)},
+            {"Surplus", 16500}, {"Surpdate", QDate(2001, 6, 30)}, {"Dlvdate", QDate(2001, 6, 30)},
+            {"Contdate", QDate(2001, 3, 9)}, {"Rent", 50}, {"Payday", "25"}, {"Hireterm", 24},
+            {"Hirepart", "전부"}, {"Spccont", "1. 현 시설 상태에서의 계약임.\n2. 잔금 시 공과금은 정산한다."},
+            {"Saleaddr", "서울특별시 송파구 잠실동 22"}, {"Saleid", "550101-1234567"}, {"Saletel", "02-555-1234"},
+            {"Salename", "김매도"}, {"Purchaddr", "경기도 성남시 분당구 정자동 1"}, {"Purchid", "600202-2345678"},
+            {"Purchtel", "031-777-8888"}, {"Purchname", "이매수"}, {"Brokeraddr2", "서울 서초구 서초동 1"},
+            {"Permnum2", "서초-123"}, {"Brokerfirm2", "서초공인중개사"}, {"Brokertel2", "02-3333-4444"},
+            {"Brokername2", "박중개"}};
+}
+
+PrintSettings sampleSettings()
+{
+    PrintSettings s;
+    s.brokeraddr = QStringLiteral("서울특별시 강남구 대치동 890");
+    s.permnum = QStringLiteral("강남-0042");
+    s.brokerfirm = QStringLiteral("대치공인중개사");
+    s.brokertel = QStringLiteral("02-562-0000");
+    s.brokername = QStringLiteral("최대표");
+    s.logo = true;
+    s.logoText = QStringLiteral("대치");
+    s.logoColour = QStringLiteral("clSilver");
+    s.printFooter = QStringLiteral("믿음의 중개 www.daechi.kr");
+    s.numericAreas = true;
+    return s;
+}
+
+DisplayList build(const QString &document, const QVariantMap &row, const PrintSettings &settings,
+                  QString *error = nullptr)
+{
+    DocumentRequest request;
+    request.document = document;
+    request.row = row;
+    request.settings = settings;
+    if (document == QLatin1String("TCoverScr"))
+        CoverKind(QStringLiteral("contract"), row, &request.extraFlags, &request.extraVars);
+    DisplayList list;
+    QString failure;
+    if (!BuildDocument(request, &list, &failure) && error)
+        *error = failure;
+    return list;
+}
+
+// Compatibility forms folded and every blank dropped, as pdftotext text is compared.
+QString folded(QString text)
+{
+    text = text.normalized(QString::NormalizationForm_KC);
+    // Blanks, and the control characters some embedded fonts map their blank glyph to.
+    text.remove(QRegularExpression(QStringLiteral("[\\s\\x{0}-\\x{1F}]")));
+    return text;
+}
+
+QString pdfText(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString pdfInfo(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {path});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The fragments appear in this order (each after the one before).
+bool inOrder(const QString &text, const QStringList &fragments, QString *missing)
+{
+    const QString haystack = folded(text);
+    qsizetype at = 0;
+    for (const QString &f : fragments) {
+        const qsizetype found = haystack.indexOf(folded(f), at);
+        if (found < 0) {
+            *missing = f;
+            return false;
+        }
+        at = found + folded(f).size();
+    }
+    return true;
+}
+}
+
+class tst_contractprint : public QObject
+{
+    Q_OBJECT
+
+    TempFolders *m_folders = nullptr;
+    QString m_data;
+
+    // Stores a row in the contract table; answers its Recno.
+    int storeRow(TDM &dm, const QVariantMap &row)
+    {
+        DataTable &t = *dm.TB_Contract;
+        if (!t.append())
+            return -1;
+        for (auto it = row.constBegin(); it != row.constEnd(); ++it)
+            t.setValue(it.key(), it.value());
+        if (!t.post())
+            return -1;
+        return t.recno();
+    }
+
+    void setInfo(TDM &dm, const QVariantMap &values)
+    {
+        DataTable &info = *dm.TB_Info;
+        QVERIFY(info.edit());
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+            QVERIFY(info.setValue(it.key(), it.value()));
+        QVERIFY2(info.post(), qPrintable(info.errorText()));
+    }
+
+    QStringList pdfFiles(const QString &dir)
+    {
+        return QDir(dir).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_folders = new TempFolders;
+        m_data = m_folders->base() + QStringLiteral("DATA/");
+        Registry().setValue(QString::fromLatin1(RegistryConfigKey), QStringLiteral("OrgDir"), m_data);
+        Registry().setBool(QString::fromLatin1(RegistryConfigKey), QStringLiteral("Numeric"), true);
+    }
+    void cleanupTestCase() { delete m_folders; }
+    void init()
+    {
+        Shared() = SharedState{};
+        SetPrintToPdfFolder(QString());
+    }
+
+    void rules_data()
+    {
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("digits man-won") << AmountDigitsText(35000, "1") << QStringLiteral("(\uFFE6350,000,000)");
+        QTest::newRow("digits thousands") << AmountDigitsText(35000, "2") << QStringLiteral("(\uFFE635,000,000)");
+        QTest::newRow("digits won unchanged") << AmountDigitsText(35000, "3") << QStringLiteral("(\uFFE635,000)");
+        QTest::newRow("digits null is 0") << AmountDigitsText(QVariant(), "1") << QStringLiteral("(\uFFE60)");
+        QTest::newRow("words null as 0") << AmountWordsText(QVariant(), "1", "1") << MoneyText(0, "1", "1");
+        QTest::newRow("words") << AmountWordsText(35000, "1", "1") << MoneyText(35000, "1", "1");
+        QTest::newRow("contract date") << ContractDateText(QDate(2001, 3, 9)) << QStringLiteral("2001년  03월  09일");
+        QTest::newRow("contract date text") << ContractDateText("2001/03/09") << QStringLiteral("2001년  03월  09일");
+        QTest::newRow("contract date null") << ContractDateText(QVariant()) << QString();
+        QTest::newRow("contract date 1899") << ContractDateText(QDate(1899, 12, 30)) << QString();
+        QTest::newRow("contract date empty text") << ContractDateText(QString()) << QString();
+        QTest::newRow("pay date") << PayDateText(QDate(2001, 3, 9)) << QStringLiteral("2001년03월09일");
+        QTest::newRow("pay date 1899") << PayDateText("1899/12/30") << QString();
+        QTest::newRow("address block and unit") << PropertyAddressText("대치동 316", "101", "1203") << QStringLiteral("대치동 316 101동 1203호");
+        QTest::newRow("address blank") << PropertyAddressText("대치동 316", " ", "") << QStringLiteral("대치동 316");
+        QTest::newRow("address unit only") << PropertyAddressText("대치동 316", "", "1203") << QStringLiteral("대치동 316 1203호");
+        QTest::newRow("address block only") << PropertyAddressText("대치동 316", " 101 ", "") << QStringLiteral("대치동 316 101동 ");
+        QTest::newRow("area mask") << MaskedNumberText(1234.5, "###,###,###.##") << QStringLiteral("1,234.5");
+        QTest::newRow("area null") << MaskedNumberText(QVariant(), "###,###,###.##") << QString();
+        QTest::newRow("office name seven") << SpacedOfficeName("대치공인중개사") << QStringLiteral("대 치 공 인 중 개 사");
+        QTest::newRow("office name blanks dropped") << SpacedOfficeName("대치 부동산") << QStringLiteral("대 치 부 동 산");
+        QTest::newRow("office name latin") << SpacedOfficeName("K1 하우스") << QStringLiteral("K 1 하 우 스");
+    }
+    void rules()
+    {
+        QFETCH(QString, result);
+        QFETCH(QString, expected);
+        QCOMPARE(result, expected);
+    }
+
+    void colours_data()
+    {
+        QTest::addColumn<bool>("pcolor");
+        QTest::newRow("colour") << true;
+        QTest::newRow("black") << false;
+    }
+    void colours()
+    {
+        QFETCH(bool, pcolor);
+        PrintSettings s = sampleSettings();
+        s.pcolor = pcolor;
+        s.fcolor = QStringLiteral("clBlue");
+        s.bkcolor = QStringLiteral("clRed");
+        const DisplayList list = build("TAptPrtScr4", sampleRow("아파트", "매매", "D"), s);
+        int seals = 0;
+        for (const DisplayItem &item : list.items) {
+            if (item.role == ItemRole::Seal) {
+                ++seals;
+                QCOMPARE(item.color, pcolor ? QColor(Qt::red) : QColor(Qt::black));
+                QCOMPARE(item.fontName, QStringLiteral("바탕체"));
+            } else if (item.role == ItemRole::Data) {
+                QCOMPARE(item.color, pcolor ? QColor(Qt::blue) : QColor(Qt::black));
+            } else if (item.role == ItemRole::Label) {
+                QCOMPARE(item.color, pcolor ? QColor(Qt::red) : QColor(Qt::black));
+            }
+        }
+        QCOMPARE(seals, 4);  // two parties, two offices
+    }
+
+    void fonts()
+    {
+        PrintSettings s = sampleSettings();
+        s.ffont = QStringLiteral("굴림");
+        s.bkfont = QStringLiteral("돋움");
+        s.fontsize = 2;
+        const DisplayList list = build("TAptPrtScr1", sampleRow("아파트", "매매", "S"), s);
+        QCOMPARE(list.find("Title")->fontName, QStringLiteral("굴림체"));
+        QCOMPARE(list.find("Gumak1")->fontName, QStringLiteral("바탕체"));
+        QCOMPARE(list.find("HanjaGum1")->fontName, QStringLiteral("바탕체"));
+        QCOMPARE(list.find("Salename")->fontName, QStringLiteral("굴림"));
+        QCOMPARE(list.find("Salename")->pointSize, 12.0);
+        QCOMPARE(list.find("HanjaGum1")->pointSize, 10.0);
+        for (const DisplayItem &item : list.items) {
+            if (item.role == ItemRole::Label && item.text == QStringLiteral("주민등록번호"))
+                QCOMPARE(item.fontName, QStringLiteral("돋움"));
+        }
+    }
+
+    void logo()
+    {
+        PrintSettings s = sampleSettings();
+        // Missing registry values: 굴림체, 150 and the start-up colour.
+        DisplayList list = build("TAptPrtScr1", sampleRow("아파트", "매매", "S"), s);
+        QVERIFY(list.find("Logo"));
+        QCOMPARE(list.find("Logo")->fontName, QStringLiteral("굴림체"));
+        QCOMPARE(list.find("Logo")->pointSize, 150.0);
+        QCOMPARE(list.find("Logo")->color, QColor(0xC0, 0xC0, 0xC0));
+        s.logoFont = QStringLiteral("바탕");
+        s.logoSize = QStringLiteral("120");
+        s.logoBold = QStringLiteral("clGray");
+        list = build("TAptPrtScr1", sampleRow("아파트", "매매", "S"), s);
+        QCOMPARE(list.find("Logo")->fontName, QStringLiteral("바탕"));
+        QCOMPARE(list.find("Logo")->pointSize, 120.0);
+        QCOMPARE(list.find("Logo")->color, QColor(0x80, 0x80, 0x80));
+        s.logo = false;
+        list = build("TAptPrtScr1", sampleRow("아파트", "매매", "S"), s);
+        QVERIFY(!list.find("Logo"));
+    }
+
+    void badColourStopsPrint_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::newRow("fcolor") << QStringLiteral("fcolor");
+        QTest::newRow("bkcolor") << QStringLiteral("bkcolor");
+        QTest::newRow("LogoBold") << QStringLiteral("LogoBold");
+    }
+    void badColourStopsPrint()
+    {
+        QFETCH(QString, setting);
+        PrintSettings s = sampleSettings();
+        s.pcolor = true;
+        s.fcolor = s.bkcolor = QStringLiteral("clBlack");
+        if (setting == "fcolor") s.fcolor = QStringLiteral("파랑");
+        if (setting == "bkcolor") s.bkcolor = QStringLiteral("clNoSuch");
+        if (setting == "LogoBold") s.logoBold = QStringLiteral("진하게");
+        QString error;
+        const DisplayList list = build("TAptPrtScr1", sampleRow("아파트", "매매", "S"), s, &error);
+        QVERIFY(list.items.isEmpty());
+        QVERIFY2(error.contains(setting), qPrintable(error));
+    }
+
+    void amountSpacing_data()
+    {
+        QTest::addColumn<int>("space");
+        QTest::addColumn<double>("pixels");
+        QTest::newRow("close") << 1 << 29.0;
+        QTest::newRow("normal") << 2 << 37.0;
+        QTest::newRow("wide") << 3 << 45.0;
+        QTest::newRow("other") << 7 << 37.0;
+    }
+    void amountSpacing()
+    {
+        QFETCH(int, space);
+        QFETCH(double, pixels);
+        PrintSettings s = sampleSettings();
+        s.space = space;
+        const DisplayList list = build("TAptPrtScr1", sampleRow("아파트", "매매", "S"), s);
+        const double gum = list.find("HanjaGum1")->rect.left();
+        for (const char *name : {"Gumak1", "Gumak2", "Gumak3", "Gumak4", "Gumak5", "Gumak6"})
+            QVERIFY2(qAbs(list.find(name)->rect.left() - gum - pixels * 25.4 / 96) < 0.01, name);
+    }
+
+    void numericAreas()
+    {
+        PrintSettings s = sampleSettings();
+        const QVariantMap row = sampleRow("아파트", "매매", "S");
+        QStringList texts = build("TAptPrtScr1", row, s).texts();
+        QVERIFY(texts.contains("45.67") && texts.contains("25.7"));
+        QVERIFY(!texts.contains("대지권 45"));
+        s.numericAreas = false;
+        const DisplayList list = build("TAptPrtScr1", row, s);
+        texts = list.texts();
+        for (const char *t : {"대지권 45", "약14", "전용 84", "34"})
+            QVERIFY2(texts.contains(QString::fromUtf8(t)), t);
+        QVERIFY(!texts.contains("45.67") && !texts.contains("25.7"));
+        QVERIFY(list.find("Temp3") && !list.find("Landarea"));
+    }
+
+    // The special terms are never clipped: the box grows, and a page that overflows goes on to
+    // a second page that has the footer too.
+    void memoGrowsOntoNextPage()
+    {
+        QVariantMap row = sampleRow("아파트", "매매", "S");
+        QStringList lines;
+        for (int i = 1; i <= 40; ++i)
+            lines << QStringLiteral("%1. 특약 사항 줄 %1: 매도인은 잔금일까지 하자를 보수하기로 한다.").arg(i);
+        row["Spccont"] = lines.join('\n');
+        const DisplayList list = build("TAptPrtScr1", row, sampleSettings());
+        QCOMPARE(list.pages, 2);
+        int footers = 0;
+        for (const DisplayItem &item : list.items) {
+            if (item.role == ItemRole::Footer)
+                ++footers;
+            if (item.role != ItemRole::Line && item.role != ItemRole::Footer)
+                QVERIFY2(item.rect.bottom() <= 297 - 15 - 5 + 0.01, qPrintable(item.text));
+        }
+        QCOMPARE(footers, 2);
+        const QString all = list.texts().join('\n');
+        QVERIFY(all.contains("40. 특약 사항 줄 40"));
+        // What follows the memo moved on with it.
+        QCOMPARE(list.find("Contdate")->page, 1);
+    }
+
+    // Data longer than its cell shrinks to fit, and wraps below a floor; never runs past the cell.
+    void longDataFits()
+    {
+        QVariantMap row = sampleRow("아파트", "매매", "S");
+        row["Saleaddr"] = Long;
+        row["Salename"] = QStringLiteral("김매도외삼인공동명의대표자");
+        const DisplayList list = build("TAptPrtScr1", row, sampleSettings());
+        const double right = 210 - 10;
+        QString address;
+        for (const DisplayItem &item : list.items) {
+            if (item.role != ItemRole::Line)
+                QVERIFY2(item.rect.right() <= right + 0.01, qPrintable(item.text));
+            if (item.name == QLatin1String("Saleaddr"))
+                address += item.text;
+        }
+        QCOMPARE(address.remove(' '), QString(Long).remove(' '));
+        QVERIFY(list.find("Saleaddr")->pointSize < 10);
+    }
+
+    void goldenTexts_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("offer");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("single");
+        const char *kinds[] = {"매매", "전세", "월세"};
+        for (int i = 0; i < 6; ++i) {
+            const QString kind = QString::fromUtf8(kinds[i % 3]);
+            const QString single = i < 3 ? "S" : "D";
+            QTest::newRow(qPrintable(QStringLiteral("TAptPrtScr%1").arg(i + 1))) << QStringLiteral("TAptPrtScr%1").arg(i + 1) << QStringLiteral("아파트") << kind << single;
+            QTest::newRow(qPrintable(QStringLiteral("TContPrtScr%1").arg(i + 1))) << QStringLiteral("TContPrtScr%1").arg(i + 1) << QStringLiteral("상가") << kind << single;
+        }
+        QTest::newRow("TCoverScr") << QStringLiteral("TCoverScr") << QStringLiteral("아파트") << QStringLiteral("매매") << QStringLiteral("S");
+    }
+    // Each document's display list in reading order, kept in tests/golden: a change to a layout
+    // or a rule shows as a diff there. DAVIVEDO_UPDATE_GOLDEN=1 rewrites them.
+    void goldenTexts()
+    {
+        QFETCH(QString, document);
+        QFETCH(QString, offer);
+        QFETCH(QString, kind);
+        QFETCH(QString, single);
+        const QVariantMap row = sampleRow(offer, kind, single);
+        QCOMPARE(ContractDocumentFor(row), document == "TCoverScr" ? "TAptPrtScr1" : document);
+        const DisplayList list = build(document, row, sampleSettings());
+        QCOMPARE(list.pages, 1);
+        const QString path = QStringLiteral(TESTS_SOURCE_DIR "/golden/%1.txt").arg(document);
+        if (qEnvironmentVariableIsSet("DAVIVEDO_UPDATE_GOLDEN")) {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(list.goldenText().toUtf8());
+        }
+        QFile in(path);
+        QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(path));
+        QCOMPARE(list.goldenText(), QString::fromUtf8(in.readAll()));
+    }
+
+    void pdfThroughCommandLine_data()
+    {
+        QTest::addColumn<QString>("offer");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("single");
+        QTest::addColumn<QStringList>("fragments");
+        QTest::addColumn<QStringList>("absent");
+        const QStringList saleTail = {"제 2 조", "위 아파트를", "2001년06월30일", "인도한다.", "제 6 조",
+                                      "특약사항", "1. 현 시설 상태에서의 계약임.", "본 계약을 증명하기", "2001년 03월 09일"};
+        QTest::newRow("apartment sale") << QStringLiteral("아파트") << QStringLiteral("매매") << QStringLiteral("S")
+            << (QStringList{"아 파 트 매 매 계 약 서", "매도인과 매수인 쌍방은 아래 표시 아파트에 관하여",
+                            "대치동 316 101동 1203호", "45.67", "84.97", "평형", "매매대금", "一金", "參億五阡萬", "원정",
+                            "(￦350,000,000)", "융 자 금", "壹億", "원정은 현상태에서 승계함.", "2001년04월09일",
+                            "2001년05월09일", "잔    금"} + saleTail + QStringList{"김매도", "이매수", "대치공인중개사", "최대표", "믿음의 중개 www.daechi.kr"})
+            << QStringList{"(I)", "보 증 금", "임대할부분"};
+        QTest::newRow("real-estate jeonse") << QStringLiteral("토지") << QStringLiteral("전세") << QStringLiteral("S")
+            << QStringList{"부 동 산 전 세 계 약 서", "임대인과 임차인은 아래 표시 부동산에 관하여 다음 내용과 같이 합의하여 전세 계약을",
+                           "1. 부동산의 표시", "대치동 316", "임대할부분", "전부", "보 증 금", "(￦350,000,000)",
+                           "2001년04월09일", "위 부동산을 임대차 목적대로", "인도일로부터", "24개월로 한다.", "제 7 조", "임대인", "임차인"}
+            << QStringList{"융 자 금", "101동", "1203호", "2001년05월09일", "평형"};
+        QTest::newRow("apartment monthly joint") << QStringLiteral("아파트") << QStringLiteral("월세") << QStringLiteral("D")
+            << QStringList{"아 파 트 월 세 계 약 서", "월세 보증금 및 월세", "월    세", "원정은 매월", "25일에 지급하기로 한다.",
+                           "2기에 달하도록", "대치공인중개사", "서초공인중개사", "박중개"}
+            << QStringList{"융 자 금"};
+        QTest::newRow("real-estate monthly typo kept") << QStringLiteral("상가") << QStringLiteral("월세") << QStringLiteral("S")
+            << QStringList{"위 부동산의 임대차 목적대로", "위 부동산를 원상으로", "전   화", "성   명"}
+            << QStringList{"101동"};
+    }
+    void pdfThroughCommandLine()
+    {
+        QFETCH(QString, offer);
+        QFETCH(QString, kind);
+        QFETCH(QString, single);
+        QFETCH(QStringList, fragments);
+        QFETCH(QStringList, absent);
+        int recno = 0;
+        {
+            TDM dm;
+            QVERIFY2(dm.open(m_data), qPrintable(dm.errorText()));
+            setInfo(dm, {{"Brokerfirm", "대치공인중개사"}, {"Brokername", "최대표"}, {"Brokeraddr", "서울 강남구 대치동 890"},
+                         {"Brokertel", "02-562-0000"}, {"Permnum", "강남-0042"}, {"Title", "믿음의 중개 "},
+                         {"Url", "www.daechi.kr"}, {"Email", ""}, {"contnum", 2}, {"Logo", true}, {"LogoText", "대치"}});
+            recno = storeRow(dm, sampleRow(offer, kind, single));
+            QVERIFY(recno > 0);
+        }
+        QTemporaryDir out;
+        const std::optional<int> status = RunPrintCommandLine({"davivedo", "--print", "contract", QString::number(recno),
+                                                               "--print-to-pdf", out.path()});
+        QCOMPARE(status, std::optional<int>(0));
+        const QStringList files = pdfFiles(out.path());
+        QCOMPARE(files.size(), 1);
+        const QString path = out.filePath(files.first());
+        QVERIFY(files.first().startsWith("001-T"));
+        const QString text = pdfText(path);
+        QString missing;
+        QVERIFY2(inOrder(text, fragments, &missing), qPrintable("missing or out of order: " + missing));
+        for (const QString &a : absent)
+            QVERIFY2(!folded(text).contains(folded(a)), qPrintable("should be absent: " + a));
+        // The joint forms mark the two office blocks.
+        QCOMPARE(folded(text).contains("(I)"), single == "D");
+        QCOMPARE(folded(text).contains("(II)"), single == "D");
+        const QString info = pdfInfo(path);
+        QVERIFY2(info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 842")), qPrintable(info));
+        QVERIFY(info.contains(QRegularExpression("Pages:\\s+2\\n")));  // contnum 2: the page twice
+    }
+
+    void commandLineErrors()
+    {
+        QTemporaryDir out;
+        QCOMPARE(RunPrintCommandLine({"davivedo", "--print", "nosuch", "1", "--print-to-pdf", out.path()}), std::optional<int>(2));
+        QCOMPARE(RunPrintCommandLine({"davivedo", "--print", "contract", "999999", "--print-to-pdf", out.path()}), std::optional<int>(3));
+        QCOMPARE(RunPrintCommandLine({"davivedo", "--print", "contract", "x"}), std::optional<int>(2));
+        QVERIFY(pdfFiles(out.path()).isEmpty());
+        QCOMPARE(RunPrintCommandLine({"davivedo"}), std::nullopt);
+    }
+
+    // The chain of the print buttons: copies prompt, contract, cover step.
+    void printChain_data()
+    {
+        QTest::addColumn<int>("caller");  // 0 editor, 1 list
+        QTest::addColumn<int>("coverPrint");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("expectedFiles");
+        QTest::addColumn<int>("asked");  // copies prompts and questions shown
+        QTest::newRow("editor, cover automatic") << 0 << 1 << QStringList{"3"} << QStringList{"001-TAptPrtScr2.pdf", "002-TCoverScr.pdf"} << 1;
+        QTest::newRow("editor cancels copies, cover still asked") << 0 << 2 << QStringList{"cancel", "yes", "1"} << QStringList{"001-TCoverScr.pdf"} << 3;
+        QTest::newRow("list cancels copies: chain ends") << 1 << 2 << QStringList{"cancel"} << QStringList{} << 1;
+        QTest::newRow("list, cover on request declined") << 1 << 2 << QStringList{"2", "no"} << QStringList{"001-TAptPrtScr2.pdf"} << 2;
+        QTest::newRow("no cover") << 1 << 0 << QStringList{"2"} << QStringList{"001-TAptPrtScr2.pdf"} << 1;
+    }
+    void printChain()
+    {
+        QFETCH(int, caller);
+        QFETCH(int, coverPrint);
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, expectedFiles);
+        QFETCH(int, asked);
+        TDM dm;
+        QVERIFY2(dm.open(m_data), qPrintable(dm.errorText()));
+        setInfo(dm, {{"sheetpop", true}, {"contnum", 3}});
+        const int recno = storeRow(dm, sampleRow("아파트", "전세", "S"));
+        QTemporaryDir out;
+        SetPrintToPdfFolder(out.path());
+        Shared().CoverPrint = coverPrint;
+        ScriptedUi scripted(answers);
+        scripted.install();
+        PrintContract("contract", recno, caller == 0 ? "TAptPrtScr2" : QString(),
+                      caller == 0 ? PrintCaller::Editor : PrintCaller::List);
+        QCOMPARE(pdfFiles(out.path()), expectedFiles);
+        QCOMPARE(scripted.shown.size(), asked);
+        if (!expectedFiles.isEmpty() && answers.first() == "3")
+            QVERIFY(pdfInfo(out.filePath(expectedFiles.first())).contains(QRegularExpression("Pages:\\s+3\\n")));
+        if (coverPrint == 2 && scripted.shown.size() > 1)
+            QVERIFY(scripted.sawText("           계약서 표지를 출력하겠습니까.???"));
+        // The copies prompt starts at contnum.
+        QVERIFY(scripted.shown.first().startsWith("copies|"));
+        QVERIFY(scripted.shown.first().endsWith("|3"));
+    }
+
+    void rowGoneStopsChain()
+    {
+        TDM dm;
+        QVERIFY(dm.open(m_data));
+        QTemporaryDir out;
+        SetPrintToPdfFolder(out.path());
+        Shared().CoverPrint = 1;
+        ScriptedUi scripted;
+        scripted.install();
+        QCOMPARE(PrintContract("contract", 987654, QString(), PrintCaller::List), PrintOutcome::RowMissing);
+        QCOMPARE(PrintContract("contract", 987654, "TAptPrtScr1", PrintCaller::Editor), PrintOutcome::RowMissing);
+        QVERIFY(pdfFiles(out.path()).isEmpty());
+        QVERIFY(scripted.shown.isEmpty());
+    }
+
+    void coverKinds_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("offer");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("apartment sale") << QStringLiteral("contract") << QStringLiteral("아파트") << QStringLiteral("매매")
+            << QStringList{"아 파 트 매 매 계 약 서", "※매도인 구비서류 ", "② 도장", "서울특별시 강남구 대치동 316 101동 1203호", "매", "도"}
+            << QStringList{"임"};
+        QTest::newRow("apartment jeonse") << QStringLiteral("contract") << QStringLiteral("아파트") << QStringLiteral("전세")
+            << QStringList{"아 파 트 임 대 차 계 약 서", "임", "대", "차"} << QStringList{"※매도인 구비서류 ", "② 도장", "매"};
+        QTest::newRow("real-estate monthly") << QStringLiteral("contract") << QStringLiteral("상가") << QStringLiteral("월세")
+            << QStringList{"부 동 산 임 대 차 계 약 서"} << QStringList{"※매수인 구비서류 "};
+        QTest::newRow("shop lease") << QStringLiteral("stlease") << QStringLiteral("상가") << QStringLiteral("매매")
+            << QStringList{"부 동 산 임 대 차 계 약 서", "서울특별시 강남구 대치동 316"} << QStringList{"서울특별시 강남구 대치동 316 101동 1203호", "① 주민등록 1통"};
+    }
+    void coverKinds()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, offer);
+        QFETCH(QString, kind);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        DocumentRequest request;
+        request.document = "TCoverScr";
+        request.row = sampleRow(offer, kind, "S");
+        request.settings = sampleSettings();
+        CoverKind(table, request.row, &request.extraFlags, &request.extraVars);
+        DisplayList list;
+        QString error;
+        QVERIFY2(BuildDocument(request, &list, &error), qPrintable(error));
+        const QStringList texts = list.texts();
+        for (const QString &p : present)
+            QVERIFY2(texts.contains(p), qPrintable(p));
+        for (const QString &a : absent)
+            QVERIFY2(!texts.contains(a), qPrintable(a));
+        QVERIFY(texts.contains("대 치 공 인 중 개 사"));
+        QVERIFY(texts.contains("\u260E 02-562-0000"));
+        QVERIFY(texts.contains("대치공인중개사에서 공인중개사 최대표의 중개와"));
+        request.settings.logo = false;
+        QVERIFY(BuildDocument(request, &list, &error));
+        QVERIFY(!list.find("Logo"));
+    }
+};
+
+QTEST_MAIN(tst_contractprint)
+#include "tst_contractprint.moc"
