@@ -8,6 +8,7 @@
 #include "app/topmenu.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
+#include "confirm/openchecklist.h"
 #include "editors/opencontracteditor.h"
 #include "settings/loadconfig.h"
 #include "settings/passwordscr.h"
@@ -31,6 +32,7 @@ int RunOfficeProgram(QApplication &app)
         ui().error(failure);
         return 2;
     }
+    RegisterChecklist();
     if (!AskProgramPassword(OfficeInfoText(QStringLiteral("password"))))
         return 0;
     // "--edit contract ..." opens one editor without the main window.

@@ -3,6 +3,8 @@
 #include "common/ui.h"
 #include "confirm/checklistsession.h"
 #include "confirm/nconfscr.h"
+#include "confirm/openchecklist.h"
+#include "editors/editordocuments.h"
 #include "data/datamodule.h"
 #include "support/tempfolders.h"
 
@@ -195,6 +197,31 @@ private slots:
         form.findChild<QPushButton *>("ExitBtn")->click();
         QVERIFY(!form.isVisible());
         QCOMPARE(db().scalar("SELECT COUNT(*) FROM Nconf").toInt(), 1);
+    }
+
+    void editorsOpenTheChecklist()
+    {
+        RegisterChecklist();
+        QVERIFY(bool(ContractDocuments().openConfirmation));
+        QString opened;
+        QTimer::singleShot(0, this, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *form = qobject_cast<TNConfScr *>(w); form && form->isVisible()) {
+                    opened = form->findChild<QLineEdit *>("F001")->text();
+                    m_ui->answers = {"no"};
+                    form->close();
+                }
+        });
+        ContractDocuments().openConfirmation(QStringLiteral("TNConfScr"), QStringLiteral("contract"), m_recno);
+        QCOMPARE(opened, QStringLiteral("서울 강남구 대치동 1 101동 202호"));
+        QCOMPARE(db().scalar("SELECT COUNT(*) FROM Nconf").toInt(), 0);  // "No" kept nothing
+
+        // The older documents are not there yet.
+        ContractDocuments().openConfirmation(QStringLiteral("TRealConfirm2"), QStringLiteral("contract"), m_recno);
+        QVERIFY(m_ui->sawText(QStringLiteral("이 확인설명서 양식은 아직 준비되지 않았습니다.")));
+        QVERIFY(OpensChecklist(QString(), true));
+        QVERIFY(!OpensChecklist(QString(), false));
+        QVERIFY(!OpensChecklist(QStringLiteral("TRealConfirm"), true));
     }
 };
 
