@@ -2,7 +2,8 @@
 // changes the number). Every benchmark runs the layer's operation and the bare SQLite
 // statements doing the same work, on the same file and in the same durability mode, and
 // reports both and their ratio: "Time" is the layer's, "bare_us" the floor, "ratio" the
-// layer's time over the floor's.
+// layer's time over the floor's. Reading also reports the same statement through Qt's SQLite
+// driver, the layer's own floor ("qt_us", "qt_ratio").
 #include "officegenerator.h"
 
 #include "common/sharedstate.h"
@@ -10,18 +11,32 @@
 #include "data/sqltext.h"
 
 #include <QCoreApplication>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+// Reading is measured in the thread's processor time, so that other programs on the machine
+// do not blur the ratio; writing in wall time, since waiting for the disk is its cost.
+struct Stopwatch
+{
+    bool processorTime = false;
+    double started = now();
+    double now() const
+    {
+        timespec t{};
+        clock_gettime(processorTime ? CLOCK_THREAD_CPUTIME_ID : CLOCK_MONOTONIC, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+    }
+    void restart() { started = now(); }
+    double elapsed() const { return now() - started; }
+};
 
 // The generated office, made once per run, with the data module and a bare connection on it.
 struct Office
@@ -36,7 +51,7 @@ struct Office
         if (qEnvironmentVariableIsSet("BENCH_CONTRACTS"))
             contracts = qEnvironmentVariableIntValue("BENCH_CONTRACTS");
         const QString folder = dir.path() + QStringLiteral("/DATA/");
-        const auto started = Clock::now();
+        const Stopwatch watch;
         {
             Database db;
             OfficeGenerator::Options options;
@@ -45,7 +60,7 @@ struct Office
                 qFatal("generating the office: %s", qPrintable(db.errorText()));
         }
         fprintf(stderr, "generated %d contracts (and a tenth of that in each other family) in %.1f s\n",
-                contracts, seconds(started));
+                contracts, watch.elapsed());
         if (!dm.open(folder))
             qFatal("opening the office: %s", qPrintable(dm.errorText()));
         if (sqlite3_open_v2(dm.database().filePath().toUtf8().constData(), &bare, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
@@ -112,26 +127,50 @@ void OpenOrderFirst50(benchmark::State &state)
     const OrderDef *orderDef = def.order(order);
     // The bare statement: the same rows, columns and order, straight from SQLite.
     sqlite3_stmt *bare = o.prepare(Sql::selectRows(def, orderDef, Sql::where(def, {}), 50, 0).text);
-    double layer = 0, floor = 0;
+    QSqlQuery viaQt(o.dm.database().connection());
+    viaQt.setForwardOnly(true);
+    viaQt.prepare(Sql::selectRows(def, orderDef, Sql::where(def, {}), 50, 0).text);
+    double layer = 0, floor = 0, qtFloor = 0;
+    Stopwatch watch{true};
     for (auto _ : state) {
-        auto started = Clock::now();
+        watch.restart();
         DataTable table(o.dm.database(), QStringLiteral("contract"));
         if (!table.open(order))
             state.SkipWithError(qPrintable(table.errorText()));
         const QList<Record> rows = table.readRows(0, 50);
         benchmark::DoNotOptimize(rows.size());
-        const double elapsed = seconds(started);
+        const double elapsed = watch.elapsed();
         layer += elapsed;
         state.SetIterationTime(elapsed);
 
-        started = Clock::now();
+        watch.restart();
         sqlite3_bind_int(bare, 1, 50);
         sqlite3_bind_int(bare, 2, 0);
         if (o.drain(bare) != 50)
             state.SkipWithError("bare read fewer rows");
-        floor += seconds(started);
+        floor += watch.elapsed();
+
+        // The same statement through Qt's SQLite driver, reading every value as the layer does.
+        watch.restart();
+        viaQt.bindValue(0, 50);
+        viaQt.bindValue(1, 0);
+        int rowsViaQt = 0;
+        if (viaQt.exec()) {
+            const int columns = viaQt.record().count();
+            while (viaQt.next()) {
+                for (int i = 0; i < columns; ++i)
+                    benchmark::DoNotOptimize(viaQt.value(i));
+                ++rowsViaQt;
+            }
+        }
+        viaQt.finish();
+        if (rowsViaQt != 50)
+            state.SkipWithError("Qt read fewer rows");
+        qtFloor += watch.elapsed();
     }
     sqlite3_finalize(bare);
+    state.counters["qt_us"] = benchmark::Counter(qtFloor / double(state.iterations()) * 1e6);
+    state.counters["qt_ratio"] = benchmark::Counter(layer / qtFloor);
     report(state, layer, floor);
 }
 BENCHMARK(OpenOrderFirst50)->DenseRange(1, 20)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -147,18 +186,19 @@ void AppendPost(benchmark::State &state)
     const QByteArray name = QStringLiteral("김철수").toUtf8();
     const QByteArray address = QStringLiteral("서울특별시 강남구 역삼동 123-4").toUtf8();
     double layer = 0, floor = 0;
+    Stopwatch watch;
     for (auto _ : state) {
-        auto started = Clock::now();
+        watch.restart();
         if (!contract.append() || !contract.setValue(QStringLiteral("Salename"), QStringLiteral("김철수"))
             || !contract.setValue(QStringLiteral("Address"), QStringLiteral("서울특별시 강남구 역삼동 123-4"))
             || !contract.setValue(QStringLiteral("Buysell"), 45000) || !contract.setValue(QStringLiteral("Contdate"), QDate(2024, 5, 1))
             || !contract.setValue(QStringLiteral("ContName"), QStringLiteral("1")) || !contract.post())
             state.SkipWithError(qPrintable(contract.errorText()));
-        const double elapsed = seconds(started);
+        const double elapsed = watch.elapsed();
         layer += elapsed;
         state.SetIterationTime(elapsed);
 
-        started = Clock::now();
+        watch.restart();
         sqlite3_step(max);
         const sqlite3_int64 next = sqlite3_column_int64(max, 0) + 1;
         sqlite3_reset(max);
@@ -171,7 +211,7 @@ void AppendPost(benchmark::State &state)
         if (sqlite3_step(insert) != SQLITE_DONE)
             state.SkipWithError(sqlite3_errmsg(o.bare));
         sqlite3_reset(insert);
-        floor += seconds(started);
+        floor += watch.elapsed();
     }
     sqlite3_finalize(max);
     sqlite3_finalize(insert);
@@ -200,17 +240,18 @@ void CascadeDelete(benchmark::State &state)
     };
     double layer = 0, floor = 0;
     int recno = 10'000'000;
+    Stopwatch watch;
     for (auto _ : state) {
         addVictim(++recno);
-        auto started = Clock::now();
+        watch.restart();
         if (!contract.locate(recno) || !contract.remove())
             state.SkipWithError(qPrintable(contract.errorText()));
-        const double elapsed = seconds(started);
+        const double elapsed = watch.elapsed();
         layer += elapsed;
         state.SetIterationTime(elapsed);
 
         addVictim(++recno);
-        started = Clock::now();
+        watch.restart();
         sqlite3_bind_int(read, 1, recno);
         o.drain(read);
         o.exec("BEGIN IMMEDIATE");
@@ -224,7 +265,7 @@ void CascadeDelete(benchmark::State &state)
         sqlite3_step(row);
         sqlite3_reset(row);
         o.exec("COMMIT");
-        floor += seconds(started);
+        floor += watch.elapsed();
     }
     for (sqlite3_stmt *s : {read, confirm, nconf, row})
         sqlite3_finalize(s);

@@ -78,14 +78,14 @@ bool DataTable::open(const QString &orderName)
     const OrderDef *order = m_def->order(orderName.isEmpty() ? m_def->defaultOrder : orderName);
     if (!orderName.isEmpty() && !order)
         return fail(QStringLiteral("Index '%1' not found in table '%2'").arg(orderName, m_def->name));
-    bool ok = false;
-    if (m_db.scalar(Sql::tableExists(), {m_def->name}, &ok).toInt() == 0)
-        return fail(ok ? QStringLiteral("Table does not exist: %1").arg(m_def->name) : m_db.errorText());
     m_order = order;
-    m_db.attach(this);
     m_current = Record();
+    // Reading the first row also tells a missing table ("no such table: ...").
+    if (!loadFirst(false) && !m_error.isEmpty())
+        return false;
+    m_db.attach(this);
     setState(Browse);
-    return loadFirst(false) || m_error.isEmpty();
+    return true;
 }
 
 void DataTable::close()
