@@ -3,6 +3,7 @@
 
 #include "common/ui.h"
 #include "confirm/checklistsession.h"
+#include "confirm/nconfprint.h"
 #include "confirm/nconfscr.h"
 #include "confirm/checklistprefill.h"
 #include "data/datamodule.h"
@@ -23,6 +24,9 @@ void OpenChecklist(QWidget *parent, const QString &familyTable, int recno, const
         ui().error(session.errorText());
         return;
     }
+    session.setPagePrinter([&session](int page) {
+        return PrintChecklistPage(session.recno(), session.contName(), page);
+    });
     TNConfScr form(session, parent);
     form.exec();
 }

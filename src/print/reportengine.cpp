@@ -770,6 +770,11 @@ bool BuildDocument(const DocumentRequest &request, DisplayList *out, QString *er
     Layout layout;
     if (!LoadLayout(request.document, &layout, error, request.extraFlags, request.extraVars))
         return false;
+    return BuildLayoutDocument(std::move(layout), request, out, error);
+}
+
+bool BuildLayoutDocument(Layout layout, const DocumentRequest &request, DisplayList *out, QString *error)
+{
     QList<LayoutSegment *> items;
     collect(layout, items);
 

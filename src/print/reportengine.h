@@ -31,3 +31,6 @@ struct DocumentRequest
 
 // Builds the display list; false with a Korean message when the layout or a setting is unusable.
 bool BuildDocument(const DocumentRequest &request, DisplayList *out, QString *error);
+// The same for a layout made by the program (documents laid out from a field table) instead of
+// one read from the resources; request.document names it.
+bool BuildLayoutDocument(Layout layout, const DocumentRequest &request, DisplayList *out, QString *error);

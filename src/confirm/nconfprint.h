@@ -1,0 +1,13 @@
+// TNConfPrtScr1 ... TNConfPrtScr3: the printed checklist pages as layouts of the report engine,
+// laid out from the page texts (a ruled grid like the form's), and their printing.
+#pragma once
+#include "confirm/nconfpages.h"
+#include "print/layout.h"
+
+// The layout of a page: the title (page 1), the ruled grid of its rows, the consent line (page 3).
+// `widthMm` is the width between the margins.
+Layout ChecklistLayout(const PrintedPage &page, double widthMm);
+// The stored checklist (Recno, ContName), read by the page's own query; an empty map when none.
+QVariantMap ReadStoredChecklist(int recno, const QString &contName);
+// Prints one page of the stored checklist with PrintCopies copies and the office's settings.
+bool PrintChecklistPage(int recno, const QString &contName, int page);
