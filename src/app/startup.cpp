@@ -10,6 +10,7 @@
 #include "common/ui.h"
 #include "confirm/openchecklist.h"
 #include "editors/opencontracteditor.h"
+#include "print/registerprint.h"
 #include "settings/loadconfig.h"
 #include "settings/passwordscr.h"
 
@@ -33,6 +34,7 @@ int RunOfficeProgram(QApplication &app)
         return 2;
     }
     RegisterChecklist();
+    RegisterContractPrint();
     if (!AskProgramPassword(OfficeInfoText(QStringLiteral("password"))))
         return 0;
     // "--edit contract ..." opens one editor without the main window.

@@ -9,7 +9,6 @@
 #include "common/textfile.h"
 #include "common/ui.h"
 #include "data/schema.h"
-#include "editors/askcopies.h"
 #include "editors/contentrecord.h"
 #include "editors/editordocuments.h"
 #include "editors/editorrow.h"
@@ -525,20 +524,7 @@ void ContractEditor::printClicked()
 {
     if (!buttonEnabled(QStringLiteral("PrintBtn")) || !confirmSaveChanges())
         return;
-    const EditorDocuments &docs = ContractDocuments();
-    Shared().PrintCopies = m_settings.contnum;
-    if (AskCopies(m_settings.sheetpop))
-        docs.printContract(m_desc.documents.print, m_desc.table, recno());
-    // The cover step follows whatever happened to the contract's print.
-    if (m_settings.coverPrint <= 0 || !docs.printCover)
-        return;
-    if (m_settings.coverPrint == 2) {
-        if (ui().askYesNoCancel(CoverQuestion, QString::fromLatin1(DefaultCaption)) == Ui::Yes
-            && AskCopies(m_settings.sheetpop))
-            docs.printCover(m_desc.table, recno());
-    } else {
-        docs.printCover(m_desc.table, recno());
-    }
+    ContractDocuments().printContract(m_desc.documents.print, m_desc.table, recno());
 }
 
 void ContractEditor::receiptClicked()

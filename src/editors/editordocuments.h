@@ -1,5 +1,5 @@
 // Where the contract editors hand a stored row to the forms of other parts of the program: the
-// print form of the kind, the cover page, the receipt editor and the confirmation document.
+// print of the kind (with its cover page), the receipt editor and the confirmation document.
 // Those parts register their routines here; until one is registered, its button stays disabled.
 #pragma once
 #include <QString>
@@ -7,11 +7,9 @@
 
 struct EditorDocuments
 {
-    // Prints `PrintCopies` copies of the stored row `recno` of `table` with the print form
-    // named `form` ("TAptPrtScr1").
+    // Prints the stored row `recno` of `table` with the print form named `form` ("TAptPrtScr1"):
+    // the copies from the office's setting, the copies prompt, the contract, then the cover step.
     std::function<void(const QString &form, const QString &table, int recno)> printContract;
-    // Prints the cover page of that row.
-    std::function<void(const QString &table, int recno)> printCover;
     // Opens the receipt editor `form` ("TReceiptScr") on that row, modally.
     std::function<void(const QString &form, const QString &table, int recno)> openReceipt;
     // Opens the confirmation form `form` ("TNConfScr", "TRealConfirm", "TRealConfirm2").

@@ -8,7 +8,6 @@ EditorSettings EditorSettings::current()
     EditorSettings s;
     s.numeric = Shared().Numeric;
     s.p2m = Shared().P2M;
-    s.coverPrint = Shared().CoverPrint;
     TDM *dm = TDM::instance();
     if (!dm || !dm->TB_Info || !dm->TB_Info->isOpen())
         return s;
@@ -17,9 +16,7 @@ EditorSettings EditorSettings::current()
     const auto text = [&](const char *field) { return info.value(QString::fromLatin1(field)).toString(); };
     s.msgdisp = flag("msgdisp");
     s.memoload = flag("memoload");
-    s.sheetpop = flag("sheetpop");
     s.nconf = flag("nconf");
-    s.contnum = info.value(QStringLiteral("contnum")).toInt();
     s.moneydisp = text("moneydisp");
     s.won = text("won");
     s.fcolor = text("fcolor");

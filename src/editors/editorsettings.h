@@ -8,15 +8,12 @@ struct EditorSettings
 {
     bool msgdisp = true;    // show the saved message
     bool memoload = true;   // load the special-terms template into a new contract
-    bool sheetpop = false;  // ask for the number of copies
     bool nconf = false;     // the confirmation document is the checklist
-    int contnum = 1;        // copies of a contract
     QString moneydisp = QStringLiteral("1");
     QString won = QStringLiteral("1");
     QString fcolor, bkcolor, ffont, bkfont;
     bool numeric = true;    // registry Numeric: areas are typed as numbers
     bool p2m = false;       // registry P2M: convert on every exit
-    int coverPrint = 0;     // registry CoverPrint
     // The office's particulars by info field name (Brokeraddr, Permnum, ...).
     QHash<QString, QString> office;
 

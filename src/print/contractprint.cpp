@@ -1,5 +1,6 @@
 #include "print/contractprint.h"
 
+#include "common/askcopies.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "print/printdata.h"
@@ -42,13 +43,7 @@ bool printDocument(DocumentRequest request)
 
 bool AskCopies()
 {
-    if (!PrintSettings::fromInfo(ReadInfoRow()).sheetpop)
-        return true;
-    const std::optional<int> copies = ui().askCopies(Shared().PrintCopies);
-    if (!copies)
-        return false;
-    Shared().PrintCopies = std::clamp(*copies, 1, 100);
-    return true;
+    return AskCopies(PrintSettings::fromInfo(ReadInfoRow()).sheetpop);
 }
 
 QString ContractDocumentFor(const QVariantMap &row)

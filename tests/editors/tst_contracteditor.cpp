@@ -33,9 +33,6 @@ struct Recorder
         docs.printContract = [this](const QString &form, const QString &table, int recno) {
             calls << QStringLiteral("print %1 %2 %3 x%4").arg(form, table).arg(recno).arg(Shared().PrintCopies);
         };
-        docs.printCover = [this](const QString &table, int recno) {
-            calls << QStringLiteral("cover %1 %2 x%3").arg(table).arg(recno).arg(Shared().PrintCopies);
-        };
         docs.openReceipt = [this](const QString &form, const QString &, int recno) {
             calls << QStringLiteral("receipt %1 %2").arg(form).arg(recno);
         };
@@ -812,50 +809,6 @@ private slots:
         s->typed(QStringLiteral("Address"), QStringLiteral("남는 주소"));
         s->pasteClicked();
         QCOMPARE(s->text(QStringLiteral("Address")), QStringLiteral("남는 주소"));
-    }
-
-    // Print: the question, the copies, the contract, then the cover by CoverPrint.
-    void printChain_data()
-    {
-        QTest::addColumn<int>("coverPrint");
-        QTest::addColumn<QStringList>("answers");
-        QTest::addColumn<QStringList>("calls");
-        QTest::newRow("no cover") << 0 << QStringList{"3"} << QStringList{"print TAptPrtScr1 contract 1 x3"};
-        QTest::newRow("no cover, copies cancelled") << 0 << QStringList{"cancel"} << QStringList{};
-        QTest::newRow("cover always")
-            << 1 << QStringList{"2"} << QStringList{"print TAptPrtScr1 contract 1 x2", "cover contract 1 x2"};
-        QTest::newRow("cover always, even after a cancelled contract")
-            << 1 << QStringList{"cancel"} << QStringList{"cover contract 1 x4"};
-        QTest::newRow("cover asked, yes")
-            << 2 << QStringList{"2", "yes", "1"} << QStringList{"print TAptPrtScr1 contract 1 x2", "cover contract 1 x1"};
-        QTest::newRow("cover asked, no") << 2 << QStringList{"2", "no"} << QStringList{"print TAptPrtScr1 contract 1 x2"};
-        QTest::newRow("cover asked, copies cancelled")
-            << 2 << QStringList{"2", "yes", "cancel"} << QStringList{"print TAptPrtScr1 contract 1 x2"};
-    }
-    void printChain()
-    {
-        QFETCH(int, coverPrint);
-        QFETCH(QStringList, answers);
-        QFETCH(QStringList, calls);
-        {
-            ScriptedUi setup;
-            setup.install();
-            storeOne(QStringLiteral("홍"));
-            contracts().cancel();
-        }
-        m_settings.coverPrint = coverPrint;
-        m_settings.sheetpop = true;
-        m_settings.contnum = 4;
-        ScriptedUi ui(answers);
-        ui.install();
-        Recorder recorder;
-        recorder.install();
-        Session s = openStored(1);
-        s->printClicked();
-        QCOMPARE(recorder.calls, calls);
-        QCOMPARE(ui.shown.first(), QStringLiteral("copies||4"));
-        if (coverPrint == 2)
-            QVERIFY(ui.sawText(QStringLiteral("           계약서 표지를 출력하겠습니까.???")));
     }
 
     void printAfterQuestion_data()

@@ -5,7 +5,9 @@
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "data/datamodule.h"
+#include "editors/editordocuments.h"
 #include "print/contractprint.h"
+#include "print/registerprint.h"
 #include "print/printcommand.h"
 #include "print/printdata.h"
 #include "print/printoutput.h"
@@ -494,6 +496,12 @@ private slots:
         QTest::newRow("list cancels copies: chain ends") << 1 << 2 << QStringList{"cancel"} << QStringList{} << 1;
         QTest::newRow("list, cover on request declined") << 1 << 2 << QStringList{"2", "no"} << QStringList{"001-TAptPrtScr2.pdf"} << 2;
         QTest::newRow("no cover") << 1 << 0 << QStringList{"2"} << QStringList{"001-TAptPrtScr2.pdf"} << 1;
+        QTest::newRow("editor, no cover, copies cancelled") << 0 << 0 << QStringList{"cancel"} << QStringList{} << 1;
+        QTest::newRow("editor, cover asked, yes")
+            << 0 << 2 << QStringList{"2", "yes", "1"} << QStringList{"001-TAptPrtScr2.pdf", "002-TCoverScr.pdf"} << 3;
+        QTest::newRow("editor, cover asked, no") << 0 << 2 << QStringList{"2", "no"} << QStringList{"001-TAptPrtScr2.pdf"} << 2;
+        QTest::newRow("editor, cover asked, copies cancelled")
+            << 0 << 2 << QStringList{"2", "yes", "cancel"} << QStringList{"001-TAptPrtScr2.pdf"} << 3;
     }
     void printChain()
     {
@@ -522,6 +530,25 @@ private slots:
         // The copies prompt starts at contnum.
         QVERIFY(scripted.shown.first().startsWith("copies|"));
         QVERIFY(scripted.shown.first().endsWith("|3"));
+    }
+
+    // The editors' print button reaches this chain through their documents hook.
+    void editorsPrintThroughTheChain()
+    {
+        TDM dm;
+        QVERIFY(dm.open(m_data));
+        setInfo(dm, {{"sheetpop", false}, {"contnum", 2}});
+        const int recno = storeRow(dm, sampleRow("아파트", "매매", "S"));
+        QTemporaryDir out;
+        SetPrintToPdfFolder(out.path());
+        Shared().CoverPrint = 1;
+        ScriptedUi scripted;
+        scripted.install();
+        RegisterContractPrint();
+        ContractDocuments().printContract("TAptPrtScr1", "contract", recno);
+        QCOMPARE(pdfFiles(out.path()), (QStringList{"001-TAptPrtScr1.pdf", "002-TCoverScr.pdf"}));
+        QVERIFY(pdfInfo(out.filePath("001-TAptPrtScr1.pdf")).contains(QRegularExpression("Pages:\\s+2\\n")));
+        ContractDocuments() = EditorDocuments{};
     }
 
     void rowGoneStopsChain()

@@ -1,4 +1,4 @@
-#include "editors/askcopies.h"
+#include "common/askcopies.h"
 
 #include "common/sharedstate.h"
 #include "common/ui.h"
