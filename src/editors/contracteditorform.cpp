@@ -6,6 +6,7 @@
 #include "common/numbertext.h"
 #include "editors/contracteditor.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -24,6 +25,7 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 namespace {
 std::function<QMenu *()> &popupProvider()
@@ -433,6 +435,8 @@ QWidget *ContractEditorForm::makeInput(const QString &control, QWidget *parent)
             break;
         case InputKind::Date:
             edit->setInputMask(DateMask);
+            if (in->calendar)
+                addCalendar(edit, control);
             break;
         case InputKind::Words:
         case InputKind::Office:
@@ -462,6 +466,56 @@ QWidget *ContractEditorForm::makeInput(const QString &control, QWidget *parent)
     m_inputs.insert(control, widget);
     m_controls.insert(widget, control);
     return widget;
+}
+
+// A small calendar picture for the button inside a date input.
+static QIcon calendarIcon()
+{
+    QPixmap pixmap(QSize(16, 16) * 2);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x30, 0x50, 0x80), 1.2));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(1.5, 2.5, 13, 12), 1.5, 1.5);
+    p.fillRect(QRectF(2, 3, 12, 3), QColor(0xc0, 0x30, 0x30));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x30, 0x50, 0x80));
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col)
+            p.drawRect(QRectF(3.5 + col * 2.6, 7.5 + row * 2.2, 1.4, 1.2));
+    return QIcon(pixmap);
+}
+
+void ContractEditorForm::addCalendar(QLineEdit *edit, const QString &control)
+{
+    edit->setFixedWidth(edit->width() + 22);
+    QAction *open = edit->addAction(calendarIcon(), QLineEdit::TrailingPosition);
+    open->setToolTip(QStringLiteral("달력"));
+    connect(open, &QAction::triggered, this, [this, edit, control] {
+        QMenu popup(edit);
+        auto *calendar = new QCalendarWidget(&popup);
+        calendar->setFirstDayOfWeek(Qt::Sunday);
+        calendar->setGridVisible(true);
+        const QDate shown = QDate::fromString(edit->displayText(), QStringLiteral("yyyy/MM/dd"));
+        calendar->setSelectedDate(shown.isValid() ? shown : QDate::currentDate());
+        auto *holder = new QWidgetAction(&popup);
+        holder->setDefaultWidget(calendar);
+        popup.addAction(holder);
+        connect(calendar, &QCalendarWidget::activated, &popup, [&popup, edit, calendar] {
+            edit->setText(calendar->selectedDate().toString(QStringLiteral("yyyy/MM/dd")));
+            popup.close();
+        });
+        connect(calendar, &QCalendarWidget::clicked, &popup, [&popup, edit, calendar] {
+            edit->setText(calendar->selectedDate().toString(QStringLiteral("yyyy/MM/dd")));
+            popup.close();
+        });
+        const QString before = edit->text();
+        popup.exec(edit->mapToGlobal(QPoint(0, edit->height())));
+        if (edit->text() != before)
+            inputTyped(control);
+    });
 }
 
 void ContractEditorForm::buildMemoPanel()

@@ -45,6 +45,7 @@ private:
     QWidget *buildBlock(const DocBlock &block);
     QWidget *buildRow(const struct DocRow &row, QWidget *parent);
     QWidget *makeInput(const QString &control, QWidget *parent);
+    void addCalendar(class QLineEdit *edit, const QString &control);
     void buildMemoPanel();
     void applyColorsAndFonts();
     void refresh(const QString &control);

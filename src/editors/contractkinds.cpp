@@ -214,7 +214,9 @@ EditorDescription build(const KindTraits &k)
     InputDef memo = kindInput(QStringLiteral("spccont"), QStringLiteral("Spccont"), InputKind::Memo);
     memo.korean = true;
     in << memo;
-    in << kindInput(QStringLiteral("ContDate"), QStringLiteral("Contdate"), InputKind::Date, false);
+    InputDef contDate = kindInput(QStringLiteral("ContDate"), QStringLiteral("Contdate"), InputKind::Date, false);
+    contDate.calendar = true;
+    in << contDate;
     const auto party = [&](const QString &addr, const QString &id, const QString &tel, const QString &name,
                            const QString &prefix) {
         in << textInput(addr, prefix + QStringLiteral("addr"), 70, true)

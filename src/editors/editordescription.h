@@ -33,6 +33,7 @@ struct InputDef
     bool korean = false;    // switches the input method to Hangul on entry
     bool tabStop = true;    // false: skipped by Enter / Up / Down and Tab (still clickable)
     bool saved = true;      // written by the save (false for inputs left to other forms)
+    bool calendar = false;  // a date with a calendar to pick it from (opens at today when empty)
     QString hint;
     // Put into the blank input of a new row when it is entered.
     QString defaultIfBlank;

@@ -10,6 +10,7 @@
 #include "editors/tablerow.h"
 #include "support/tempfolders.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -131,6 +132,32 @@ private slots:
         QCOMPARE(focused(), QStringLiteral("spccont"));
         QCOMPARE(m_form->scrollBox()->verticalScrollBar()->value(),
                  std::min(450, m_form->scrollBox()->verticalScrollBar()->maximum()));
+    }
+
+    // The contract date has a calendar; it opens at today when the date is empty and the day
+    // picked goes into the date as typed.
+    void contractDateCalendar()
+    {
+        ScriptedUi ui;
+        ui.install();
+        open(QStringLiteral("TAptScr1"));
+        auto *date = qobject_cast<QLineEdit *>(input("ContDate"));
+        QCOMPARE(date->actions().size(), 1);
+        QDate opened;
+        QTimer::singleShot(50, [&opened] {
+            auto *calendar = QApplication::activePopupWidget()
+                                 ? QApplication::activePopupWidget()->findChild<QCalendarWidget *>()
+                                 : nullptr;
+            if (!calendar)
+                return;
+            opened = calendar->selectedDate();
+            calendar->setSelectedDate(QDate(2001, 3, 9));
+            emit calendar->clicked(QDate(2001, 3, 9));
+        });
+        date->actions().first()->trigger();
+        QCOMPARE(opened, QDate::currentDate());
+        QCOMPARE(date->displayText(), QStringLiteral("2001/03/09"));
+        QCOMPARE(m_editor->text(QStringLiteral("ContDate")), QStringLiteral("2001/03/09"));
     }
 
     void residentNumberJump()
