@@ -8,10 +8,14 @@
 #include "common/outsideprogram.h"
 #include "fees/feecalcscr.h"
 #include "common/ui.h"
+#include "data/datamodule.h"
 #include "print/programprinter.h"
 #include "settings/registerscr.h"
 #include "settings/setcolorscr.h"
 #include "settings/setmarginscr.h"
+#include "settings/backupscr.h"
+#include "settings/indexrebuild.h"
+#include "settings/restorescr.h"
 #include "settings/setpasswordscr.h"
 #include "settings/settingscr.h"
 
@@ -170,6 +174,16 @@ const QHash<QString, CommandHandler> &CommandHandlers()
         {QStringLiteral("SUBMSetConfigClick"), openModal<TSettingScr>},
         {QStringLiteral("SUBMSetColorClick"), openModal<TSetColorScr>},
         {QStringLiteral("SUBMSetMarginClick"), openModal<TSetMarginScr>},
+        {QStringLiteral("SUBMDATASaveClick"), openModal<TBackupScr>},
+        {QStringLiteral("SUBMDATARestoreClick"), [](TTopMenu *window) {
+             TRestoreScr dialog(window);
+             dialog.exec();
+             window->refreshOfficePanel();
+         }},
+        {QStringLiteral("N25Click"), [](TTopMenu *) {
+             if (TDM *module = TDM::instance())
+                 RebuildIndexes(*module);
+         }},
         {QStringLiteral("SUBMFeeCalcClick"), [](TTopMenu *window) { OpenFeeCalculator(window); }},
     };
     return handlers;

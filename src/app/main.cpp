@@ -1,11 +1,19 @@
 // The office program.
 #include "app/startup.h"
 #include "print/printcommand.h"
+#include "settings/autobackup.h"
 
 #include <QApplication>
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
+    // --backup: the backup of a scheduled job, without a window.
+    if (argc == 2 && std::strcmp(argv[1], "--backup") == 0) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("davivedo"));
+        return BackupFromCommandLine();
+    }
     QApplication app(argc, argv);
     // Scripted printing (--print, --print-to-pdf) runs before, or instead of, the windows.
     if (const std::optional<int> status = RunPrintCommandLine(app.arguments()))

@@ -11,6 +11,7 @@
 #include "confirm/openchecklist.h"
 #include "editors/opencontracteditor.h"
 #include "print/registerprint.h"
+#include "settings/autobackup.h"
 #include "settings/loadconfig.h"
 #include "settings/passwordscr.h"
 
@@ -50,6 +51,7 @@ int RunOfficeProgram(QApplication &app)
 
     TTopMenu window;
     LoadConfig();
+    SetAutoBackupRoutine(AutoBackup);
     splash.hide();
     window.show();
     // DAVIVEDO_SCREENSHOT=FILE saves a picture of the main window once it is up, then quits:

@@ -1,6 +1,7 @@
 #include "app/topmenu.h"
 
 #include "app/commands.h"
+#include "app/duealert.h"
 #include "app/linklabel.h"
 #include "app/officeinfo.h"
 #include "app/picturebutton.h"
@@ -106,6 +107,8 @@ TTopMenu::TTopMenu(QWidget *parent) : QMainWindow(parent)
     auto *timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("Timer1"));
     connect(timer, &QTimer::timeout, this, &TTopMenu::tick);
+    m_dueAlert = new DueAlert(this);
+    connect(timer, &QTimer::timeout, m_dueAlert, &DueAlert::Timer1Timer);
     timer->start(1000);
     tick();
 }
@@ -269,6 +272,7 @@ void TTopMenu::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!m_shownOnce) {
         m_shownOnce = true;
+        m_dueAlert->CheckDueDates();
         restorePosition();
     }
 }

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMultiHash>
 
+class DueAlert;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -26,6 +27,8 @@ public:
     void refreshOfficePanel();
 
     static QString captionFor(const QDate &today);
+    // The payment-due alert (AnnounceBtn, AnnouncePnl and its grid).
+    DueAlert *dueAlert() const { return m_dueAlert; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -51,6 +54,7 @@ private:
     QLabel *m_clock = nullptr;
     QLabel *m_backupNotice = nullptr;
     SwitchButton *m_switch = nullptr;
+    DueAlert *m_dueAlert = nullptr;
     bool m_shownOnce = false;
     bool m_closing = false;
 };

@@ -163,7 +163,7 @@ private slots:
         window.show();
         const QSet<QString> outside{QStringLiteral("HomePageClick"), QStringLiteral("EmailClick"),
                                     QStringLiteral("N15Click"), QStringLiteral("N14Click"),
-                                    QStringLiteral("SUBMquitClick")};
+                                    QStringLiteral("SUBMquitClick"), QStringLiteral("N25Click")};
         for (const MenuEntry &entry : MainMenuEntries()) {
             if (entry.handler.isEmpty())
                 continue;

@@ -1,0 +1,246 @@
+#include "settings/datarestore.h"
+
+#include "common/sharedstate.h"
+#include "common/ui.h"
+#include "data/backupsql.h"
+#include "data/database.h"
+#include "data/datamodule.h"
+#include "data/datatable.h"
+#include "data/schema.h"
+#include "data/tablerules.h"
+#include "settings/databackup.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+namespace DataRestore {
+
+namespace {
+
+const QString checklistProgress = QStringLiteral("확인설명서(I) 자료복구");
+const QString checklistError = QStringLiteral("확인설명서(I) 자료복구 ERROR");
+
+// The checklist group: the family's confirmation documents of the shared table and its
+// checklists. Its copy of confirmX was not reported of old; a failure now reports the group.
+Step checklistGroup()
+{
+    return {checklistProgress, checklistError, {{QStringLiteral("confirmX"), true}, {QStringLiteral("Nconf"), true}}};
+}
+
+Step own(const QString &table, const QString &name)
+{
+    return {name + QStringLiteral(" 자료 복구"), name + QStringLiteral(" 자료 복구 ERROR"), {{table, false}}};
+}
+
+Item family(const QString &caption, const QString &code, const QString &table, const QString &name)
+{
+    return {caption, code, {checklistGroup(), own(table, name)}};
+}
+
+QList<Item> buildItems()
+{
+    const Item contract{
+        QStringLiteral("아파트/reredi"),
+        QStringLiteral("1"),
+        {{checklistProgress, checklistError, {{QStringLiteral("confirm"), false}, {QStringLiteral("Nconf"), true}}},
+         {QStringLiteral("확인설명서(II) 자료복구"), QStringLiteral("확인설명서(II) 자료복구 ERROR"), {{QStringLiteral("confirm2"), false}}},
+         {QStringLiteral("아파트/reredi 자료복구"), QStringLiteral("아파트/reredi 자료복구 ERROR"), {{QStringLiteral("contract"), false}}}}};
+    return {
+        contract,
+        family(QStringLiteral("아파트분양권계약서"), QStringLiteral("2"), QStringLiteral("transfer"), QStringLiteral("아파트분양권계약서")),
+        family(QStringLiteral("부동산권리양도계약서"), QStringLiteral("4"), QStringLiteral("rightmv"), QStringLiteral("부동산권리양도계약서")),
+        family(QStringLiteral("점포매매(권리양도)계약서"), QStringLiteral("7"), QStringLiteral("store"), QStringLiteral("상가/점포매매계약서")),
+        {QStringLiteral("표준계약서"), {}, {own(QStringLiteral("stand"), QStringLiteral("표준계약서"))}},
+        family(QStringLiteral("상가/점포임대차계약서"), QStringLiteral("A"), QStringLiteral("stlease"), QStringLiteral("상가/점포임대차계약서")),
+        {QStringLiteral("등록자정보"), {}, {own(QStringLiteral("info"), QStringLiteral("등록자정보"))}},
+        family(QStringLiteral("부동산교환계약서"), QStringLiteral("3"), QStringLiteral("exch"), QStringLiteral("부동산교환계약서")),
+        family(QStringLiteral("권리의무승계계약서"), QStringLiteral("5"), QStringLiteral("success"), QStringLiteral("권리의무승계계약서")),
+        family(QStringLiteral("부동산컨설팅계약서"), QStringLiteral("6"), QStringLiteral("consult"), QStringLiteral("부동산컨설팅계약서")),
+        family(QStringLiteral("토지매매계약서"), QStringLiteral("9"), QStringLiteral("land"), QStringLiteral("토지매매계약서")),
+        {QStringLiteral("중개계약서"), {}, {own(QStringLiteral("Midiate"), QStringLiteral("중개계약서"))}},
+    };
+}
+
+const Item *findItem(const QString &caption)
+{
+    for (const Item &item : items())
+        if (item.caption == caption)
+            return &item;
+    return nullptr;
+}
+
+// Attaches the backup file and checks it before anything is touched: it opens, passes the
+// integrity check and has every table the restore reads.
+bool attachChecked(Database &db, const QString &file, const QStringList &tables)
+{
+    if (!db.exec(BackupSql::attach(), {file}))
+        return false;
+    bool ok = false;
+    bool sound = db.scalar(BackupSql::attachedIntegrityCheck(), {}, &ok).toString() == QLatin1String("ok") && ok;
+    for (const QString &table : tables) {
+        if (!sound)
+            break;
+        sound = db.scalar(BackupSql::attachedTableExists(), {table}, &ok).toInt() == 1 && ok;
+    }
+    if (!sound)
+        db.exec(BackupSql::detach());
+    return sound;
+}
+
+// The columns both files have, named as the live schema names them.
+QStringList sharedColumns(Database &db, const TableDef &table)
+{
+    QSqlQuery query;
+    QStringList backupColumns;
+    if (!db.exec(BackupSql::attachedColumns(), {table.name}, &query))
+        return {};
+    while (query.next())
+        backupColumns << query.value(0).toString();
+    QStringList columns;
+    for (const FieldDef &field : table.fields)
+        if (backupColumns.contains(field.name, Qt::CaseInsensitive))
+            columns << field.name;
+    return columns;
+}
+
+bool replaceRows(Database &db, const TableCopy &copy, const QString &familyCode, bool wholeTable)
+{
+    const TableDef *table = Schema::table(copy.table);
+    if (!table)
+        return false;
+    const QStringList columns = sharedColumns(db, *table);
+    if (columns.isEmpty())
+        return false;
+    const bool byCode = copy.familyRowsOnly && !wholeTable;
+    const QVariantList values = byCode ? QVariantList{familyCode} : QVariantList{};
+    return db.exec(BackupSql::deleteLiveRows(table->name, byCode), values)
+           && db.exec(BackupSql::copyAttachedRows(table->name, columns, byCode), values);
+}
+
+// One group in one transaction. Answers the error text of the step that failed (empty when the
+// group came back); `shown` gets the progress texts of the steps that copied something.
+QString restoreGroup(Database &db, const Item &item, bool everything, const QSet<QString> &done,
+                     QStringList *tables, QStringList *shown)
+{
+    Transaction transaction(db);
+    if (!transaction.isOpen())
+        return item.steps.first().error;
+    for (const Step &step : item.steps) {
+        bool copied = false;
+        for (const TableCopy &copy : step.tables) {
+            // A restore of everything takes each table whole, once (the checklist group once).
+            if (everything && done.contains(copy.table))
+                continue;
+            if (!replaceRows(db, copy, item.familyCode, everything))
+                return step.error;
+            *tables << copy.table;
+            copied = true;
+        }
+        if (copied)
+            *shown << step.progress;
+    }
+    if (!transaction.commit())
+        return item.steps.last().error;
+    return {};
+}
+
+// Screens that show the restored tables read them again; the settings row also gives the
+// footer of the printed documents again.
+void reopenTables(TDM &module, const QStringList &tables)
+{
+    for (const QString &name : tables) {
+        for (DataTable *table : module.database().openTables(name)) {
+            const QString order = table->order();
+            table->close();
+            table->open(order);
+        }
+    }
+    if (tables.contains(QStringLiteral("info")) && module.TB_Info->isOpen())
+        Shared().PrintFooter = TableRules::printFooter(module.TB_Info->record());
+}
+
+}  // namespace
+
+const QList<Item> &items()
+{
+    static const QList<Item> all = buildItems();
+    return all;
+}
+
+const QStringList &fullOrder()
+{
+    static const QStringList order = {
+        QStringLiteral("아파트/reredi"), QStringLiteral("등록자정보"), QStringLiteral("아파트분양권계약서"),
+        QStringLiteral("부동산교환계약서"), QStringLiteral("부동산권리양도계약서"), QStringLiteral("권리의무승계계약서"),
+        QStringLiteral("부동산컨설팅계약서"), QStringLiteral("점포매매(권리양도)계약서"), QStringLiteral("표준계약서"),
+        QStringLiteral("토지매매계약서"), QStringLiteral("상가/점포임대차계약서"), QStringLiteral("중개계약서")};
+    return order;
+}
+
+Outcome run(TDM &module, const QString &backupFolder, const QStringList &checked, bool everything,
+            const std::function<void(const QString &)> &progress)
+{
+    Outcome outcome;
+    QList<const Item *> chosen;
+    if (everything) {
+        for (const QString &caption : fullOrder())
+            chosen << findItem(caption);
+    } else {
+        for (const Item &item : items())
+            if (checked.contains(item.caption))
+                chosen << &item;
+    }
+    if (chosen.isEmpty()) {
+        ui().message(QStringLiteral("복구할 항목을 체크하십시요...."));
+        return outcome;
+    }
+
+    Database &db = module.database();
+    if (DataBackup::isInsideDataFolder(backupFolder, db.folder())) {
+        ui().error(DataBackup::folderMessage(DataBackup::FolderState::InsideDataFolder, backupFolder));
+        return outcome;
+    }
+    const QString file = QDir(backupFolder).filePath(Database::fileName());
+    if (!QFileInfo(file).isFile()) {
+        ui().error(QStringLiteral("보관된 자료를 찾을수가 없읍니다. : ") + file);
+        return outcome;
+    }
+    QStringList needed;
+    for (const Item *item : std::as_const(chosen))
+        for (const Step &step : item->steps)
+            for (const TableCopy &copy : step.tables)
+                if (!needed.contains(copy.table))
+                    needed << copy.table;
+    if (!attachChecked(db, file, needed)) {
+        ui().error(QStringLiteral("보관된 자료가 손상되어 복구할 수 없읍니다. : ") + file);
+        return outcome;
+    }
+
+    outcome.started = true;
+    outcome.clean = true;
+    QSet<QString> done;
+    for (const Item *item : std::as_const(chosen)) {
+        QStringList tables;
+        QStringList shown;
+        const QString error = restoreGroup(db, *item, everything, done, &tables, &shown);
+        if (!error.isEmpty()) {
+            ui().error(error);
+            outcome.clean = false;
+            continue;
+        }
+        for (const QString &table : std::as_const(tables)) {
+            done.insert(table);
+            if (!outcome.restoredTables.contains(table))
+                outcome.restoredTables << table;
+        }
+        if (progress)
+            for (const QString &text : std::as_const(shown))
+                progress(text);
+    }
+    db.exec(BackupSql::detach());
+    reopenTables(module, outcome.restoredTables);
+    return outcome;
+}
+
+}

@@ -1,0 +1,140 @@
+#include "settings/restorescr.h"
+
+#include "common/sharedstate.h"
+#include "common/ui.h"
+#include "data/datamodule.h"
+#include "settings/datarestore.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QLabel *words(const QString &text, bool emphasised = false)
+{
+    auto *label = new QLabel(text);
+    if (emphasised)
+        label->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    return label;
+}
+
+// A line of the explanation made of plain and emphasised pieces.
+QHBoxLayout *pieces(const QList<QPair<QString, bool>> &parts)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(4);
+    for (const auto &[text, emphasised] : parts)
+        row->addWidget(words(text, emphasised));
+    row->addStretch();
+    return row;
+}
+}  // namespace
+
+TRestoreScr::TRestoreScr(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TRestoreScr"));
+    setWindowTitle(QStringLiteral("자료 복구(RESTORE)"));
+
+    auto *about = new QGroupBox(QStringLiteral("자료복구(RESTORE)"));
+    auto *aboutLayout = new QVBoxLayout(about);
+    aboutLayout->addWidget(words(QStringLiteral("『자료보관』을 통하여 보관된 최종 자료를 가지고 복구를 합니다.")));
+    aboutLayout->addWidget(words(QStringLiteral("아마도 자료보관을 가장 최근에 했다면 최근까지 복구를 할 수 있읍니")));
+    aboutLayout->addLayout(pieces({{QStringLiteral("다. 그러므로 자료를"), false}, {QStringLiteral("자주"), true},
+                                   {QStringLiteral("보관할 수록 자료손실의 피해를 "), false}, {QStringLiteral("최소화"), true},
+                                   {QStringLiteral("할 수"), false}}));
+    aboutLayout->addWidget(words(QStringLiteral("있읍니다.")));
+
+    m_everything = new QCheckBox(QStringLiteral("전체DATA 복구"));
+    m_everything->setObjectName(QStringLiteral("AllCheck"));
+    m_everything->setChecked(true);
+
+    // Two columns, filled top to bottom as a two-column check list is.
+    auto *list = new QFrame;
+    list->setObjectName(QStringLiteral("CheckListBox1"));
+    list->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    list->setAutoFillBackground(true);
+    list->setBackgroundRole(QPalette::Base);
+    auto *grid = new QGridLayout(list);
+    const QList<DataRestore::Item> &items = DataRestore::items();
+    const int rows = (items.size() + 1) / 2;
+    for (int i = 0; i < items.size(); ++i) {
+        auto *box = new QCheckBox(items[i].caption);
+        box->setObjectName(items[i].caption);
+        grid->addWidget(box, i % rows, i / rows);
+        m_items << box;
+    }
+    list->setEnabled(false);
+
+    m_result = new QLabel;
+    m_result->setObjectName(QStringLiteral("ResultLabel"));
+    m_result->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold;"));
+    m_result->setMinimumHeight(m_result->fontMetrics().height() + 6);
+
+    auto *restoreBtn = new QPushButton(QStringLiteral("복구"));
+    restoreBtn->setObjectName(QStringLiteral("RestoreBtn"));
+    auto *closeBtn = new QPushButton(QStringLiteral("닫기"));
+    closeBtn->setObjectName(QStringLiteral("CloseBtn"));
+    restoreBtn->setAutoDefault(false);
+    closeBtn->setAutoDefault(false);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_result, 1);
+    buttons->addWidget(restoreBtn);
+    buttons->addWidget(closeBtn);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(about);
+    layout->addWidget(m_everything);
+    layout->addWidget(list);
+    layout->addLayout(buttons);
+
+    connect(m_everything, &QCheckBox::clicked, this, [this, list](bool checked) {
+        list->setEnabled(!checked);
+        everythingClicked(checked);
+    });
+    connect(restoreBtn, &QPushButton::clicked, this, &TRestoreScr::RestoreBtnClick);
+    connect(closeBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QCheckBox *TRestoreScr::itemBox(const QString &caption) const
+{
+    for (QCheckBox *box : m_items)
+        if (box->text() == caption)
+            return box;
+    return nullptr;
+}
+
+QString TRestoreScr::resultText() const { return m_result->text(); }
+
+void TRestoreScr::everythingClicked(bool checked)
+{
+    if (checked)
+        for (QCheckBox *box : std::as_const(m_items))
+            box->setChecked(false);
+}
+
+void TRestoreScr::RestoreBtnClick()
+{
+    QStringList checked;
+    for (QCheckBox *box : std::as_const(m_items))
+        if (box->isChecked())
+            checked << box->text();
+    TDM *module = TDM::instance();
+    if (!module) {
+        ui().error(QStringLiteral("자료를 열 수 없읍니다."));
+        return;
+    }
+    m_result->clear();
+    const DataRestore::Outcome outcome =
+        DataRestore::run(*module, Shared().BackUpDir, checked, m_everything->isChecked(), [this](const QString &text) {
+            m_result->setText(text);
+            repaint();
+        });
+    m_restored = outcome.restoredTables;
+    if (outcome.started && outcome.clean)
+        m_result->setText(QStringLiteral("복구가 완료되었읍니다.!!!"));
+}

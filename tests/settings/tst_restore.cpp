@@ -1,0 +1,281 @@
+// The restore: everything or single groups, each family's checklists on their own, a damaged
+// backup refused, a failing group left as it was, and the dialog's texts.
+#include "app/officeinfo.h"
+#include "common/paths.h"
+#include "common/sharedstate.h"
+#include "common/ui.h"
+#include "data/database.h"
+#include "data/datamodule.h"
+#include "settings/databackup.h"
+#include "settings/datarestore.h"
+#include "settings/loadconfig.h"
+#include "settings/restorescr.h"
+#include "support/tempfolders.h"
+
+#include <QCheckBox>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+
+// A small office: a contract with its documents, a pre-sale transfer and a store sale with
+// their checklists and confirmation documents, and the office's name; backed up, then every
+// row changed in the live file ("after").
+struct Office
+{
+    TempFolders folders;
+    ScriptedUi port;
+    QStringList progress;
+
+    Office()
+    {
+        port.install();
+        Shared() = SharedState();
+        LoadConfig();
+        QString failure;
+        if (!OpenOfficeData(Shared().OrgDir, &failure))
+            qFatal("cannot open data: %s", qPrintable(failure));
+        fill(QStringLiteral("before"));
+        QString error;
+        if (DataBackup::prepareFolder(Shared().BackUpDir, Shared().OrgDir) != DataBackup::FolderState::Ready
+            || !DataBackup::backUp(db(), Shared().BackUpDir, nullptr, &error))
+            qFatal("cannot back up: %s", qPrintable(error));
+        wipe();
+        fill(QStringLiteral("after"));
+        port.shown.clear();
+    }
+    TDM &module() { return *TDM::instance(); }
+    Database &db() { return module().database(); }
+
+    void exec(const QString &sql, const QVariantList &values = {})
+    {
+        if (!db().exec(sql, values))
+            qFatal("%s: %s", qPrintable(sql), qPrintable(db().errorText()));
+    }
+    void fill(const QString &tag)
+    {
+        exec(QStringLiteral("INSERT INTO contract (Recno, ContName, Salename) VALUES (1, '1', ?)"), {tag});
+        for (const char *table : {"confirm", "confirm2"})
+            exec(QStringLiteral("INSERT INTO %1 (Recno, ContName, Address) VALUES (1, '1', ?)").arg(QLatin1String(table)), {tag});
+        exec(QStringLiteral("INSERT INTO transfer (Recno, ContName, Salename) VALUES (1, '2', ?)"), {tag});
+        exec(QStringLiteral("INSERT INTO store (Recno, ContName, Salename) VALUES (1, '7', ?)"), {tag});
+        exec(QStringLiteral("INSERT INTO Midiate (Recno, ContName, F009) VALUES (1, 1, ?)"), {tag});
+        for (const char *code : {"1", "2", "7"})
+            exec(QStringLiteral("INSERT INTO Nconf (Recno, ContName, F001) VALUES (1, ?, ?)"), {QLatin1String(code), tag});
+        for (const char *code : {"2", "7"})
+            exec(QStringLiteral("INSERT INTO confirmX (Recno, ContName, Address) VALUES (1, ?, ?)"), {QLatin1String(code), tag});
+        exec(QStringLiteral("UPDATE info SET Brokerfirm = ?, Title = ?"), {tag, tag});
+    }
+    void wipe()
+    {
+        for (const char *table : {"contract", "confirm", "confirm2", "transfer", "store", "Midiate", "Nconf", "confirmX"})
+            exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+    }
+    // The tag a row carries now: the text field of the row of that table (and family code).
+    QString tag(const QString &table, const QString &code = {})
+    {
+        const QString field = table == QLatin1String("Nconf") ? QStringLiteral("F001")
+                              : table == QLatin1String("Midiate") ? QStringLiteral("F009")
+                              : table.startsWith(QLatin1String("confirm")) ? QStringLiteral("Address")
+                              : table == QLatin1String("info") ? QStringLiteral("Brokerfirm")
+                                                                : QStringLiteral("Salename");
+        QString sql = QStringLiteral("SELECT group_concat(%1) FROM %2").arg(field, table);
+        QVariantList values;
+        if (!code.isEmpty()) {
+            sql += QStringLiteral(" WHERE ContName = ?");
+            values << code;
+        }
+        return db().scalar(sql, values).toString();
+    }
+    DataRestore::Outcome restore(const QStringList &checked, bool everything = false)
+    {
+        return DataRestore::run(module(), Shared().BackUpDir, checked, everything,
+                                [this](const QString &text) { progress << text; });
+    }
+};
+
+const QString before = QStringLiteral("before");
+const QString after = QStringLiteral("after");
+
+}  // namespace
+
+class TestRestore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everythingComesBackWithTheChecklistGroupOnce()
+    {
+        Office office;
+        office.exec(QStringLiteral("INSERT INTO Nconf (Recno, ContName, F001) VALUES (9, '7', 'new')"));
+        const DataRestore::Outcome outcome = office.restore({}, true);
+        QVERIFY(outcome.started && outcome.clean);
+        for (const char *table : {"contract", "confirm", "confirm2", "transfer", "store", "Midiate", "info"})
+            QCOMPARE(office.tag(QLatin1String(table)), before);
+        QCOMPARE(office.tag(QStringLiteral("Nconf")), QStringLiteral("before,before,before"));
+        QCOMPARE(office.tag(QStringLiteral("confirmX")), QStringLiteral("before,before"));
+        // Each table is copied once: the checklist group's progress appears once after the
+        // contract group's own.
+        const QString checklist = QStringLiteral("확인설명서(I) 자료복구");
+        QCOMPARE(office.progress.count(checklist), 2);
+        QCOMPARE(office.progress.mid(0, 4), (QStringList{checklist, QStringLiteral("확인설명서(II) 자료복구"),
+                                                         QStringLiteral("아파트/reredi 자료복구"), QStringLiteral("등록자정보 자료 복구")}));
+        QCOMPARE(office.progress.mid(4, 2), (QStringList{checklist, QStringLiteral("아파트분양권계약서 자료 복구")}));
+        QCOMPARE(office.progress.last(), QStringLiteral("중개계약서 자료 복구"));
+        QVERIFY(office.port.shown.isEmpty());
+        // The open screens read the restored rows; the footer follows the settings row.
+        QCOMPARE(office.module().TB_Contract->value(QStringLiteral("Salename")).toString(), before);
+        QCOMPARE(office.module().TB_Info->value(QStringLiteral("Brokerfirm")).toString(), before);
+        QVERIFY(Shared().PrintFooter.startsWith(before));
+    }
+
+    // One family comes back with its own checklist and confirmation rows; the other families'
+    // rows of the same shared tables keep what they hold now.
+    void singleGroupsTouchOnlyTheirFamily_data()
+    {
+        QTest::addColumn<QStringList>("checked");
+        QTest::addColumn<QStringList>("restored");  // "table" or "table:code"
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("pre-sale transfer")
+            << QStringList{QStringLiteral("아파트분양권계약서")}
+            << QStringList{QStringLiteral("transfer"), QStringLiteral("Nconf:2"), QStringLiteral("confirmX:2")}
+            << QStringList{QStringLiteral("store"), QStringLiteral("Nconf:7"), QStringLiteral("confirmX:7"), QStringLiteral("Nconf:1"),
+                           QStringLiteral("contract"), QStringLiteral("info")};
+        QTest::newRow("contracts")
+            << QStringList{QStringLiteral("아파트/reredi")}
+            << QStringList{QStringLiteral("contract"), QStringLiteral("confirm"), QStringLiteral("confirm2"), QStringLiteral("Nconf:1")}
+            << QStringList{QStringLiteral("Nconf:2"), QStringLiteral("Nconf:7"), QStringLiteral("confirmX:2"), QStringLiteral("transfer")};
+        QTest::newRow("transfer and store")
+            << QStringList{QStringLiteral("점포매매(권리양도)계약서"), QStringLiteral("아파트분양권계약서")}
+            << QStringList{QStringLiteral("transfer"), QStringLiteral("store"), QStringLiteral("Nconf:2"), QStringLiteral("Nconf:7"),
+                           QStringLiteral("confirmX:7")}
+            << QStringList{QStringLiteral("Nconf:1"), QStringLiteral("contract"), QStringLiteral("Midiate")};
+        QTest::newRow("office and mandates")
+            << QStringList{QStringLiteral("등록자정보"), QStringLiteral("중개계약서")}
+            << QStringList{QStringLiteral("info"), QStringLiteral("Midiate")}
+            << QStringList{QStringLiteral("contract"), QStringLiteral("Nconf:2")};
+    }
+    void singleGroupsTouchOnlyTheirFamily()
+    {
+        QFETCH(QStringList, checked);
+        QFETCH(QStringList, restored);
+        QFETCH(QStringList, kept);
+        Office office;
+        const DataRestore::Outcome outcome = office.restore(checked);
+        QVERIFY(outcome.started && outcome.clean);
+        for (const QString &which : restored)
+            QVERIFY2(office.tag(which.section(':', 0, 0), which.section(':', 1)) == before, qPrintable(which));
+        for (const QString &which : kept)
+            QVERIFY2(office.tag(which.section(':', 0, 0), which.section(':', 1)) == after, qPrintable(which));
+    }
+
+    void damagedBackupIsRefused_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("message");
+        const QString damaged = QStringLiteral("보관된 자료가 손상되어 복구할 수 없읍니다. : ");
+        QTest::newRow("not a database") << QStringLiteral("garbage") << damaged;
+        QTest::newRow("torn in half") << QStringLiteral("truncate") << damaged;
+        QTest::newRow("a table missing") << QStringLiteral("drop") << damaged;
+        QTest::newRow("no backup at all") << QStringLiteral("remove") << QStringLiteral("보관된 자료를 찾을수가 없읍니다. : ");
+    }
+    void damagedBackupIsRefused()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, message);
+        Office office;
+        const QString file = Shared().BackUpDir + QStringLiteral("davivedo.db");
+        if (damage == QLatin1String("drop")) {
+            Database backup;
+            QVERIFY(backup.open(Shared().BackUpDir));
+            QVERIFY(backup.exec(QStringLiteral("DROP TABLE transfer")));
+            backup.close();
+        } else if (damage == QLatin1String("remove")) {
+            QVERIFY(QFile::remove(file));
+        } else {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            if (damage == QLatin1String("truncate")) {
+                f.seek(f.size() / 2);
+                f.write(QByteArray(4096, '\x5a'));
+            } else {
+                f.write(QByteArray(8192, 'x'));
+            }
+            f.close();
+        }
+        const DataRestore::Outcome outcome = office.restore({}, true);
+        QVERIFY(!outcome.started);
+        QCOMPARE(office.port.texts(), QStringList{message + file});
+        for (const char *table : {"contract", "transfer", "Nconf", "info"})
+            QVERIFY(office.tag(QLatin1String(table)).startsWith(after));
+        QVERIFY(office.progress.isEmpty());
+    }
+
+    // A group that fails half-way is left as it was and reported; the other groups still come
+    // back, and the run is not called complete.
+    void failingGroupIsLeftWhole()
+    {
+        Office office;
+        office.exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON main.transfer BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        TRestoreScr dialog;
+        dialog.everythingBox()->click();
+        dialog.itemBox(QStringLiteral("아파트분양권계약서"))->setChecked(true);
+        dialog.itemBox(QStringLiteral("점포매매(권리양도)계약서"))->setChecked(true);
+        dialog.RestoreBtnClick();
+        office.exec(QStringLiteral("DROP TRIGGER temp.refuse"));
+        QCOMPARE(office.port.texts(), QStringList{QStringLiteral("아파트분양권계약서 자료 복구 ERROR")});
+        QCOMPARE(office.tag(QStringLiteral("transfer")), after);
+        QCOMPARE(office.tag(QStringLiteral("Nconf"), QStringLiteral("2")), after);
+        QCOMPARE(office.tag(QStringLiteral("confirmX"), QStringLiteral("2")), after);
+        QCOMPARE(office.tag(QStringLiteral("store")), before);
+        QCOMPARE(office.tag(QStringLiteral("Nconf"), QStringLiteral("7")), before);
+        QCOMPARE(dialog.resultText(), QStringLiteral("상가/점포매매계약서 자료 복구"));
+    }
+
+    void dialogTexts()
+    {
+        Office office;
+        TRestoreScr dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("자료 복구(RESTORE)"));
+        QVERIFY(dialog.everythingBox()->isChecked());
+        QCheckBox *land = dialog.itemBox(QStringLiteral("토지매매계약서"));
+        QVERIFY(!land->isEnabled());
+
+        // Nothing checked: the request, and nothing touched.
+        dialog.everythingBox()->click();
+        QVERIFY(land->isEnabled());
+        dialog.RestoreBtnClick();
+        QCOMPARE(office.port.texts(), QStringList{QStringLiteral("복구할 항목을 체크하십시요....")});
+        QCOMPARE(office.tag(QStringLiteral("contract")), after);
+        QVERIFY(dialog.resultText().isEmpty());
+
+        // Checking everything again clears the items.
+        land->setChecked(true);
+        dialog.everythingBox()->click();
+        QVERIFY(!land->isChecked());
+        QVERIFY(!land->isEnabled());
+        dialog.RestoreBtnClick();
+        QCOMPARE(dialog.resultText(), QStringLiteral("복구가 완료되었읍니다.!!!"));
+        QCOMPARE(office.tag(QStringLiteral("land")), QString());
+        QCOMPARE(office.tag(QStringLiteral("contract")), before);
+    }
+
+    void itemsKeepTheirOrder()
+    {
+        QStringList captions;
+        for (const DataRestore::Item &item : DataRestore::items())
+            captions << item.caption;
+        QCOMPARE(captions, (QStringList{QStringLiteral("아파트/reredi"), QStringLiteral("아파트분양권계약서"),
+                                        QStringLiteral("부동산권리양도계약서"), QStringLiteral("점포매매(권리양도)계약서"),
+                                        QStringLiteral("표준계약서"), QStringLiteral("상가/점포임대차계약서"),
+                                        QStringLiteral("등록자정보"), QStringLiteral("부동산교환계약서"),
+                                        QStringLiteral("권리의무승계계약서"), QStringLiteral("부동산컨설팅계약서"),
+                                        QStringLiteral("토지매매계약서"), QStringLiteral("중개계약서")}));
+        QStringList sorted = DataRestore::fullOrder();
+        sorted.sort();
+        captions.sort();
+        QCOMPARE(sorted, captions);
+    }
+};
+
+QTEST_MAIN(TestRestore)
+#include "tst_restore.moc"
