@@ -3,6 +3,7 @@
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "data/datamodule.h"
+#include "editors/opencontracteditor.h"
 
 #include <QBrush>
 #include <QHeaderView>
@@ -42,11 +43,14 @@ QList<Record> find(Database &db, const QDate &today, int arrival, QString *error
 
 static DueContractOpener &dueOpener()
 {
-    static DueContractOpener opener;
+    static DueContractOpener opener = OpenContractEditor;
     return opener;
 }
 
-void SetDueContractOpener(DueContractOpener opener) { dueOpener() = std::move(opener); }
+void SetDueContractOpener(DueContractOpener opener)
+{
+    dueOpener() = opener ? std::move(opener) : DueContractOpener(OpenContractEditor);
+}
 
 // --- the grid -------------------------------------------------------------------------------
 
@@ -160,8 +164,6 @@ DueAlert::DueAlert(QWidget *window) : QObject(window), m_window(window)
     connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex &index) { OpenDueContract(index.row()); });
 }
 
-bool DueAlert::canOpenContracts() const { return bool(dueOpener()); }
-
 void DueAlert::CheckDueDates(const QDate &today)
 {
     TDM *module = TDM::instance();
@@ -220,7 +222,7 @@ void DueAlert::HideBtnClick()
 bool DueAlert::OpenDueContract(int gridRow)
 {
     TDM *module = TDM::instance();
-    if (!canOpenContracts() || !module || !m_model || gridRow < 0 || gridRow >= m_model->rowCount())
+    if (!module || !m_model || gridRow < 0 || gridRow >= m_model->rowCount())
         return false;
     const int recno = m_model->row(gridRow).recno();
     DataTable &contract = *module->TB_Contract;

@@ -24,8 +24,9 @@ const QStringList &dateFields();
 }
 
 // Opens the contract editor on the data module's contract table, its current row put in edit
-// state and the shared state set for an existing row; set by the editors' module. Until one is
-// set, opening a contract from the grid is not offered.
+// state and the shared state set for an existing row: the editors' OpenContractEditor, which
+// picks the editor by the row's Single, Offerkind and Contkind. Tests put their own in its
+// place; an empty one puts the editors' back.
 using DueContractOpener = std::function<bool(QWidget *parent)>;
 void SetDueContractOpener(DueContractOpener opener);
 
@@ -82,7 +83,6 @@ public:
     bool OpenDueContract(int gridRow);
 
     bool isBlinking() const { return m_blinking; }
-    bool canOpenContracts() const;
     QPushButton *button() const { return m_button; }
     QFrame *panel() const { return m_panel; }
     QTableView *grid() const { return m_grid; }

@@ -8,6 +8,7 @@
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "data/datamodule.h"
+#include "editors/contractkinds.h"
 #include "support/tempfolders.h"
 
 #include <QPushButton>
@@ -171,6 +172,59 @@ private slots:
         window.close();
     }
 
+    // The editor a row opens, by its Single, Offerkind and Contkind (exact comparisons).
+    void editorChoice_data()
+    {
+        QTest::addColumn<QString>("single");
+        QTest::addColumn<QString>("offer");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("editor");
+        const QString apt = QStringLiteral("아파트"), villa = QStringLiteral("빌라");
+        const QString sale = QStringLiteral("매매"), jeonse = QStringLiteral("전세"), rent = QStringLiteral("월세");
+        QTest::newRow("S apartment sale") << "S" << apt << sale << "TAptScr1";
+        QTest::newRow("S apartment jeonse") << "S" << apt << jeonse << "TAptScr2";
+        QTest::newRow("S apartment other") << "S" << apt << rent << "TAptScr3";
+        QTest::newRow("S other sale") << "S" << villa << sale << "TContScr1";
+        QTest::newRow("S other jeonse") << "S" << villa << jeonse << "TContScr2";
+        QTest::newRow("S other other") << "S" << villa << QString() << "TContScr3";
+        QTest::newRow("D apartment sale") << "D" << apt << sale << "TAptScr4";
+        QTest::newRow("D apartment jeonse") << "D" << apt << jeonse << "TAptScr5";
+        QTest::newRow("D apartment other") << "D" << apt << rent << "TAptScr6";
+        QTest::newRow("D other sale") << "D" << villa << sale << "TContScr4";
+        QTest::newRow("D other jeonse") << "D" << villa << jeonse << "TContScr5";
+        QTest::newRow("D villa monthly rent") << "D" << villa << rent << "TContScr6";
+        QTest::newRow("lower-case s is joint") << "s" << apt << sale << "TAptScr4";
+        QTest::newRow("blank single is joint") << "" << apt << jeonse << "TAptScr5";
+    }
+    void editorChoice()
+    {
+        QFETCH(QString, single);
+        QFETCH(QString, offer);
+        QFETCH(QString, kind);
+        QFETCH(QString, editor);
+        QCOMPARE(ContractEditorFor(single, offer, kind), editor);
+    }
+
+    // Through the program's own opener: the row's editor comes up on the due contract.
+    void doubleClickOpensTheRowsEditor()
+    {
+        Office office;
+        office.contract(3, QStringLiteral("공동빌라"), {}, {}, 1, QStringLiteral("D"), QStringLiteral("빌라"), QStringLiteral("월세"));
+        QWidget host;
+        DueAlert &alert = *new DueAlert(&host);
+        alert.CheckDueDates();
+        QString title;
+        QTimer::singleShot(300, [&title] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                title = modal->windowTitle();
+                modal->close();
+            }
+        });
+        QVERIFY(alert.OpenDueContract(0));
+        QCOMPARE(title, QStringLiteral("부 동 산 월 세 계 약 서 (공 동) "));
+        QCOMPARE(Shared().CurrentRecno, 3);
+    }
+
     // A row opens the contract of its own number, in edit state, with the shared state of an
     // existing row; a contract deleted since the check is reported and nothing opens.
     void openingFindsTheContractByItsNumber()
@@ -182,8 +236,6 @@ private slots:
         QWidget host;
         DueAlert &alert = *new DueAlert(&host);
         alert.CheckDueDates();
-        QVERIFY(!alert.canOpenContracts());
-        QVERIFY(!alert.OpenDueContract(0));
 
         SetDueContractOpener([&office, &opened](QWidget *) {
             DataTable &contract = *office.module().TB_Contract;
