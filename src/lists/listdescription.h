@@ -1,0 +1,85 @@
+// A contract list is a description: its table, its grid columns, its orders, the forms it opens
+// and the print chain of its rows. One engine (ListController, ListWindow) runs every list.
+#pragma once
+#include "data/datatable.h"
+#include "lists/documentsink.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+struct ListColumn
+{
+    QString field;
+    QString title;
+    int width = 60;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    // The ascending and descending orders that a click on the title selects (none when empty).
+    QString ascendingOrder;
+    QString descendingOrder;
+};
+
+// An item of "내용을 찾아서 이동": its title and the order whose key the typed text is looked up in.
+struct GoToItem
+{
+    QString title;
+    QString order;
+};
+
+// The contract document of a row and the question before it.
+struct ContractDocument
+{
+    QString form;    // "TAptPrtScr1"
+    QString prompt;  // the question with its leading blanks; empty: printed without asking
+};
+
+// How the confirmation document of a row is printed after the contract.
+enum class ConfirmationStep {
+    None,            // the family has no confirmation document
+    ContractFamily,  // apartment and real estate: checklist, confirm or confirm2 by Offerkind
+    OtherFamily      // the other families: checklist or confirmX
+};
+
+struct PrintChainDef
+{
+    std::function<ContractDocument(const Record &row)> contract;
+    QString caption = QStringLiteral("reredi");
+    bool cover = false;  // the cover page step after the contract
+    ConfirmationStep confirmation = ConfirmationStep::None;
+    // The receipt editor offered at the end ("영수증을 작성하겠습니까.???"); empty: no question.
+    QString receiptForm;
+};
+
+struct ListDescription
+{
+    QString id;        // "TContractList"
+    QString caption;
+    QString table;     // "contract"
+    QString familyCode;
+    QList<ListColumn> columns;  // the first is the computed "NO" (Count)
+    QList<GoToItem> goToItems;
+    QString originOrder;        // the order "원위치" returns to
+    QStringList dueDateFields;  // drawn red when due within `arrival` days
+    // Rows whose `jointField` holds `jointValue` show their number in bold blue.
+    QString jointField;
+    QString jointValue;
+
+    bool titleSorting = false;  // the sort choice and title clicks
+    bool search = false;        // "검 색" / "전체목록"
+    bool contentSave = false;   // "계약서 내용저장"
+    QString kindChooser;        // chooser before New ("TContSelScr"); empty for none
+
+    // The editor of a row, and of a new row from the chooser's answer.
+    std::function<QString(const Record &row)> editorFor;
+    std::function<QString(const KindChoice &choice)> editorForChoice;
+    // The confirmation form that "확인설명서" opens for the row; empty for none.
+    std::function<QString(const Record &row, bool nconf)> confirmationFor;
+    QString receiptForm;  // "영수증"; empty for none
+    PrintChainDef print;
+
+    int columnOf(const QString &field) const;
+};
+
+// The apartment and real-estate contract list.
+const ListDescription &ContractListDescription();

@@ -1,0 +1,193 @@
+#include "lists/printchain.h"
+
+#include "common/sharedstate.h"
+#include "common/ui.h"
+#include "data/tablerules.h"
+
+#include <algorithm>
+
+PrintChainSettings PrintChainSettings::read(DataTable &info)
+{
+    PrintChainSettings s;
+    auto whole = [&](const char *field) { return std::max(1, info.value(QString::fromLatin1(field)).toInt()); };
+    s.contnum = whole("contnum");
+    s.confirmnum = whole("confirmnum");
+    s.receiptnum = whole("receiptnum");
+    s.nconf = info.value(QStringLiteral("nconf")).toBool();
+    s.autoprint = info.value(QStringLiteral("autoprint")).toBool();
+    s.sheetpop = info.value(QStringLiteral("sheetpop")).toBool();
+    s.coverPrint = Shared().CoverPrint;
+    return s;
+}
+
+bool AskListCopies(bool sheetpop)
+{
+    if (!sheetpop)
+        return true;
+    const std::optional<int> copies = ui().askCopies(Shared().PrintCopies);
+    if (!copies)
+        return false;
+    Shared().PrintCopies = std::clamp(*copies, 1, 100);
+    return true;
+}
+
+namespace {
+
+QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+
+class Chain
+{
+public:
+    Chain(const PrintChainDef &def, const QString &table, const Record &row, const PrintChainSettings &s,
+          DocumentSink &sink, const std::function<void(const QString &)> &progress)
+        : m_def(def), m_table(table), m_row(row), m_s(s), m_sink(sink), m_progress(progress)
+    {
+    }
+
+    void run()
+    {
+        if (!contract())
+            return;
+        if (m_def.cover)
+            cover();
+        if (confirmation())
+            receipt();
+    }
+
+private:
+    bool yes(const QString &question, const QString &caption)
+    {
+        return ui().askYesNoCancel(question, caption) == Ui::Yes;
+    }
+
+    bool print(const QString &form) { return m_sink.print(form, m_table, m_row.recno()); }
+
+    // The contract behind its question and the copies prompt; false ends the chain (declined,
+    // cancelled, or nothing printed because the row is gone).
+    bool contract()
+    {
+        Shared().PrintCopies = m_s.contnum;
+        const ContractDocument document = m_def.contract(m_row);
+        if (!document.prompt.isEmpty() && !yes(document.prompt, m_def.caption))
+            return false;
+        if (!AskListCopies(m_s.sheetpop))
+            return false;
+        return print(document.form);
+    }
+
+    void cover()
+    {
+        const QString form = QStringLiteral("TCoverScr");
+        if (m_s.coverPrint <= 0 || !m_sink.canPrint(form))
+            return;
+        if (m_s.coverPrint == 2) {
+            if (!yes(blanks(11) + QStringLiteral("계약서 표지를 출력하겠습니까.???"), m_def.caption))
+                return;
+            if (!AskListCopies(m_s.sheetpop))
+                return;
+        }
+        print(form);
+    }
+
+    // The question before a confirmation document (skipped when `autoprint` is on) and its
+    // copies prompt.
+    bool goOn(const QString &roman, int leading)
+    {
+        if (m_s.autoprint)
+            return true;
+        if (!yes(blanks(leading) + QStringLiteral("확인설명서(%1)를 출력하겠습니까.???").arg(roman), m_def.caption))
+            return false;
+        return AskListCopies(m_s.sheetpop);
+    }
+
+    bool available(const QStringList &forms) const
+    {
+        return std::all_of(forms.begin(), forms.end(), [this](const QString &f) { return m_sink.canPrint(f); });
+    }
+
+    void checklistPages(bool showProgress)
+    {
+        for (int page = 1; page <= 3; ++page) {
+            if (showProgress && m_progress)
+                m_progress(QStringLiteral("확인설명서 %1쪽을 출력하고 있읍니다....").arg(page));
+            print(QStringLiteral("TNConfPrtScr%1").arg(page));
+        }
+        if (showProgress && m_progress)
+            m_progress(QString());
+    }
+
+    static QStringList checklistForms()
+    {
+        return {QStringLiteral("TNConfPrtScr1"), QStringLiteral("TNConfPrtScr2"), QStringLiteral("TNConfPrtScr3")};
+    }
+
+    // The confirmation document; answers whether the receipt question follows. A document
+    // whose print form is not part of the program counts as nothing to print.
+    bool confirmation()
+    {
+        Shared().PrintCopies = m_s.confirmnum;
+        const bool confirmWritten = m_row.text(QStringLiteral("Confirm")) == QStringLiteral("Y");
+        const bool checklistWritten = m_row.text(QStringLiteral("Temp")) == QStringLiteral("Y");
+        switch (m_def.confirmation) {
+        case ConfirmationStep::None:
+            return true;
+        case ConfirmationStep::ContractFamily:
+            if (confirmWritten && TableRules::usesConfirm2(m_row.text(QStringLiteral("Offerkind")))) {
+                const QString form = QStringLiteral("TConfirm2PrtScr");
+                if (!m_sink.canPrint(form))
+                    return true;
+                if (!goOn(QStringLiteral("II"), 11))
+                    return false;
+                print(form);
+                return true;
+            }
+            if (m_s.nconf) {
+                if (checklistWritten && available(checklistForms()) && goOn(QStringLiteral("I"), 12))
+                    checklistPages(true);
+                return true;
+            }
+            if (confirmWritten && m_sink.canPrint(QStringLiteral("TConfirmPrtScr")) && goOn(QStringLiteral("I"), 12))
+                print(QStringLiteral("TConfirmPrtScr"));
+            return true;
+        case ConfirmationStep::OtherFamily: {
+            const bool written = m_s.nconf ? checklistWritten : confirmWritten;
+            const QStringList forms = m_s.nconf ? checklistForms() : QStringList{QStringLiteral("TConfirmXPrtScr")};
+            if (!written || !available(forms))
+                return true;
+            if (!goOn(QStringLiteral("I"), 12))
+                return false;
+            if (m_s.nconf)
+                checklistPages(false);
+            else
+                print(forms.first());
+            return true;
+        }
+        }
+        return true;
+    }
+
+    void receipt()
+    {
+        if (m_def.receiptForm.isEmpty() || !m_sink.canOpen(m_def.receiptForm))
+            return;
+        Shared().PrintCopies = m_s.receiptnum;
+        if (yes(blanks(14) + QStringLiteral("영수증을 작성하겠습니까.???"), QStringLiteral("영수증발행")))
+            m_sink.open(m_def.receiptForm, m_table, m_row.recno());
+    }
+
+    const PrintChainDef &m_def;
+    QString m_table;
+    Record m_row;
+    const PrintChainSettings &m_s;
+    DocumentSink &m_sink;
+    std::function<void(const QString &)> m_progress;
+};
+
+}  // namespace
+
+void RunPrintChain(const PrintChainDef &chain, const QString &table, const Record &row,
+                   const PrintChainSettings &settings, DocumentSink &sink,
+                   const std::function<void(const QString &text)> &progress)
+{
+    Chain(chain, table, row, settings, sink, progress).run();
+}
