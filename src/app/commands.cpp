@@ -7,6 +7,7 @@
 #include "app/topmenu.h"
 #include "common/outsideprogram.h"
 #include "fees/feecalcscr.h"
+#include "lists/contractlist.h"
 #include "common/ui.h"
 #include "data/datamodule.h"
 #include "print/programprinter.h"
@@ -185,6 +186,7 @@ const QHash<QString, CommandHandler> &CommandHandlers()
                  RebuildIndexes(*module);
          }},
         {QStringLiteral("SUBMFeeCalcClick"), [](TTopMenu *window) { OpenFeeCalculator(window); }},
+        {QStringLiteral("SUBMaptClick"), [](TTopMenu *window) { OpenContractList(window); }},
     };
     return handlers;
 }

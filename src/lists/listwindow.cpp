@@ -32,10 +32,8 @@ protected:
     {
         QStyledItemDelegate::initStyleOption(option, index);
         const QVariant colour = index.data(Qt::ForegroundRole);
-        if (colour.canConvert<QColor>() && colour.value<QColor>().isValid()) {
+        if (colour.canConvert<QColor>() && colour.value<QColor>().isValid())
             option->palette.setColor(QPalette::HighlightedText, colour.value<QColor>());
-            option->palette.setColor(QPalette::Highlight, QColor(0xD8, 0xE4, 0xF8));
-        }
     }
 };
 
@@ -90,6 +88,11 @@ ListWindow::ListWindow(const ListDescription &description, DataTable &table, Dat
     m_controller.model().setFont(cellFont);
     m_grid->setModel(&m_controller.model());
     m_grid->setItemDelegate(new ListCellDelegate(m_grid));
+    // A light selection, so red dates and blue numbers read on the current row as well.
+    QPalette gridColours = m_grid->palette();
+    gridColours.setColor(QPalette::Highlight, QColor(0xC6, 0xDB, 0xF5));
+    gridColours.setColor(QPalette::HighlightedText, Qt::black);
+    m_grid->setPalette(gridColours);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

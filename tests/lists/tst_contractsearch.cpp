@@ -207,6 +207,8 @@ private slots:
         QCOMPARE(qobject_cast<QLineEdit *>(dialog.control(QStringLiteral("dongnum")))->maxLength(), 8);
         QCOMPARE(offer->count(), 19);
         QCOMPARE(offer->currentText(), QString());
+        if (const QByteArray folder = qgetenv("LIST_SHOTS"); !folder.isEmpty())
+            dialog.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/findscr.png"));
 
         // Enter and the arrow keys move between the criteria.
         salename->setFocus();
