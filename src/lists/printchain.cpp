@@ -3,6 +3,7 @@
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "data/tablerules.h"
+#include "editors/askcopies.h"
 
 #include <algorithm>
 
@@ -18,17 +19,6 @@ PrintChainSettings PrintChainSettings::read(DataTable &info)
     s.sheetpop = info.value(QStringLiteral("sheetpop")).toBool();
     s.coverPrint = Shared().CoverPrint;
     return s;
-}
-
-bool AskListCopies(bool sheetpop)
-{
-    if (!sheetpop)
-        return true;
-    const std::optional<int> copies = ui().askCopies(Shared().PrintCopies);
-    if (!copies)
-        return false;
-    Shared().PrintCopies = std::clamp(*copies, 1, 100);
-    return true;
 }
 
 namespace {
@@ -70,7 +60,7 @@ private:
         const ContractDocument document = m_def.contract(m_row);
         if (!document.prompt.isEmpty() && !yes(document.prompt, m_def.caption))
             return false;
-        if (!AskListCopies(m_s.sheetpop))
+        if (!AskCopies(m_s.sheetpop))
             return false;
         return print(document.form);
     }
@@ -83,7 +73,7 @@ private:
         if (m_s.coverPrint == 2) {
             if (!yes(blanks(11) + QStringLiteral("계약서 표지를 출력하겠습니까.???"), m_def.caption))
                 return;
-            if (!AskListCopies(m_s.sheetpop))
+            if (!AskCopies(m_s.sheetpop))
                 return;
         }
         print(form);
@@ -97,7 +87,7 @@ private:
             return true;
         if (!yes(blanks(leading) + QStringLiteral("확인설명서(%1)를 출력하겠습니까.???").arg(roman), m_def.caption))
             return false;
-        return AskListCopies(m_s.sheetpop);
+        return AskCopies(m_s.sheetpop);
     }
 
     bool available(const QStringList &forms) const

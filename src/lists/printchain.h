@@ -23,10 +23,6 @@ struct PrintChainSettings
     static PrintChainSettings read(DataTable &info);
 };
 
-// The copies prompt: with `sheetpop` on, asks for the copies starting at PrintCopies (1 to 100)
-// and keeps the answer there; false when cancelled. Without it, true and PrintCopies unchanged.
-bool AskListCopies(bool sheetpop);
-
 // Runs the chain for the stored row `row` of `table`. `progress` receives the progress text
 // while the checklist pages print, and an empty text when they are done.
 void RunPrintChain(const PrintChainDef &chain, const QString &table, const Record &row,

@@ -1,9 +1,14 @@
 // The forms of the other parts of the program that the lists hand their rows to. A part that is
 // built registers its forms here; the list buttons of forms not registered stay disabled.
+#include "common/sharedstate.h"
 #include "confirm/checklistrecord.h"
 #include "confirm/openchecklist.h"
 #include "data/datamodule.h"
+#include "editors/contentrecord.h"
+#include "editors/contselscr.h"
+#include "editors/opencontracteditor.h"
 #include "lists/documentsink.h"
+#include "print/contractprint.h"
 
 #include <QApplication>
 
@@ -33,6 +38,30 @@ bool saveChecklistRecord(const QString &table, int recno)
 
 void RegisterProgramForms(FormRegistry &forms)
 {
+    // The apartment and real-estate contracts: kind chooser, the twelve editors (the editor
+    // opens on the table's current row, or the row the list appended), their print forms and
+    // the cover page.
+    forms.registerChooser(QStringLiteral("TContSelScr"), []() -> std::optional<KindChoice> {
+        if (!ChooseContractKind(QApplication::activeWindow()))
+            return std::nullopt;
+        return KindChoice{Shared().ChosenOfferKind, Shared().ChosenContKind, Shared().ChosenSingle};
+    });
+    for (const char *family : {"TAptScr", "TContScr"})
+        for (int n = 1; n <= 6; ++n)
+            forms.registerOpen(QString::fromLatin1(family) + QString::number(n),
+                               [](const QString &, int) { OpenContractEditor(QApplication::activeWindow()); });
+    for (const char *family : {"TAptPrtScr", "TContPrtScr"})
+        for (int n = 1; n <= 6; ++n) {
+            const QString form = QString::fromLatin1(family) + QString::number(n);
+            forms.registerPrint(form, [form](const QString &table, int recno) {
+                return PrintStoredDocument(form, table, recno) == PrintOutcome::Printed;
+            });
+        }
+    forms.registerPrint(QStringLiteral("TCoverScr"), PrintCover);
+    forms.registerContentSave([](const Record &row) {
+        return WriteContentRecord([&row](const QString &field) { return row.value(field); });
+    });
+
     forms.registerOpen(QStringLiteral("TNConfScr"), [](const QString &table, int recno) {
         OpenChecklist(QApplication::activeWindow(), table, recno, familyCode(table));
     });
