@@ -3,7 +3,7 @@
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "data/tablerules.h"
-#include "editors/askcopies.h"
+#include "common/askcopies.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 // built registers its forms here; the list buttons of forms not registered stay disabled.
 #include "common/sharedstate.h"
 #include "confirm/checklistrecord.h"
+#include "confirm/nconfprint.h"
 #include "confirm/openchecklist.h"
 #include "data/datamodule.h"
 #include "editors/contentrecord.h"
@@ -66,4 +67,8 @@ void RegisterProgramForms(FormRegistry &forms)
         OpenChecklist(QApplication::activeWindow(), table, recno, familyCode(table));
     });
     forms.registerChecklistSave(saveChecklistRecord);
+    for (int page = 1; page <= 3; ++page)
+        forms.registerPrint(QStringLiteral("TNConfPrtScr%1").arg(page), [page](const QString &table, int recno) {
+            return PrintChecklistPage(recno, familyCode(table), page);
+        });
 }

@@ -99,6 +99,34 @@ private slots:
         QVERIFY(log[0].contains(QStringLiteral("아파트매매계약서를 출력하겠습니까.???")));
     }
 
+    // With nconf on and a checklist written, the chain prints its three pages after the contract.
+    void checklistPagesFromTheList()
+    {
+        Office office;
+        office.setInfo({{QStringLiteral("nconf"), true}, {QStringLiteral("autoprint"), true}, {QStringLiteral("sheetpop"), false}});
+        Shared().CoverPrint = 0;
+        addContract(office.contract(), {{QStringLiteral("Contdate"), QDate(2024, 5, 1)}});
+        DataTable nconf(office.dm.database(), QStringLiteral("Nconf"));
+        QVERIFY(nconf.open());
+        addRow(nconf, {{QStringLiteral("Recno"), 1}, {QStringLiteral("ContName"), QStringLiteral("1")}});
+        office.contract().first();
+        office.contract().refresh();
+        QCOMPARE(office.contract().text(QStringLiteral("Temp")), QStringLiteral("Y"));
+        QTemporaryDir pdfs;
+        SetPrintToPdfFolder(pdfs.path());
+        QStringList log;
+        LoggingUi ui(&log, {QStringLiteral("yes")});
+        ui.install();
+        ListController controller(ContractListDescription(), office.contract(), office.info(), ProgramForms());
+        controller.create();
+        controller.printClicked();
+        SetPrintToPdfFolder(QString());
+        const QStringList files = QDir(pdfs.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+        QCOMPARE(files.size(), 4);
+        for (int page = 1; page <= 3; ++page)
+            QVERIFY2(files[page].contains(QStringLiteral("TNConfPrtScr%1").arg(page)), qPrintable(files.join(' ')));
+    }
+
     void contractFormsAreOffered()
     {
         FormRegistry &forms = ProgramForms();
@@ -109,6 +137,8 @@ private slots:
                 QVERIFY2(forms.canOpen(form) || forms.canPrint(form), qPrintable(form));
             }
         QVERIFY(forms.canPrint(QStringLiteral("TCoverScr")));
+        for (int page = 1; page <= 3; ++page)
+            QVERIFY(forms.canPrint(QStringLiteral("TNConfPrtScr%1").arg(page)));
         QVERIFY(forms.canSaveContent());
     }
 };
