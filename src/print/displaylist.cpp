@@ -2,6 +2,8 @@
 
 #include "print/printfonts.h"
 
+#include <QHash>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -17,19 +19,24 @@ QString RoleName(ItemRole role)
     case ItemRole::Logo: return QStringLiteral("logo");
     case ItemRole::Footer: return QStringLiteral("footer");
     case ItemRole::Line: return QStringLiteral("line");
+    case ItemRole::Picture: return QStringLiteral("picture");
     }
     return {};
 }
 
 QList<const DisplayItem *> DisplayList::pageItems(int page) const
 {
+    // Pictures and the logo first, so that text lies over them.
+    const auto underneath = [](const DisplayItem &item) {
+        return item.role == ItemRole::Picture || item.role == ItemRole::Logo;
+    };
     QList<const DisplayItem *> out;
     for (const DisplayItem &item : items) {
-        if (item.page == page && item.role == ItemRole::Logo)
+        if (item.page == page && underneath(item))
             out << &item;
     }
     for (const DisplayItem &item : items) {
-        if (item.page == page && item.role != ItemRole::Logo)
+        if (item.page == page && !underneath(item))
             out << &item;
     }
     return out;
@@ -41,6 +48,10 @@ QString DisplayList::goldenText() const
     for (const DisplayItem &item : items) {
         if (item.role == ItemRole::Line || item.text.isEmpty())
             continue;
+        if (item.role == ItemRole::Picture) {
+            out += QStringLiteral("%1\t%2\tpicture\t%3\n").arg(item.page + 1).arg(item.name, item.text);
+            continue;
+        }
         out += QStringLiteral("%1\t%2\t%3\t%4 %5%6%7\t%8\n")
                    .arg(item.page + 1)
                    .arg(item.name.isEmpty() ? QStringLiteral("-") : item.name, RoleName(item.role), item.fontName)
@@ -55,7 +66,7 @@ QStringList DisplayList::texts() const
 {
     QStringList out;
     for (const DisplayItem &item : items) {
-        if (item.role != ItemRole::Line && !item.text.isEmpty())
+        if (item.role != ItemRole::Line && item.role != ItemRole::Picture && !item.text.isEmpty())
             out << item.text;
     }
     return out;
@@ -79,7 +90,19 @@ void PaintPage(QPainter &painter, const DisplayList &list, int page)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Each picture file is read once per page, so its copies share one image.
+    QHash<QString, QImage> pictures;
     for (const DisplayItem *item : list.pageItems(page)) {
+        if (item->role == ItemRole::Picture) {
+            auto it = pictures.find(item->picturePath);
+            if (it == pictures.end())
+                it = pictures.insert(item->picturePath, QImage(item->picturePath));
+            const QRectF rect(toDevice(item->rect.topLeft()), toDevice(item->rect.bottomRight()));
+            if (!it->isNull())
+                painter.drawImage(rect, *it);
+            continue;
+        }
         if (item->role == ItemRole::Line) {
             QPen pen(Qt::black);
             pen.setWidthF(item->penWidth * pxPerMmX);

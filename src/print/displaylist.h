@@ -21,7 +21,8 @@ enum class ItemRole {
     Seal,         // "印" behind a signature line
     Logo,         // the background logo text
     Footer,       // the footer line
-    Line          // a ruled line
+    Line,         // a ruled line
+    Picture       // a picture file stretched into `rect` (text: its name)
 };
 
 QString RoleName(ItemRole role);
@@ -41,6 +42,7 @@ struct DisplayItem
     int align = 0;       // Qt::Alignment flags (horizontal part)
     QLineF line;         // Line: the line and its pen width in millimetres
     double penWidth = 0;
+    QString picturePath; // Picture: the file drawn
 };
 
 struct DisplayList

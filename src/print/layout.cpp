@@ -155,6 +155,7 @@ public:
         if (o.contains(QLatin1String("bold")))
             s.bold = o.value(QLatin1String("bold")).toBool();
         s.underline = o.value(QLatin1String("underline")).toBool();
+        s.keepFont = o.value(QLatin1String("keepFont")).toBool();
         return s;
     }
 
@@ -235,7 +236,7 @@ public:
     LayoutBlock block(const QJsonObject &o) const
     {
         LayoutBlock b;
-        b.name = o.value(QLatin1String("name")).toString();
+        b.name = expand(o.value(QLatin1String("name")).toString());
         b.x = number(o.value(QLatin1String("x")), 0);
         b.width = number(o.value(QLatin1String("w")), 0);
         b.y = number(o.value(QLatin1String("y")), -1);
@@ -267,6 +268,9 @@ public:
             b.kind = LayoutBlock::Memo;
             b.memo = segment(QJsonObject{{QStringLiteral("field"), o.value(QLatin1String("memo"))},
                                          {QStringLiteral("name"), o.value(QLatin1String("memo"))}});
+        } else if (o.contains(QLatin1String("picture"))) {
+            b.kind = LayoutBlock::Picture;
+            b.picture = expand(o.value(QLatin1String("picture")).toString());
         } else if (o.contains(QLatin1String("logo"))) {
             b.kind = LayoutBlock::Logo;
             QJsonObject logo{{QStringLiteral("info"), QStringLiteral("LogoText")},
@@ -349,7 +353,36 @@ bool LoadLayout(const QString &document, Layout *layout, QString *error, const Q
     out.footer = file.value(QLatin1String("footer")).toBool(true);
     out.footerHeight = file.value(QLatin1String("footerHeight")).toDouble(out.footerHeight);
     out.pageFrame = file.value(QLatin1String("pageFrame")).toBool();
-    out.blocks = reader.blocks(file.value(QLatin1String("blocks")).toArray());
+    // Repeated groups first, so that what the layout draws once lies over them.
+    const QJsonArray repeatBlocks = file.value(QLatin1String("repeatBlocks")).toArray();
+    for (const QJsonValue &r : file.value(QLatin1String("repeat")).toArray()) {
+        const QJsonObject o = r.toObject();
+        QSet<QString> flags = out.flags;
+        for (const QJsonValue &f : o.value(QLatin1String("flags")).toArray())
+            flags.insert(f.toString());
+        QHash<QString, QString> vars = out.vars;
+        addVars(vars, o.value(QLatin1String("vars")).toObject());
+        const Reader copyReader(flags, vars, file.value(QLatin1String("design")).toObject());
+        const double offset = copyReader.number(o.value(QLatin1String("y")), 0);
+        for (LayoutBlock b : copyReader.blocks(repeatBlocks)) {
+            if (b.y >= 0)
+                b.y += offset;
+            out.blocks << b;
+        }
+    }
+    out.blocks << reader.blocks(file.value(QLatin1String("blocks")).toArray());
+    // Options of the settings pass: the document's own, else the layout's.
+    const auto option = [&](const char *key) {
+        const QLatin1String name(key);
+        return entry.contains(name) ? entry.value(name) : file.value(name);
+    };
+    out.pass.labelsOnly = option("labelsOnly").toBool();
+    out.pass.titleFont = option("titleFont").toString(out.pass.titleFont);
+    out.pass.redSeals = option("redSeals").toBool(true);
+    for (const QJsonValue &gap : file.value(QLatin1String("gumGaps")).toArray())
+        out.gumGaps << gap.toDouble();
+    out.fixedTop = reader.number(file.value(QLatin1String("top")), -1);
+    out.fixedBottom = reader.number(file.value(QLatin1String("bottom")), -1);
     out.footerItem = reader.segment(QJsonObject{{QStringLiteral("rule"), QStringLiteral("Footer")},
                                                 {QStringLiteral("name"), QStringLiteral("www")}});
     *layout = std::move(out);

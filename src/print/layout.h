@@ -4,11 +4,13 @@
 //          or not at all; a cell holds lines, a line holds segments (fixed text or fields);
 //   memo   a stretching text field (the special terms) that grows with its text;
 //   logo   the background logo, behind the block before it or at a given place;
-//   space  a vertical gap.
+//   space  a vertical gap;
+//   picture a picture file of the base folder stretched into a box (the receipts' background).
 // A block may be placed at a given height (absolute blocks, used by the cover) instead of below
 // the block before it. Strings may use {variables} of the document, and blocks, rows and cells
 // may carry a "when" condition on the document's flags ("lease", "joint|monthly", "!sale"), so
-// the documents of one family share one layout.
+// the documents of one family share one layout. A group of blocks may be repeated at several
+// heights, each time with flags and variables of its own (the two copies of a receipt).
 #pragma once
 #include "print/displaylist.h"
 
@@ -30,6 +32,7 @@ struct LayoutSegment
     bool spring = false;   // takes the spare width of its line
     bool join = false;     // no gap before this segment
     double blank = 0;      // width kept free (mm) when the value is empty, for writing by hand
+    bool keepFont = false; // the settings pass leaves it the office's font, not a fixed one
     // Design style; the settings pass changes it by role.
     QString font;
     double size = 10;
@@ -60,7 +63,7 @@ struct LayoutRow
 
 struct LayoutBlock
 {
-    enum Kind { Grid, Memo, Logo, Space };
+    enum Kind { Grid, Memo, Logo, Space, Picture };
     enum Rules { NoRules, Box, Frame };
     Kind kind = Grid;
     Rules rules = NoRules;
@@ -74,6 +77,17 @@ struct LayoutBlock
     // All lines of the block shrink alike when one of them needs it (the articles).
     bool uniformFit = false;
     LayoutSegment memo;    // memo: the field; logo: the logo text
+    QString picture;       // picture: the file name in the base folder
+};
+
+// How the settings pass treats a document's items.
+struct PassOptions
+{
+    // Every item takes the wording's colour and font (bkcolor, bkfont), as on the receipts,
+    // whose every text is a label.
+    bool labelsOnly = false;
+    QString titleFont = QStringLiteral("굴림체");
+    bool redSeals = true;      // "印" red when printing in colour
 };
 
 struct Layout
@@ -89,6 +103,12 @@ struct Layout
     bool pageFrame = false;    // a frame round the whole page (the cover)
     LayoutSegment footerItem;  // the footer line `www`, at the foot of every page
     double defaultMargin = 10;
+    PassOptions pass;
+    // Gaps in design pixels between "一金" and the amount in words for `space` 1, 2 and 3;
+    // empty for the contracts' gaps.
+    QList<double> gumGaps;
+    // Margins of the design that the office's settings do not replace; below 0: the office's.
+    double fixedTop = -1, fixedBottom = -1;
     QSet<QString> flags;
     QHash<QString, QString> vars;
     QList<LayoutBlock> blocks;

@@ -1,6 +1,7 @@
 #include "print/reportengine.h"
 
 #include "common/colornames.h"
+#include "common/paths.h"
 #include "print/printfonts.h"
 #include "print/printrules.h"
 
@@ -137,6 +138,8 @@ void bind(LayoutSegment &s, const Row &row, const PrintSettings &settings)
     else if (rule == QLatin1String("Certificate"))
         s.value = settings.brokerfirm + QStringLiteral("에서 ") + QStringLiteral("공인중개사 ") + settings.brokername
                   + QStringLiteral("의 중개와");
+    else if (rule == QLatin1String("OfficeLine"))
+        s.value = settings.brokerfirm + QStringLiteral("         Tel: ") + settings.brokertel;
     else if (rule == QLatin1String("OfficeName"))
         s.value = SpacedOfficeName(settings.brokerfirm);
     else if (!s.mask.isEmpty())
@@ -361,10 +364,15 @@ public:
         : m_layout(layout), m_settings(settings), m_out(out)
     {
         m_left = settings.left;
-        m_top = settings.top;
+        m_top = layout.fixedTop >= 0 ? layout.fixedTop : settings.top;
+        const double bottom = layout.fixedBottom >= 0 ? layout.fixedBottom : settings.bottom;
         m_width = out.pageSize.width() - settings.left - settings.right;
-        m_bottom = out.pageSize.height() - settings.bottom - (layout.footer ? layout.footerHeight : 0);
+        m_bottom = out.pageSize.height() - bottom - (layout.footer ? layout.footerHeight : 0);
         m_ctx.gumGap = AmountGapMm(settings.space);
+        if (layout.gumGaps.size() == 3) {
+            const int at = settings.space == 1 ? 0 : settings.space == 3 ? 2 : 1;
+            m_ctx.gumGap = layout.gumGaps.at(at) * 25.4 / 96;
+        }
         m_y = m_top;
     }
 
@@ -380,8 +388,9 @@ public:
             case LayoutBlock::Memo: memo(block); break;
             case LayoutBlock::Logo: logo(block); break;
             case LayoutBlock::Space: m_y += block.height; break;
+            case LayoutBlock::Picture: picture(block); break;
             }
-            if (block.kind != LayoutBlock::Logo) {
+            if (block.kind != LayoutBlock::Logo && block.kind != LayoutBlock::Picture) {
                 m_lastTop = m_page == startPage ? start : m_top;
                 m_lastBottom = m_y;
             }
@@ -591,10 +600,11 @@ private:
     {
         if (bottom <= top + 1e-6)
             return;
+        const QString name = block.name.isEmpty() ? QStringLiteral("Box") : block.name;
         if (block.rules == LayoutBlock::Box)
-            rectangle(QRectF(x, top, width, bottom - top), HeavyPen, QStringLiteral("Box"));
+            rectangle(QRectF(x, top, width, bottom - top), HeavyPen, name);
         else if (block.rules == LayoutBlock::Frame)
-            rectangle(QRectF(x, top, width, bottom - top), FramePen, QStringLiteral("Box"));
+            rectangle(QRectF(x, top, width, bottom - top), FramePen, name);
     }
 
     // The stretching memo: its lines wrap at the box width, the box grows with them and what
@@ -647,6 +657,22 @@ private:
         const double h = lineHeightOf(s.size * scale);
         const Placed p{&block.memo, s.value, (m_width - w * scale) / 2, w * scale, scale};
         text(p, m_left, box.center().y() - h / 2, h);
+    }
+
+    // A picture stretched into its box; it does not move what follows.
+    void picture(const LayoutBlock &block)
+    {
+        if (block.picture.isEmpty())
+            return;
+        DisplayItem item;
+        item.role = ItemRole::Picture;
+        item.name = block.name;
+        item.page = m_page;
+        const double width = block.width > 0 ? block.width : m_width - block.x + block.width;
+        item.rect = QRectF(m_left + block.x, m_y, width, block.height);
+        item.text = block.picture;
+        item.picturePath = Paths::baseFile(block.picture);
+        m_out.items << item;
     }
 
     void footer(int page)
@@ -708,8 +734,10 @@ static bool colourSetting(const QString &value, const QString &title, QColor *ou
     return true;
 }
 
-bool PrintSettingsPass(const QList<LayoutSegment *> &items, const PrintSettings &s, bool fullPass, QString *error)
+bool PrintSettingsPass(const QList<LayoutSegment *> &items, const PrintSettings &s, bool fullPass, QString *error,
+                       const PassOptions &options)
 {
+    const auto labelLike = [&](ItemRole role) { return options.labelsOnly || isLabelRole(role); };
     if (fullPass) {
         // Colours: fixed wording in bkcolor, data in fcolor, seals red; all black without colour.
         QColor dataColour = Qt::black, labelColour = Qt::black;
@@ -719,17 +747,19 @@ bool PrintSettingsPass(const QList<LayoutSegment *> &items, const PrintSettings 
                 return false;
         }
         for (LayoutSegment *item : items) {
-            item->color = isLabelRole(item->role) ? labelColour : dataColour;
-            if (item->role == ItemRole::Seal)
+            item->color = labelLike(item->role) ? labelColour : dataColour;
+            if (item->role == ItemRole::Seal && options.redSeals)
                 item->color = s.pcolor ? QColor(Qt::red) : QColor(Qt::black);
         }
         // Fonts, then the fixed fonts that override them.
         for (LayoutSegment *item : items) {
-            const QString &font = isLabelRole(item->role) ? s.bkfont : s.ffont;
+            const QString &font = labelLike(item->role) ? s.bkfont : s.ffont;
             if (!font.trimmed().isEmpty())
                 item->font = font;
+            if (item->keepFont)
+                continue;
             if (item->role == ItemRole::Title)
-                item->font = QStringLiteral("굴림체");
+                item->font = options.titleFont;
             else if (item->role == ItemRole::HanjaGum || item->role == ItemRole::AmountWords
                      || item->role == ItemRole::Seal)
                 item->font = QStringLiteral("바탕체");
@@ -737,7 +767,7 @@ bool PrintSettingsPass(const QList<LayoutSegment *> &items, const PrintSettings 
         // Large data.
         if (s.fontsize == 2) {
             for (LayoutSegment *item : items) {
-                if (!isLabelRole(item->role))
+                if (!labelLike(item->role))
                     item->size = 12;
             }
         }
@@ -787,7 +817,7 @@ bool BuildLayoutDocument(Layout layout, const DocumentRequest &request, DisplayL
         else if (s->role == ItemRole::Seal && s->name.isEmpty())
             s->name = QStringLiteral("HanjaIn%1").arg(++seals);
     }
-    if (!PrintSettingsPass(items, request.settings, layout.settingsPass, error))
+    if (!PrintSettingsPass(items, request.settings, layout.settingsPass, error, layout.pass))
         return false;
 
     DisplayList list;

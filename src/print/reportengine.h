@@ -17,7 +17,7 @@ double AmountGapMm(int space);
 // logo. Only the logo step runs when `fullPass` is false (the cover). False, with a message naming
 // the setting, when a colour setting cannot be read; nothing may be printed then.
 bool PrintSettingsPass(const QList<LayoutSegment *> &items, const PrintSettings &settings, bool fullPass,
-                       QString *error);
+                       QString *error, const PassOptions &options = {});
 
 struct DocumentRequest
 {

@@ -27,9 +27,6 @@ ReceiptKind contractReceipt()
     k.payerField = QStringLiteral("Purchname");
     k.issuerAddrField = QStringLiteral("Saleaddr");
     k.issuerNameField = QStringLiteral("Salename");
-    k.titleFont = QStringLiteral("바탕체");
-    k.redSeals = false;
-    k.lowerWordsFixed = true;
     k.digitsMask = QStringLiteral("(\uFFE6###,###,###,##0)");
     return k;
 }

@@ -44,11 +44,8 @@ struct ReceiptKind
     QString issuerNameField;  // "Salename"
     bool redSealOnScreen = false;
 
-    // Print settings.
-    QString titleFont;        // fixed font of both titles
-    bool redSeals = false;    // both "印" red when printing in colour
-    bool lowerWordsFixed = true;  // the lower copy's amount in words in 바탕체 too
-    QString digitsMask;       // ReceiptLines[2]
+    // ReceiptLines[2], the amount in digits; the print's own settings are in its layout.
+    QString digitsMask;
 };
 
 // The description of a receipt editor ("TReceiptScr"), or nullptr.

@@ -15,7 +15,8 @@ constexpr double Pi = 3.14159265358979323846;
 
 // Pale sea-green ink: dark enough to be seen on paper, light enough for text to lie over it.
 const QColor Ink(126, 178, 160);
-const QColor FaintInk(188, 218, 206);
+const QColor FaintInk(196, 222, 212);
+const QColor RosetteInk(212, 231, 224);
 
 // A closed epitrochoid (the curve of a pen on a wheel rolling round a wheel): the classic
 // rosette of banknotes and cheques.
@@ -23,7 +24,7 @@ QPainterPath rosette(QPointF centre, double fixedR, double rollingR, double pen,
 {
     QPainterPath path;
     const int turns = int(rollingR);
-    const int steps = 5400;
+    const int steps = 24000 * turns / 10;
     for (int i = 0; i <= steps; ++i) {
         const double t = 2 * Pi * turns * i / steps;
         const double sum = fixedR + rollingR;
@@ -125,10 +126,9 @@ QImage DrawReceiptPattern(const QSize &size)
 
     // The rosette in the middle, lighter still: it lies under the amount.
     const QPointF centre(w / 2, h / 2 + 20 * unit);
-    p.setPen(QPen(FaintInk.darker(108), 0.9 * unit));
-    p.drawPath(rosette(centre, 150, 17, 95, 1.15 * unit, 1.0 * unit));
-    p.setPen(QPen(FaintInk, 0.8 * unit));
-    p.drawPath(rosette(centre, 60, 11, 50, 1.15 * unit, 1.0 * unit));
+    p.setPen(QPen(RosetteInk, 0.7 * unit));
+    p.drawPath(rosette(centre, 170, 13, 80, 1.2 * unit, 1.0 * unit));
+    p.drawPath(rosette(centre, 70, 7, 38, 1.2 * unit, 1.0 * unit));
     p.end();
     return image;
 }

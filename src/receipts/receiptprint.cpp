@@ -1,10 +1,58 @@
 #include "receipts/receiptprint.h"
 
+#include "common/sharedstate.h"
 #include "common/ui.h"
+#include "print/printdata.h"
+#include "print/printoutput.h"
+#include "print/printsettings.h"
+#include "print/reportengine.h"
+#include "receipts/receiptlines.h"
+#include "receipts/receiptpicture.h"
+
+#include <QImageReader>
+
+namespace {
+
+// The fields of the receipt layout, in the order of the receipt lines.
+const char *const LineFields[] = {"No",      "PurchName", "Won",      "Words",    "Address", "Content",
+                                  "Content2", "SaleAddr",  "SaleName", "Date",     "Save"};
+
+QVariantMap linesAsRow(const QStringList &lines)
+{
+    QVariantMap row;
+    for (int i = 0; i < int(std::size(LineFields)); ++i)
+        row.insert(QString::fromLatin1(LineFields[i]), lines.value(i));
+    return row;
+}
+
+} // namespace
 
 bool PrintReceipt(const ReceiptKind &kind, int recno)
 {
-    Q_UNUSED(recno);
-    ui().error(QStringLiteral("%1 출력을 아직 사용할 수 없습니다.").arg(kind.printCaption));
-    return false;
+    // The receipt prints for a stored contract; one that is gone prints nothing.
+    if (!ReadStoredRow(kind.table, recno)) {
+        ui().error(QStringLiteral("영수증을 발행할 계약이 없습니다. (No. %1)").arg(recno, 8, 10, QLatin1Char('0')));
+        return false;
+    }
+    const bool background = Shared().ReceiptBackgroundOn;
+    // The background picture is looked for before anything is sent to the printer.
+    if (background && !QImageReader(ReceiptPicturePath()).canRead()) {
+        ui().error(QStringLiteral("영수증 배경 그림 파일을 읽을 수 없어 출력하지 않았습니다.\n%1\n"
+                                  "배경 무늬 없이 출력하려면 \"영수증 배경 무늬를 출력한다.\"를 끄십시오.")
+                       .arg(ReceiptPicturePath()));
+        return false;
+    }
+    DocumentRequest request;
+    request.document = kind.printForm;
+    request.row = linesAsRow(Shared().ReceiptLines);
+    request.settings = OfficePrintSettings();
+    request.copies = Shared().PrintCopies;
+    request.extraFlags.insert(background ? QStringLiteral("background") : QStringLiteral("frame"));
+    DisplayList list;
+    QString error;
+    if (!BuildDocument(request, &list, &error)) {
+        ui().error(error);
+        return false;
+    }
+    return OutputDocument(list);
 }

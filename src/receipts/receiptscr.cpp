@@ -6,8 +6,7 @@
 #include "common/datecheck.h"
 #include "common/koreanfonts.h"
 #include "common/ui.h"
-#include "data/datamodule.h"
-#include "data/fieldvalues.h"
+#include "print/printdata.h"
 #include "receipts/receiptpicture.h"
 #include "receipts/wonedit.h"
 
@@ -22,8 +21,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVBoxLayout>
 
 namespace {
@@ -378,29 +375,6 @@ void TReceiptScr::done(int result)
     QDialog::done(result);
 }
 
-namespace {
-
-// The stored row, read afresh: the caller has settled its edits, and the table object it
-// shares may still be in edit state on it.
-QVariantMap storedRow(const QString &tableName, int recno)
-{
-    QVariantMap row;
-    TDM *dm = TDM::instance();
-    const TableDef *def = Schema::table(tableName);
-    if (!dm || !def)
-        return row;
-    QSqlQuery query(dm->database().connection());
-    query.prepare(QStringLiteral("SELECT * FROM \"%1\" WHERE Recno = ?").arg(def->name));
-    query.addBindValue(recno);
-    if (!query.exec() || !query.next())
-        return row;
-    for (const FieldDef &field : def->fields)
-        row.insert(field.name, FieldValues::fromStorage(field, query.value(field.name)));
-    return row;
-}
-
-} // namespace
-
 void OpenReceiptEditor(const QString &form, const QString &table, int recno, QWidget *parent)
 {
     const ReceiptKind *kind = FindReceiptKind(form);
@@ -408,6 +382,8 @@ void OpenReceiptEditor(const QString &form, const QString &table, int recno, QWi
         return;
     InstallReceiptPicture();
     TReceiptScr editor(*kind, ReceiptSettings::current(), parent ? parent : QApplication::activeWindow());
-    editor.prefill(recno, storedRow(table.isEmpty() ? kind->table : table, recno));
+    // The stored row, read afresh: the caller has settled its edits, and the table object it
+    // shares may still be in edit state on it.
+    editor.prefill(recno, ReadStoredRow(table.isEmpty() ? kind->table : table, recno).value_or(QVariantMap{}));
     editor.exec();
 }

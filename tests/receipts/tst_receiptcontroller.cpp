@@ -79,7 +79,7 @@ private slots:
         QTest::addColumn<QString>("date");
 
         const QString earnest = QStringLiteral("계약금 영수증을 발행합니다...");
-        QTest::newRow("만원 hanja earnest") << "1" << "1" << 0 << qint64(30000000) << QStringLiteral("參阡萬") << earnest
+        QTest::newRow("만원 hanja earnest") << "1" << "1" << 0 << qint64(30000000) << QStringLiteral("\uF96B阡萬") << earnest
                                           << QStringLiteral("계약금") << QStringLiteral("2001/03/09");
         QTest::newRow("만원 hangul earnest") << "1" << "2" << 0 << qint64(30000000) << QStringLiteral("삼천만")
                                            << earnest << QStringLiteral("계약금") << QStringLiteral("2001/03/09");
@@ -90,7 +90,7 @@ private slots:
             << "2" << "2" << 1 << qint64(12346000) << QStringLiteral("일천이백삼십사만육천")
             << QStringLiteral("1차중도금 영수증을 발행합니다") << QStringLiteral("1차중도금") << QStringLiteral("2001/04/10");
         QTest::newRow("천원 hanja interim 1")
-            << "2" << "1" << 1 << qint64(12346000) << QStringLiteral("壹阡貳百參拾四萬六阡")
+            << "2" << "1" << 1 << qint64(12346000) << QStringLiteral("壹阡貳百\uF96B\uF973四萬\uF9D1阡")
             << QStringLiteral("1차중도금 영수증을 발행합니다") << QStringLiteral("1차중도금") << QStringLiteral("2001/04/10");
         // Three billion won: past 2^31, and a payment without a date shows the null date.
         QTest::newRow("만원 hangul interim 2 above 2^31")
@@ -100,7 +100,7 @@ private slots:
             << "1" << "3" << 2 << qint64(3000000000) << QStringLiteral("3,000,000,000")
             << QStringLiteral("2차중도금 영수증을 발행합니다") << QStringLiteral("2차중도금") << QStringLiteral("1899/12/30");
         // 2.5 won rounds half away from zero.
-        QTest::newRow("원 hanja balance") << "3" << "1" << 3 << qint64(3) << QStringLiteral("參")
+        QTest::newRow("원 hanja balance") << "3" << "1" << 3 << qint64(3) << QStringLiteral("\uF96B")
                                          << QStringLiteral("잔금 영수증을 발행합니다...") << QStringLiteral("잔금")
                                          << QStringLiteral("2001/06/30");
         QTest::newRow("원 digits balance") << "3" << "3" << 3 << qint64(3) << QStringLiteral("3")
@@ -160,7 +160,7 @@ private slots:
     {
         QTest::addColumn<QString>("moneydisp");
         QTest::addColumn<QString>("words");
-        QTest::newRow("hanja") << "1" << QStringLiteral("壹億貳阡參百四拾五萬六阡七百八拾九");
+        QTest::newRow("hanja") << "1" << QStringLiteral("壹億貳阡\uF96B百四\uF973五萬\uF9D1阡七百八\uF973九");
         QTest::newRow("hangul") << "2" << QStringLiteral("일억이천삼백사십오만육천칠백팔십구");
         QTest::newRow("digits") << "3" << QStringLiteral("123,456,789");
     }
@@ -241,7 +241,7 @@ private slots:
         const QStringList expected{QStringLiteral("00000057"),
                                    QStringLiteral("김매수"),
                                    QStringLiteral("(\uFFE630,000,000)"),
-                                   QStringLiteral("參阡萬"),
+                                   QStringLiteral("\uF96B阡萬"),
                                    QStringLiteral("서울시 강남구 대치동 은마아파트 101동1203호"),
                                    QStringLiteral("계약금"),
                                    QStringLiteral("현금"),
