@@ -9,6 +9,7 @@
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "confirm/openchecklist.h"
+#include "receipts/receiptscr.h"
 #include "editors/opencontracteditor.h"
 #include "print/registerprint.h"
 #include "settings/autobackup.h"
@@ -36,6 +37,7 @@ int RunOfficeProgram(QApplication &app)
     }
     RegisterChecklist();
     RegisterContractPrint();
+    RegisterReceiptEditors();
     if (!AskProgramPassword(OfficeInfoText(QStringLiteral("password"))))
         return 0;
     // "--edit contract ..." opens one editor without the main window.

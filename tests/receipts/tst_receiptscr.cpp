@@ -4,6 +4,7 @@
 #include "common/inistore.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
+#include "editors/editordocuments.h"
 #include "receipts/receiptpicture.h"
 #include "receipts/receiptscr.h"
 #include "receipts/wonedit.h"
@@ -197,7 +198,9 @@ private slots:
             QCOMPARE(scr->edit(QStringLiteral("Hwon"))->text(), QStringLiteral("五阡萬"));
             scr->ExitBtn->click();
         });
-        OpenReceiptEditor(QStringLiteral("TReceiptScr"), QStringLiteral("contract"), recno);
+        // As the contract editors' "영수증" reaches it.
+        RegisterReceiptEditors();
+        ContractDocuments().openReceipt(QStringLiteral("TReceiptScr"), QStringLiteral("contract"), recno);
         QVERIFY(checked);
         QVERIFY(QFile::exists(ReceiptPicturePath()));
         QCOMPARE(QImage(ReceiptPicturePath()).size(), QSize(1420, 732));
