@@ -1,9 +1,9 @@
 #include "receipts/receiptcontroller.h"
 
+#include "common/askcopies.h"
 #include "common/moneytext.h"
 #include "common/numbermask.h"
 #include "common/sharedstate.h"
-#include "common/ui.h"
 #include "data/datamodule.h"
 #include "receipts/receiptlines.h"
 #include "receipts/receiptprint.h"
@@ -219,17 +219,6 @@ QStringList ReceiptController::receiptLines() const
     return lines;
 }
 
-bool ReceiptController::askCopies()
-{
-    if (!m_settings.sheetpop)
-        return true;
-    const std::optional<int> copies = ui().askCopies(Shared().PrintCopies);
-    if (!copies)
-        return false;
-    Shared().PrintCopies = std::clamp(*copies, 1, 100);
-    return true;
-}
-
 bool ReceiptController::send()
 {
     if (printRoutine())
@@ -239,7 +228,7 @@ bool ReceiptController::send()
 
 bool ReceiptController::print()
 {
-    if (!m_printEnabled || !askCopies())
+    if (!m_printEnabled || !AskCopies(m_settings.sheetpop))
         return false;
     Shared().ReceiptLines = receiptLines();
     return send();
@@ -247,7 +236,7 @@ bool ReceiptController::print()
 
 bool ReceiptController::printEmptyForm()
 {
-    if (!askCopies())
+    if (!AskCopies(m_settings.sheetpop))
         return false;
     Shared().ReceiptLines = EmptyReceiptLines();
     return send();

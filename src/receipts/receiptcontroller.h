@@ -90,7 +90,6 @@ signals:
 private:
     QVariant field(const QString &name) const;
     void wonChange();
-    bool askCopies();
     bool send();
 
     const ReceiptKind &m_kind;
