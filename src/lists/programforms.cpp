@@ -10,6 +10,7 @@
 #include "editors/opencontracteditor.h"
 #include "lists/documentsink.h"
 #include "print/contractprint.h"
+#include "receipts/receiptscr.h"
 
 #include <QApplication>
 
@@ -67,6 +68,13 @@ void RegisterProgramForms(FormRegistry &forms)
         OpenChecklist(QApplication::activeWindow(), table, recno, familyCode(table));
     });
     forms.registerChecklistSave(saveChecklistRecord);
+    // The receipt editors, opened on the list's current row.
+    for (const ReceiptKind *kind : ReceiptKinds()) {
+        const QString form = kind->form;
+        forms.registerOpen(form, [form](const QString &table, int recno) {
+            OpenReceiptEditor(form, table, recno, QApplication::activeWindow());
+        });
+    }
     for (int page = 1; page <= 3; ++page)
         forms.registerPrint(QStringLiteral("TNConfPrtScr%1").arg(page), [page](const QString &table, int recno) {
             return PrintChecklistPage(recno, familyCode(table), page);

@@ -95,8 +95,10 @@ private slots:
         QCOMPARE(files.size(), 2);
         QVERIFY2(files[0].contains(QStringLiteral("TAptPrtScr1")), qPrintable(files.join(' ')));
         QVERIFY2(files[1].contains(QStringLiteral("TCoverScr")), qPrintable(files.join(' ')));
-        QCOMPARE(log.size(), 1);  // the contract question; with no receipt editor yet, no receipt question
+        // The contract question, then the receipt question (answered no: no receipt editor opens).
+        QCOMPARE(log.size(), 2);
         QVERIFY(log[0].contains(QStringLiteral("아파트매매계약서를 출력하겠습니까.???")));
+        QVERIFY(log[1].contains(QStringLiteral("영수증을 작성하겠습니까.???")));
     }
 
     // With nconf on and a checklist written, the chain prints its three pages after the contract.

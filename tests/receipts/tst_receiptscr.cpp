@@ -5,6 +5,7 @@
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "editors/editordocuments.h"
+#include "lists/documentsink.h"
 #include "receipts/receiptpicture.h"
 #include "receipts/receiptscr.h"
 #include "receipts/wonedit.h"
@@ -202,6 +203,17 @@ private slots:
         RegisterReceiptEditors();
         ContractDocuments().openReceipt(QStringLiteral("TReceiptScr"), QStringLiteral("contract"), recno);
         QVERIFY(checked);
+        // And as the contract list's "영수증" does.
+        checked = false;
+        QVERIFY(ProgramForms().canOpen(QStringLiteral("TReceiptScr")));
+        QTimer::singleShot(0, [&] {
+            auto *scr = qobject_cast<TReceiptScr *>(QApplication::activeModalWidget());
+            QVERIFY(scr);
+            checked = true;
+            QCOMPARE(scr->edit(QStringLiteral("PurchName"))->text(), QStringLiteral("최매수"));
+            scr->ExitBtn->click();
+        });
+        ProgramForms().open(QStringLiteral("TReceiptScr"), QStringLiteral("contract"), recno);
         QVERIFY(QFile::exists(ReceiptPicturePath()));
         QCOMPARE(QImage(ReceiptPicturePath()).size(), QSize(1420, 732));
     }
