@@ -100,7 +100,7 @@ public:
         if (d.contains(QLatin1String("font")))
             s.font = d.value(QLatin1String("font")).toString();
         if (d.contains(QLatin1String("size")))
-            s.size = d.value(QLatin1String("size")).toDouble();
+            s.size = number(d.value(QLatin1String("size")), s.size);
         if (d.contains(QLatin1String("bold")))
             s.bold = d.value(QLatin1String("bold")).toBool();
         if (d.contains(QLatin1String("color")))
