@@ -136,6 +136,17 @@ Layout ChecklistLayout(const PrintedPage &page, double widthMm)
     }
     layout.blocks << grid;
 
+    // The office's background logo lies behind the grid, as on every printed document.
+    LayoutBlock logo;
+    logo.kind = LayoutBlock::Logo;
+    logo.memo.role = ItemRole::Logo;
+    logo.memo.name = QStringLiteral("Logo");
+    logo.memo.infoField = QStringLiteral("LogoText");
+    logo.memo.font = QStringLiteral("굴림체");
+    logo.memo.size = 150;
+    logo.memo.color = Qt::gray;
+    layout.blocks << logo;
+
     if (!page.consent.isEmpty()) {
         LayoutBlock space;
         space.kind = LayoutBlock::Space;
@@ -173,7 +184,7 @@ QVariantMap ReadStoredChecklist(int recno, const QString &contName)
     return row;
 }
 
-bool PrintChecklistPage(int recno, const QString &contName, int page)
+bool BuildChecklistPage(int recno, const QString &contName, int page, DisplayList *list, QString *error)
 {
     const PrintSettings settings = OfficePrintSettings();
     TDM *dm = TDM::instance();
@@ -184,9 +195,14 @@ bool PrintChecklistPage(int recno, const QString &contName, int page)
     request.document = content.document;
     request.settings = settings;
     request.copies = Shared().PrintCopies;
+    return BuildLayoutDocument(ChecklistLayout(content, 210.0 - settings.left - settings.right), request, list, error);
+}
+
+bool PrintChecklistPage(int recno, const QString &contName, int page)
+{
     DisplayList list;
     QString error;
-    if (!BuildLayoutDocument(ChecklistLayout(content, 210.0 - settings.left - settings.right), request, &list, &error)) {
+    if (!BuildChecklistPage(recno, contName, page, &list, &error)) {
         ui().error(error);
         return false;
     }

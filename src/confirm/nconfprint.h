@@ -9,5 +9,8 @@
 Layout ChecklistLayout(const PrintedPage &page, double widthMm);
 // The stored checklist (Recno, ContName), read by the page's own query; an empty map when none.
 QVariantMap ReadStoredChecklist(int recno, const QString &contName);
-// Prints one page of the stored checklist with PrintCopies copies and the office's settings.
+// One page of the stored checklist as the document that prints: PrintCopies copies, the
+// office's settings. False with the reason when it cannot be laid out.
+bool BuildChecklistPage(int recno, const QString &contName, int page, DisplayList *list, QString *error);
+// Prints that page where this run's prints go.
 bool PrintChecklistPage(int recno, const QString &contName, int page);

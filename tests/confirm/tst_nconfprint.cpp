@@ -1,12 +1,17 @@
 // The three printed checklist pages through the report engine into PDF files, read back with
-// pdftotext. With DAVIVEDO_GRAB_DIR set the PDFs are copied there to be looked at.
+// pdftotext, and as golden texts of a checklist with every field filled. With DAVIVEDO_GRAB_DIR
+// set the PDFs are copied there to be looked at.
+#include "common/cp949text.h"
 #include "common/inistore.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
+#include "confirm/checklistfields.h"
 #include "confirm/checklistsession.h"
 #include "confirm/nconfprint.h"
 #include "data/datamodule.h"
+#include "data/schema.h"
 #include "print/printoutput.h"
+#include "support/goldentext.h"
 #include "support/tempfolders.h"
 
 #include <QDate>
@@ -20,6 +25,39 @@ QString squeeze(QString text)
     text = text.normalized(QString::NormalizationForm_KC);
     text.remove(QRegularExpression(QStringLiteral("\\s")));
     return text;
+}
+
+// The value a completely filled checklist holds in a field: a text as wide as the field may be,
+// starting with the field's name so that the golden text shows where each one prints; a
+// number; the option that carries a detail text (else the last), and every check box ticked.
+QVariant fullValue(const Checklist::Field &f)
+{
+    using namespace Checklist;
+    switch (f.kind) {
+    case Kind::Text: {
+        const int width = Schema::fieldWidth(QStringLiteral("Nconf"), f.name);
+        const QString filler = QStringLiteral("가나다라마바사아자차카타파하");
+        QString text = f.name;
+        for (int i = 0; Cp949Length(text) + 2 <= width; ++i)
+            text += filler[i % filler.size()];
+        return text;
+    }
+    case Kind::Number:
+        return f.decimals ? f.number + 0.25 : double(f.number);
+    case Kind::Code: {
+        const QList<Option> options = f.printOptions();
+        if (options.isEmpty())
+            return 1;
+        for (const Option &o : options)
+            if (!o.detailPrint.isEmpty())
+                return o.code;
+        return options.last().code;
+    }
+    case Kind::Date:
+        return QDate(2024, 3, 5);
+    default:
+        return {};
+    }
 }
 }  // namespace
 
@@ -91,6 +129,68 @@ private slots:
                 QVERIFY2(at >= 0, qPrintable(QStringLiteral("page %1: %2\n%3").arg(i + 1).arg(fragment, text)));
                 from = at;
             }
+        }
+    }
+
+    // Every field filled to its width, printed with the office's copies (confirmnum) and glyph:
+    // each page's display list against its golden text, and the PDFs for the eye.
+    void goldenPages()
+    {
+        TempFolders folders;
+        TDM dm;
+        QVERIFY(dm.open(folders.base() + QStringLiteral("DATA/")));
+        Database &db = dm.database();
+        // Through the data module's info row, as the settings dialog posts it.
+        const QVariantMap info{{"msgdisp", 0}, {"sheetpop", 0}, {"confirmnum", 2}, {"Check", 2},
+                               {"Brokername", "박중개"}, {"Brokerfirm", "행복공인중개사사무소"},
+                               {"Permnum", "서울중구-가-2024-001234"}, {"Brokertel", "02-555-6666"},
+                               {"Brokeraddr", "서울특별시 중구 세종대로 110 행복빌딩 1층 101호"},
+                               {"Title", "행복공인중개사사무소 "}, {"Url", "www.haengbok.kr "},
+                               {"Email", "office@haengbok.kr"}, {"Logo", 1}, {"LogoText", "행복"}};
+        QVERIFY(dm.TB_Info->edit());
+        for (auto it = info.constBegin(); it != info.constEnd(); ++it)
+            QVERIFY2(dm.TB_Info->setValue(it.key(), it.value()), qPrintable(it.key()));
+        QVERIFY(dm.TB_Info->post());
+        DataTable t(db, QStringLiteral("contract"));
+        QVERIFY(t.open() && t.append());
+        QVERIFY(t.setValue("ContName", "1") && t.setValue("Offerkind", "아파트") && t.post());
+        const int recno = t.recno();
+
+        ScriptedUi ui;
+        ui.install();
+        ChecklistSession s(db, "contract", recno, "1");
+        QVERIFY(s.open());
+        for (const Checklist::Field &f : Checklist::Fields()) {
+            const QVariant value = f.stored() ? fullValue(f) : QVariant();
+            if (value.isValid())
+                QVERIFY2(s.setValue(f.name, value), qPrintable(f.name));
+        }
+        QVERIFY(s.save());
+
+        QTemporaryDir out;
+        SetPrintToPdfFolder(out.path());
+        QList<DisplayList> printed;
+        s.setPagePrinter([&](int page) {
+            DisplayList list;
+            QString error;
+            if (!BuildChecklistPage(recno, "1", page, &list, &error))
+                return false;
+            printed << list;
+            return OutputDocument(list);
+        });
+        QCOMPARE(s.print(false, 0), (QList<int>{1, 2, 3}));
+        SetPrintToPdfFolder(QString());
+        QCOMPARE(printed.size(), 3);
+
+        const QString grab = qEnvironmentVariable("DAVIVEDO_GRAB_DIR");
+        const QStringList pdfs = QDir(out.path()).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+        for (int i = 0; i < 3; ++i) {
+            const QString document = ChecklistPageDocument(i + 1);
+            QCOMPARE(printed[i].document, document);
+            QString why;
+            QVERIFY2(MatchesGolden(printed[i], document, &why), qPrintable(why));
+            if (!grab.isEmpty())
+                QFile::copy(out.filePath(pdfs.value(i)), QStringLiteral("%1/nconf-full-page%2.pdf").arg(grab).arg(i + 1));
         }
     }
 };

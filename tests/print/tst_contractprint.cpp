@@ -13,6 +13,7 @@
 #include "print/printoutput.h"
 #include "print/printrules.h"
 #include "print/reportengine.h"
+#include "support/goldentext.h"
 #include "support/tempfolders.h"
 
 #include <QProcess>
@@ -384,8 +385,7 @@ private slots:
         }
         QTest::newRow("TCoverScr") << QStringLiteral("TCoverScr") << QStringLiteral("아파트") << QStringLiteral("매매") << QStringLiteral("S");
     }
-    // Each document's display list in reading order, kept in tests/golden: a change to a layout
-    // or a rule shows as a diff there. DAVIVEDO_UPDATE_GOLDEN=1 rewrites them.
+    // Each document's golden text (support/goldentext.h).
     void goldenTexts()
     {
         QFETCH(QString, document);
@@ -396,15 +396,8 @@ private slots:
         QCOMPARE(ContractDocumentFor(row), document == "TCoverScr" ? "TAptPrtScr1" : document);
         const DisplayList list = build(document, row, sampleSettings());
         QCOMPARE(list.pages, 1);
-        const QString path = QStringLiteral(TESTS_SOURCE_DIR "/golden/%1.txt").arg(document);
-        if (qEnvironmentVariableIsSet("DAVIVEDO_UPDATE_GOLDEN")) {
-            QFile out(path);
-            QVERIFY(out.open(QIODevice::WriteOnly));
-            out.write(list.goldenText().toUtf8());
-        }
-        QFile in(path);
-        QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(path));
-        QCOMPARE(list.goldenText(), QString::fromUtf8(in.readAll()));
+        QString why;
+        QVERIFY2(MatchesGolden(list, document, &why), qPrintable(why));
     }
 
     void pdfThroughCommandLine_data()
