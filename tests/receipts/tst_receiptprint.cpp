@@ -14,6 +14,7 @@
 #include "receipts/receiptlines.h"
 #include "receipts/receiptpicture.h"
 #include "receipts/receiptprint.h"
+#include "support/goldentext.h"
 #include "support/tempfolders.h"
 
 #include <QDate>
@@ -289,8 +290,7 @@ private slots:
         QVERIFY(qAbs(item(list, "GumAk2").rect.left() - item(list, "HanjaGum2").rect.left() - mm) < 0.01);
     }
 
-    // Each printed document's display list, kept in tests/golden (DAVIVEDO_UPDATE_GOLDEN=1
-    // rewrites them).
+    // Each printed document's golden text (support/goldentext.h).
     void goldenTexts_data()
     {
         QTest::addColumn<QString>("name");
@@ -306,15 +306,8 @@ private slots:
         QFETCH(bool, background);
         Office office;
         const DisplayList list = build(empty ? EmptyReceiptLines() : filledLines(), background);
-        const QString path = QStringLiteral(TESTS_SOURCE_DIR "/golden/%1.txt").arg(name);
-        if (qEnvironmentVariableIsSet("DAVIVEDO_UPDATE_GOLDEN")) {
-            QFile out(path);
-            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            out.write(list.goldenText().toUtf8());
-        }
-        QFile in(path);
-        QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(path));
-        QCOMPARE(list.goldenText(), QString::fromUtf8(in.readAll()));
+        QString why;
+        QVERIFY2(MatchesGolden(list, name, &why), qPrintable(why));
     }
 
     // The print as the editor sends it, through --print-to-pdf: one sheet per copy, both
