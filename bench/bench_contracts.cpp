@@ -1,9 +1,10 @@
 // Benchmarks of the table layer on a generated office of 100,000 contracts (BENCH_CONTRACTS
-// changes the number). Every benchmark runs the layer's operation and the bare SQLite
+// changes the number; BENCH_OFFICE keeps it in a folder for later runs). Every benchmark runs the layer's operation and the bare SQLite
 // statements doing the same work, on the same file and in the same durability mode, and
 // reports both and their ratio: "Time" is the layer's, "bare_us" the floor, "ratio" the
 // layer's time over the floor's. Reading also reports the same statement through Qt's SQLite
-// driver, the layer's own floor ("qt_us", "qt_ratio").
+// driver, the layer's former floor ("qt_us", "qt_ratio"), and what reading and then turning every
+// value of the 50 rows into a Qt value costs over the bare read ("all_values_ratio").
 #include "officegenerator.h"
 
 #include "common/sharedstate.h"
@@ -11,6 +12,7 @@
 #include "data/sqltext.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -50,17 +52,21 @@ struct Office
     {
         if (qEnvironmentVariableIsSet("BENCH_CONTRACTS"))
             contracts = qEnvironmentVariableIntValue("BENCH_CONTRACTS");
-        const QString folder = dir.path() + QStringLiteral("/DATA/");
+        // BENCH_OFFICE names a folder to keep the office in between runs (made on the first).
+        const QString kept = qEnvironmentVariable("BENCH_OFFICE");
+        const QString folder = kept.isEmpty() ? dir.path() + QStringLiteral("/DATA/") : kept + QStringLiteral("/");
         const Stopwatch watch;
-        {
+        if (!kept.isEmpty() && QFile::exists(folder + Database::fileName())) {
+            fprintf(stderr, "using the office in %s as it is\n", qPrintable(folder));
+        } else {
             Database db;
             OfficeGenerator::Options options;
             options.contracts = contracts;
             if (!db.open(folder) || !OfficeGenerator::generate(db, options))
                 qFatal("generating the office: %s", qPrintable(db.errorText()));
+            fprintf(stderr, "generated %d contracts (and a tenth of that in each other family) in %.1f s\n",
+                    contracts, watch.elapsed());
         }
-        fprintf(stderr, "generated %d contracts (and a tenth of that in each other family) in %.1f s\n",
-                contracts, watch.elapsed());
         if (!dm.open(folder))
             qFatal("opening the office: %s", qPrintable(dm.errorText()));
         if (sqlite3_open_v2(dm.database().filePath().toUtf8().constData(), &bare, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
@@ -130,7 +136,7 @@ void OpenOrderFirst50(benchmark::State &state)
     QSqlQuery viaQt(o.dm.database().connection());
     viaQt.setForwardOnly(true);
     viaQt.prepare(Sql::selectRows(def, orderDef, Sql::where(def, {}), 50, 0).text);
-    double layer = 0, floor = 0, qtFloor = 0;
+    double layer = 0, floor = 0, qtFloor = 0, conversion = 0;
     Stopwatch watch{true};
     for (auto _ : state) {
         watch.restart();
@@ -142,6 +148,13 @@ void OpenOrderFirst50(benchmark::State &state)
         const double elapsed = watch.elapsed();
         layer += elapsed;
         state.SetIterationTime(elapsed);
+
+        // A row turns its values into Qt values on first use; what turning all of them costs
+        // is reported beside the read.
+        watch.restart();
+        for (const Record &row : rows)
+            benchmark::DoNotOptimize(row.storedValues().size());
+        conversion += watch.elapsed();
 
         watch.restart();
         sqlite3_bind_int(bare, 1, 50);
@@ -171,6 +184,7 @@ void OpenOrderFirst50(benchmark::State &state)
     sqlite3_finalize(bare);
     state.counters["qt_us"] = benchmark::Counter(qtFloor / double(state.iterations()) * 1e6);
     state.counters["qt_ratio"] = benchmark::Counter(layer / qtFloor);
+    state.counters["all_values_ratio"] = benchmark::Counter((layer + conversion) / floor);
     report(state, layer, floor);
 }
 BENCHMARK(OpenOrderFirst50)->DenseRange(1, 20)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -6,7 +6,9 @@
 #include "data/sqltext.h"
 
 #include <QDir>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <sqlite3.h>
 
 namespace {
 int nextConnection = 0;
@@ -51,6 +53,18 @@ bool Database::open(const QString &dataFolder)
         close();
         return false;
     }
+    // Qt's driver and this program use the same SQLite library (the system's), so its
+    // connection handle can run the table layer's statements directly.
+    const QVariant handle = m_db.driver()->handle();
+    sqlite3 *connection = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+                              ? *static_cast<sqlite3 *const *>(handle.constData())
+                              : nullptr;
+    if (!connection) {
+        m_error = QStringLiteral("%1: the SQLite driver of Qt gives no connection handle").arg(filePath());
+        close();
+        return false;
+    }
+    m_statements.setConnection(connection);
     if (!configure() || !Migrations::run(*this)) {
         const QString error = m_error;
         close();
@@ -79,6 +93,7 @@ void Database::close()
         return;
     while (m_depth > 0)
         rollback();
+    m_statements.setConnection(nullptr);  // no statement may outlive the connection
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connectionName);
@@ -112,13 +127,22 @@ bool Database::exec(const QString &sql, const QVariantList &values, QSqlQuery *q
 
 QVariant Database::scalar(const QString &sql, const QVariantList &values, bool *ok)
 {
-    QSqlQuery q;
-    const bool ran = exec(sql, values, &q);
-    QVariant value;
-    if (ran && q.next())
-        value = q.value(0);
     if (ok)
-        *ok = ran;
+        *ok = false;
+    if (!isOpen()) {
+        m_error = QStringLiteral("The database is not open");
+        return QVariant();
+    }
+    CachedStatement q(m_statements, sql, values);
+    QVariant value;
+    if (q.next())
+        value = q.value(0);
+    if (!q.isValid()) {
+        m_error = q.errorText();
+        return QVariant();
+    }
+    if (ok)
+        *ok = true;
     return value;
 }
 

@@ -3,6 +3,8 @@
 // when it returns and the diary program can work on the same file at once. Opening a folder
 // creates it, and the schema, when they are missing. Failures leave their text in errorText().
 #pragma once
+#include "data/statementcache.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -34,6 +36,9 @@ public:
     bool exec(const QString &sql, const QVariantList &values = {}, QSqlQuery *query = nullptr);
     // The first column of the first row, or a null value (and false in *ok) on failure.
     QVariant scalar(const QString &sql, const QVariantList &values = {}, bool *ok = nullptr);
+    // The statements prepared once on the SQLite connection itself, for reads that run often
+    // (see statementcache.h): `CachedStatement rows(db.statements(), sql, values)`.
+    StatementCache &statements() { return m_statements; }
 
     // Transactions nest: the outermost one holds the write lock, inner ones are savepoints.
     bool begin();
@@ -54,6 +59,7 @@ public:
 private:
     bool configure();
     QSqlDatabase m_db;
+    StatementCache m_statements;
     QString m_connectionName;
     QString m_folder;
     QString m_error;

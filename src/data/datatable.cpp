@@ -6,17 +6,33 @@
 #include "data/database.h"
 #include "data/fieldvalues.h"
 #include "data/sqltext.h"
+#include "data/statementcache.h"
 #include "data/tablerules.h"
 
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 // ---- Record ----
+
+QVariant Record::storedAt(int index) const
+{
+    if (m_read)
+        return m_read->value(index);
+    return m_stored.value(index);
+}
+
+QVariantList &Record::editable()
+{
+    if (m_read) {
+        m_stored = m_read->values();
+        m_read.reset();
+    }
+    return m_stored;
+}
 
 QVariant Record::stored(const QString &field) const
 {
     const int i = m_table ? m_table->indexOf(field) : -1;
-    return i < 0 ? QVariant() : m_stored.value(i);
+    return i < 0 ? QVariant() : storedAt(i);
 }
 
 QVariant Record::value(const QString &field) const
@@ -26,7 +42,7 @@ QVariant Record::value(const QString &field) const
     const int i = m_table->indexOf(field);
     if (i < 0)
         return ComputedFields::value(*this, field);
-    return FieldValues::fromStorage(m_table->fields[i], m_stored.value(i));
+    return FieldValues::fromStorage(m_table->fields[i], storedAt(i));
 }
 
 QString Record::text(const QString &field) const
@@ -36,7 +52,7 @@ QString Record::text(const QString &field) const
     const int i = m_table->indexOf(field);
     if (i < 0)
         return ComputedFields::value(*this, field).toString();
-    return FieldValues::displayText(m_table->fields[i], m_stored.value(i));
+    return FieldValues::displayText(m_table->fields[i], storedAt(i));
 }
 
 // ---- DataTable ----
@@ -209,18 +225,14 @@ QList<Record> DataTable::readRows(int offset, int limit)
     if (!checkOpen())
         return rows;
     const SqlStatement select = Sql::selectRows(*m_def, m_order, Sql::where(*m_def, effectiveFilter()), limit, offset);
-    QSqlQuery q;
-    if (!m_db.exec(select.text, select.values, &q)) {
-        fail(m_db.errorText());
-        return rows;
-    }
-    const int columns = m_def->fields.size();
-    while (q.next()) {
-        QVariantList stored;
-        stored.reserve(columns);
-        for (int i = 0; i < columns; ++i)
-            stored << q.value(i + 1);
-        rows << Record(m_def, q.value(0).toLongLong(), stored);
+    CachedStatement q(m_db.statements(), select.text, select.values);
+    if (limit > 0)
+        rows.reserve(limit);
+    while (q.next())
+        rows << recordOf(q);
+    if (!q.isValid()) {
+        fail(q.errorText());
+        return {};
     }
     return rows;
 }
@@ -233,6 +245,26 @@ QVariantList DataTable::keyOf(const Record &row) const
             key << row.stored(part.field);
     key << (m_def->numbered ? row.stored(QStringLiteral("Recno")) : QVariant(row.rowId()));
     return key;
+}
+
+Record DataTable::recordOf(const CachedStatement &row) const
+{
+    // Every select of the layer reads the row id, then the fields in the table's order.
+    return Record(m_def, row.int64(0), row.row(1, m_def->fields.size()));
+}
+
+// Runs a select of at most one row; an invalid record when it finds none or fails (the
+// failure then in m_error). The statement is done before anyone hears of the row.
+Record DataTable::selectOne(const SqlStatement &select, bool *ok)
+{
+    CachedStatement q(m_db.statements(), select.text, select.values);
+    Record row;
+    if (q.next())
+        row = recordOf(q);
+    *ok = q.isValid();
+    if (!*ok)
+        fail(q.errorText());
+    return row;
 }
 
 bool DataTable::setCurrent(const Record &row)
@@ -249,16 +281,9 @@ bool DataTable::setCurrent(const Record &row)
 bool DataTable::loadWhere(const RowFilter &extra, bool reversed)
 {
     SqlStatement condition = Sql::where(*m_def, effectiveFilter(extra));
-    const SqlStatement select = Sql::selectRows(*m_def, m_order, condition, 1, 0, reversed);
-    QSqlQuery q;
-    if (!m_db.exec(select.text, select.values, &q))
-        return fail(m_db.errorText());
-    if (!q.next())
-        return false;
-    QVariantList stored;
-    for (int i = 0; i < m_def->fields.size(); ++i)
-        stored << q.value(i + 1);
-    return setCurrent(Record(m_def, q.value(0).toLongLong(), stored));
+    bool ok = false;
+    const Record row = selectOne(Sql::selectRows(*m_def, m_order, condition, 1, 0, reversed), &ok);
+    return row.isValid() && setCurrent(row);
 }
 
 bool DataTable::loadFirst(bool reversed)
@@ -305,16 +330,9 @@ bool DataTable::moveFrom(bool backwards)
     SqlStatement condition = Sql::where(*m_def, effectiveFilter());
     condition.text = QStringLiteral("(%1) AND (%2)").arg(condition.text, beyond.text);
     condition.values += beyond.values;
-    const SqlStatement select = Sql::selectRows(*m_def, m_order, condition, 1, 0, backwards);
-    QSqlQuery q;
-    if (!m_db.exec(select.text, select.values, &q))
-        return fail(m_db.errorText());
-    if (!q.next())
-        return false;
-    QVariantList stored;
-    for (int i = 0; i < m_def->fields.size(); ++i)
-        stored << q.value(i + 1);
-    return setCurrent(Record(m_def, q.value(0).toLongLong(), stored));
+    bool ok = false;
+    const Record row = selectOne(Sql::selectRows(*m_def, m_order, condition, 1, 0, backwards), &ok);
+    return row.isValid() && setCurrent(row);
 }
 
 bool DataTable::next() { return moveFrom(false); }
@@ -382,7 +400,7 @@ bool DataTable::setValue(const QString &field, const QVariant &value)
     const QVariant stored = FieldValues::toStorage(m_def->fields[i], value, &error);
     if (!error.isEmpty())
         return fail(error);
-    m_current.m_stored[i] = stored;
+    m_current.editable()[i] = stored;
     if (!m_modified.contains(i))
         m_modified << i;
     return true;
@@ -410,7 +428,7 @@ bool DataTable::append()
     if (m_master)
         for (const QString &f : m_linkFields)
             if (const int i = m_def->indexOf(f); i >= 0) {
-                m_current.m_stored[i] = m_master->record().stored(f);
+                m_current.editable()[i] = m_master->record().stored(f);
                 if (!m_modified.contains(i))
                     m_modified << i;
             }
@@ -445,18 +463,7 @@ bool DataTable::edit()
 
 Record DataTable::readRow(qint64 rowId, bool *ok)
 {
-    QSqlQuery q;
-    *ok = m_db.exec(Sql::selectByIdentity(*m_def), {rowId}, &q);
-    if (!*ok) {
-        fail(m_db.errorText());
-        return Record();
-    }
-    if (!q.next())
-        return Record();
-    QVariantList stored;
-    for (int i = 0; i < m_def->fields.size(); ++i)
-        stored << q.value(i + 1);
-    return Record(m_def, q.value(0).toLongLong(), stored);
+    return selectOne({Sql::selectByIdentity(*m_def), {rowId}}, ok);
 }
 
 bool DataTable::post()
@@ -469,10 +476,10 @@ bool DataTable::post()
     QStringList fields;
     QVariantList values;
     for (int i : std::as_const(m_modified)) {
-        if (m_state == Insert && m_current.m_stored[i].isNull())
+        if (m_state == Insert && m_current.storedAt(i).isNull())
             continue;
         fields << m_def->fields[i].name;
-        values << m_current.m_stored[i];
+        values << m_current.storedAt(i);
     }
     Transaction transaction(m_db);
     if (!transaction.isOpen())
@@ -553,15 +560,11 @@ bool DataTable::remove()
     SqlStatement condition = Sql::where(*m_def, effectiveFilter());
     condition.text = QStringLiteral("(%1) AND (%2)").arg(condition.text, beyond.text);
     condition.values += beyond.values;
-    const SqlStatement select = Sql::selectRows(*m_def, m_order, condition, 1, 0, false);
-    QSqlQuery q;
-    if (m_db.exec(select.text, select.values, &q) && q.next()) {
-        QVariantList stored;
-        for (int i = 0; i < m_def->fields.size(); ++i)
-            stored << q.value(i + 1);
-        setCurrent(Record(m_def, q.value(0).toLongLong(), stored));
+    bool ok = false;
+    const Record following = selectOne(Sql::selectRows(*m_def, m_order, condition, 1, 0, false), &ok);
+    if (following.isValid()) {
+        setCurrent(following);
     } else {
-        q.finish();
         m_current = Record();
         loadFirst(true);
         if (!m_current.isValid())
@@ -585,7 +588,7 @@ bool DataTable::refresh()
             return fail(QStringLiteral("Record was deleted by another user"));
         Record merged = fresh;
         for (int i : std::as_const(m_modified))
-            merged.m_stored[i] = m_current.m_stored[i];
+            merged.editable()[i] = m_current.storedAt(i);
         m_current = merged;
         m_original = fresh;
         emit currentChanged();

@@ -8,21 +8,28 @@
 #pragma once
 #include "data/rowfilter.h"
 #include "data/schema.h"
+#include "data/storedrow.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
 #include <functional>
 
+class CachedStatement;
 class Database;
+struct SqlStatement;
 
-// One row as stored: the row id and the stored values in the table's field order.
+// One row as stored: the row id and the stored values in the table's field order. A row read
+// from the file keeps SQLite's values and converts each on its first use (storedrow.h); the
+// edit buffer holds its values as set.
 class Record
 {
 public:
     Record() = default;
     Record(const TableDef *table, qint64 rowId, QVariantList stored)
         : m_table(table), m_rowId(rowId), m_stored(std::move(stored)) {}
+    Record(const TableDef *table, qint64 rowId, StoredRowPtr read)
+        : m_table(table), m_rowId(rowId), m_read(std::move(read)) {}
 
     bool isValid() const { return m_table != nullptr; }
     const TableDef *table() const { return m_table; }
@@ -32,14 +39,19 @@ public:
     QVariant value(const QString &field) const;
     QString text(const QString &field) const;  // as the screens show it
     QVariant stored(const QString &field) const;
-    const QVariantList &storedValues() const { return m_stored; }
+    const QVariantList &storedValues() const { return m_read ? m_read->values() : m_stored; }
     int recno() const { return value(QStringLiteral("Recno")).toInt(); }
 
 private:
     friend class DataTable;
+    QVariant storedAt(int index) const;
+    // The values as a list the edit buffer can change.
+    QVariantList &editable();
+
     const TableDef *m_table = nullptr;
     qint64 m_rowId = 0;
     QVariantList m_stored;
+    StoredRowPtr m_read;  // when set, the values as read (m_stored is then unused)
 };
 
 class DataTable : public QObject
@@ -136,6 +148,8 @@ private:
     RowFilter effectiveFilter(const RowFilter &extra = {}) const;
     bool convertFilter(const RowFilter &in, RowFilter *out);
     Record readRow(qint64 rowId, bool *ok);
+    Record recordOf(const CachedStatement &row) const;
+    Record selectOne(const SqlStatement &select, bool *ok);
     void followMaster();
     void setState(State state);
 

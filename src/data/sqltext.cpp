@@ -1,6 +1,8 @@
 // The SQL texts of the program. See sqltext.h for the rules they follow.
 #include "data/sqltext.h"
 
+#include <QHash>
+
 namespace Sql {
 
 QString quoted(const QString &identifier)
@@ -186,12 +188,70 @@ SqlStatement before(const TableDef &table, const OrderDef *order, const QVariant
 }
 
 namespace {
-QString columnList(const TableDef &table)
+QString makeColumnList(const TableDef &table)
 {
     QStringList columns{QStringLiteral("rowid")};  // SQLite: the row's identity
     for (const FieldDef &field : table.fields)
         columns << quoted(field.name);
     return columns.join(QStringLiteral(", "));
+}
+
+// Every read names all columns; the schema's tables have theirs written out once.
+QString columnList(const TableDef &table)
+{
+    static const QHash<const TableDef *, QString> schemaLists = [] {
+        QHash<const TableDef *, QString> lists;
+        for (const TableDef &t : Schema::tables())
+            lists.insert(&t, makeColumnList(t));
+        return lists;
+    }();
+    const auto found = schemaLists.constFind(&table);
+    return found != schemaLists.cend() ? *found : makeColumnList(table);
+}
+}  // namespace
+
+namespace {
+QString makeSelectText(const TableDef &table, const OrderDef *order, const QString &where, bool limited, bool reversed)
+{
+    QString text = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                       .arg(columnList(table), quoted(table.name), where, orderBy(table, order, reversed));
+    if (limited)
+        text += QStringLiteral(" LIMIT ? OFFSET ?");
+    return text;
+}
+
+// The same selects are asked for again and again (a list paging, the table layer moving), and
+// writing out sixty columns each time cost more than reading a row: the texts for the
+// schema's tables are kept, per thread, by their shape.
+struct SelectShape
+{
+    const TableDef *table;
+    const OrderDef *order;
+    QString where;
+    bool limited;
+    bool reversed;
+    bool operator==(const SelectShape &) const = default;
+};
+
+size_t qHash(const SelectShape &shape, size_t seed = 0)
+{
+    return qHashMulti(seed, shape.table, shape.order, shape.where, shape.limited, shape.reversed);
+}
+
+QString selectText(const TableDef &table, const OrderDef *order, const QString &where, bool limited, bool reversed)
+{
+    const QList<TableDef> &schema = Schema::tables();
+    if (&table < schema.constData() || &table >= schema.constData() + schema.size())
+        return makeSelectText(table, order, where, limited, reversed);  // a description made on the fly
+    thread_local QHash<SelectShape, QString> texts;
+    const SelectShape shape{&table, order, where, limited, reversed};
+    if (const auto found = texts.constFind(shape); found != texts.cend())
+        return *found;
+    if (texts.size() >= 1024)  // keyset moves write texts that vary with the row's NULLs
+        texts.clear();
+    const QString text = makeSelectText(table, order, where, limited, reversed);
+    texts.insert(shape, text);
+    return text;
 }
 }  // namespace
 
@@ -199,13 +259,10 @@ SqlStatement selectRows(const TableDef &table, const OrderDef *order, const SqlS
                         int limit, int offset, bool reversed)
 {
     SqlStatement result;
-    result.text = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
-                      .arg(columnList(table), quoted(table.name), condition.text, orderBy(table, order, reversed));
+    result.text = selectText(table, order, condition.text, limit >= 0, reversed);
     result.values = condition.values;
-    if (limit >= 0) {
-        result.text += QStringLiteral(" LIMIT ? OFFSET ?");
+    if (limit >= 0)
         result.values << limit << offset;
-    }
     return result;
 }
 

@@ -1,0 +1,86 @@
+// Reading straight from the SQLite connection under Qt's driver. Qt's driver has SQLite turn
+// every text into UTF-16, copies it into a QVariant and copies that again on every value()
+// call, and prepares each statement anew; for a page of contract rows that cost several times
+// SQLite's own work. Here a statement is prepared once per SQL text (the text follows from the
+// table, the order and the filter's shape; values are always bound, never part of it), kept
+// until the database closes, and each value is converted once, from SQLite's own form to the
+// QVariant the table layer keeps.
+#pragma once
+#include "data/storedrow.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The prepared statements of one connection.
+class StatementCache
+{
+public:
+    StatementCache() = default;
+    ~StatementCache() { clear(); }
+    StatementCache(const StatementCache &) = delete;
+    StatementCache &operator=(const StatementCache &) = delete;
+
+    void setConnection(sqlite3 *connection);
+    sqlite3 *connection() const { return m_connection; }
+    // Finalizes every statement; the connection cannot close while one is left.
+    void clear();
+
+private:
+    friend class CachedStatement;
+    // Statements of many shapes are kept, but not without end (the keyset moves of the table
+    // layer write NULL-aware texts that vary with the row).
+    static constexpr int MaxStatements = 256;
+    struct Entry
+    {
+        sqlite3_stmt *statement = nullptr;
+        bool inUse = false;
+    };
+    sqlite3_stmt *take(const QString &sql, bool *cached, QString *error);
+    void giveBack(const QString &sql, sqlite3_stmt *statement, bool cached, bool failed);
+
+    sqlite3 *m_connection = nullptr;
+    QHash<QString, Entry> m_entries;
+};
+
+// One run of a statement: prepared (or taken from the cache), its values bound, stepped row by
+// row; reset and handed back when it goes out of scope, so no read stays open behind the
+// caller's back.
+class CachedStatement
+{
+public:
+    CachedStatement(StatementCache &cache, const QString &sql, const QVariantList &values);
+    ~CachedStatement();
+    CachedStatement(const CachedStatement &) = delete;
+    CachedStatement &operator=(const CachedStatement &) = delete;
+
+    // False when the statement could not be prepared or bound; errorText() tells why.
+    bool isValid() const { return m_statement != nullptr && m_error.isEmpty(); }
+    QString errorText() const { return m_error; }
+
+    // Steps to the next row. False at the end and on failure (errorText() is then set).
+    bool next();
+    // Runs a statement that returns no rows (or whose rows are not wanted) to its end.
+    bool run();
+
+    int columnCount() const;
+    // A column of the current row as Qt's SQLite driver gives it: INTEGER as qint64, REAL as
+    // double, TEXT as QString, BLOB as QByteArray, NULL as a null QString variant.
+    QVariant value(int column) const;
+    qint64 int64(int column) const;
+    // `count` columns from `first` on, copied out of the statement (see storedrow.h).
+    StoredRowPtr row(int first, int count) const;
+
+private:
+    bool fail(const char *what);
+    StatementCache &m_cache;
+    QString m_sql;
+    sqlite3_stmt *m_statement = nullptr;
+    bool m_cached = false;
+    bool m_failed = false;
+    QString m_error;
+};
