@@ -1,5 +1,7 @@
 // The office program.
+#include "app/programforms.h"
 #include "app/startup.h"
+#include "common/formregistry.h"
 #include "print/printcommand.h"
 #include "settings/autobackup.h"
 
@@ -15,6 +17,8 @@ int main(int argc, char *argv[])
         return BackupFromCommandLine();
     }
     QApplication app(argc, argv);
+    // Every part hands its forms to the one registry before anything can ask for them.
+    RegisterProgramForms(ProgramForms());
     // Scripted printing (--print, --print-to-pdf) runs before, or instead of, the windows.
     if (const std::optional<int> status = RunPrintCommandLine(app.arguments()))
         return *status;

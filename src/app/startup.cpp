@@ -8,10 +8,7 @@
 #include "app/topmenu.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
-#include "confirm/openchecklist.h"
-#include "receipts/receiptscr.h"
 #include "editors/opencontracteditor.h"
-#include "print/registerprint.h"
 #include "settings/autobackup.h"
 #include "settings/loadconfig.h"
 #include "settings/passwordscr.h"
@@ -35,9 +32,6 @@ int RunOfficeProgram(QApplication &app)
         ui().error(failure);
         return 2;
     }
-    RegisterChecklist();
-    RegisterContractPrint();
-    RegisterReceiptEditors();
     if (!AskProgramPassword(OfficeInfoText(QStringLiteral("password"))))
         return 0;
     // "--edit contract ..." opens one editor without the main window.

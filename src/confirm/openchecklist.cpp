@@ -5,12 +5,7 @@
 #include "confirm/checklistsession.h"
 #include "confirm/nconfprint.h"
 #include "confirm/nconfscr.h"
-#include "confirm/checklistprefill.h"
 #include "data/datamodule.h"
-#include "data/schema.h"
-#include "editors/editordocuments.h"
-
-#include <QApplication>
 
 void OpenChecklist(QWidget *parent, const QString &familyTable, int recno, const QString &contName)
 {
@@ -29,23 +24,4 @@ void OpenChecklist(QWidget *parent, const QString &familyTable, int recno, const
     });
     TNConfScr form(session, parent);
     form.exec();
-}
-
-bool OpensChecklist(const QString &form, bool nconf)
-{
-    return form == QLatin1String("TNConfScr") || (form.isEmpty() && nconf);
-}
-
-void RegisterChecklist()
-{
-    ContractDocuments().openConfirmation = [](const QString &form, const QString &table, int recno) {
-        TDM *dm = TDM::instance();
-        const bool nconf = dm && dm->TB_Info->value(QStringLiteral("nconf")).toBool();
-        if (!OpensChecklist(form, nconf)) {
-            ui().message(QStringLiteral("이 확인설명서 양식은 아직 준비되지 않았습니다."));
-            return;
-        }
-        const TableDef *family = Schema::table(FamilyName(table));
-        OpenChecklist(QApplication::activeWindow(), table, recno, family ? family->familyCode : QString());
-    };
 }

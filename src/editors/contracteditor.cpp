@@ -1,6 +1,7 @@
 #include "editors/contracteditor.h"
 
 #include "common/datecheck.h"
+#include "common/formregistry.h"
 #include "common/moneytext.h"
 #include "common/numbermask.h"
 #include "common/numbertext.h"
@@ -10,10 +11,10 @@
 #include "common/ui.h"
 #include "data/schema.h"
 #include "editors/contentrecord.h"
-#include "editors/editordocuments.h"
 #include "editors/editorrow.h"
 #include "editors/editorrules.h"
 #include "editors/leaseterm.h"
+#include "print/contractprint.h"
 #include "common/inistore.h"
 
 #include <QFileInfo>
@@ -26,7 +27,10 @@ const QString SaveQuestion = QStringLiteral("             수정된 내용을 �
 const QString BalanceMismatch = QStringLiteral("금액이 맞지않읍니다.(잔금계산 오류)");
 const QString ArrowKeysMessage = QStringLiteral("이동(수정)을 할때는 방향키를 사용하십시요. !!!");
 const QString PasteQuestion = QStringLiteral(" 저장된 내용을 불러와서 붙이기를 하시겠읍니까???");
-const QString CoverQuestion = QStringLiteral("           계약서 표지를 출력하겠습니까.???");
+const QString ConfirmationNotBuilt = QStringLiteral("이 확인설명서 양식은 아직 준비되지 않았습니다.");
+// The confirmation checklist: the confirmation document of the program, and the one opened for a
+// kind that names no form while the office's nconf is on.
+const QString ChecklistForm = QStringLiteral("TNConfScr");
 const QString DateFormatMessage = QStringLiteral("날짜 형식이 틀립니다...(예)1999/12/30");
 
 bool countsAsTyping(InputKind kind)
@@ -510,13 +514,14 @@ void ContractEditor::exitClicked()
 
 bool ContractEditor::buttonEnabled(const QString &control) const
 {
-    const EditorDocuments &docs = ContractDocuments();
+    const FormRegistry &forms = ProgramForms();
     if (control == QStringLiteral("PrintBtn"))
-        return m_documentsEnabled && bool(docs.printContract);
+        return m_documentsEnabled && forms.canPrint(m_desc.documents.print);
     if (control == QStringLiteral("ReceiptBtn"))
-        return m_documentsEnabled && bool(docs.openReceipt);
+        return m_documentsEnabled && forms.canOpen(m_desc.documents.receipt);
+    // On while the checklist is part of the program; a document not built yet says so.
     if (control == QStringLiteral("CreRealConfirm") || control == QStringLiteral("Confirm"))
-        return m_documentsEnabled && bool(docs.openConfirmation);
+        return m_documentsEnabled && forms.canOpen(ChecklistForm);
     return true;
 }
 
@@ -524,26 +529,31 @@ void ContractEditor::printClicked()
 {
     if (!buttonEnabled(QStringLiteral("PrintBtn")) || !confirmSaveChanges())
         return;
-    ContractDocuments().printContract(m_desc.documents.print, m_desc.table, recno());
+    PrintContract(m_desc.table, recno(), m_desc.documents.print, PrintCaller::Editor);
 }
 
 void ContractEditor::receiptClicked()
 {
     if (!buttonEnabled(QStringLiteral("ReceiptBtn")) || !confirmSaveChanges())
         return;
-    ContractDocuments().openReceipt(m_desc.documents.receipt, m_desc.table, recno());
+    ProgramForms().open(m_desc.documents.receipt, m_desc.table, recno());
 }
 
 void ContractEditor::confirmationClicked()
 {
     if (!buttonEnabled(QStringLiteral("CreRealConfirm")) || !confirmSaveChanges())
         return;
-    const QString form = m_desc.confirmationForm
-                             ? m_desc.confirmationForm(m_row.value(QStringLiteral("Offerkind")).toString(),
-                                                       m_settings.nconf)
-                             : QString();
+    QString form = m_desc.confirmationForm
+                       ? m_desc.confirmationForm(m_row.value(QStringLiteral("Offerkind")).toString(), m_settings.nconf)
+                       : QString();
+    if (form.isEmpty() && m_settings.nconf)
+        form = ChecklistForm;
     Shared().CurrentTable = m_desc.table;
-    ContractDocuments().openConfirmation(form, m_desc.table, recno());
+    if (!ProgramForms().canOpen(form)) {
+        ui().message(ConfirmationNotBuilt);
+        return;
+    }
+    ProgramForms().open(form, m_desc.table, recno());
 }
 
 void ContractEditor::pasteClicked()

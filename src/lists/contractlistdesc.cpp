@@ -31,10 +31,15 @@ Kind kindOf(const QString &single, const QString &offerKind, const QString &cont
     return kind;
 }
 
+Kind kindOf(const FieldReader &row)
+{
+    return kindOf(row(QStringLiteral("Single")).toString(), row(QStringLiteral("Offerkind")).toString(),
+                  row(QStringLiteral("Contkind")).toString());
+}
+
 Kind kindOf(const Record &row)
 {
-    return kindOf(row.text(QStringLiteral("Single")), row.text(QStringLiteral("Offerkind")),
-                  row.text(QStringLiteral("Contkind")));
+    return kindOf([&row](const QString &field) { return row.value(field); });
 }
 
 QString editorOf(const Kind &kind)
@@ -101,7 +106,7 @@ ListDescription make()
         return nconf ? QStringLiteral("TNConfScr") : QStringLiteral("TRealConfirm");
     };
     d.receiptForm = QStringLiteral("TReceiptScr");
-    d.print.contract = [](const Record &row) { return documentOf(kindOf(row)); };
+    d.print.contract = [](const FieldReader &row) { return documentOf(kindOf(row)); };
     d.print.cover = true;
     d.print.confirmation = ConfirmationStep::ContractFamily;
     d.print.receiptForm = QStringLiteral("TReceiptScr");

@@ -8,6 +8,12 @@
 namespace {
 const QString Memo = QStringLiteral("Memo2");
 
+// The fields of a row, as the forms and the print chain read them.
+FieldReader fieldsOf(const Record &row)
+{
+    return [row](const QString &field) { return row.value(field); };
+}
+
 bool editing(const DataTable &table)
 {
     return table.state() == DataTable::Edit || table.state() == DataTable::Insert;
@@ -106,7 +112,7 @@ QSet<QString> ListController::enabledControls() const
             on << QStringLiteral("OrgPos");
         if (m_desc.editorFor && m_sink.canOpen(m_desc.editorFor(row)))
             on << QStringLiteral("ModCont");
-        if (m_desc.print.contract && m_sink.canPrint(m_desc.print.contract(row).form))
+        if (m_desc.print.contract && m_sink.canPrint(m_desc.print.contract(fieldsOf(row)).form))
             on << QStringLiteral("PrintCont");
         if (!m_desc.receiptForm.isEmpty() && m_sink.canOpen(m_desc.receiptForm))
             on << QStringLiteral("Receipt");
@@ -298,14 +304,14 @@ void ListController::deleteClicked()
 
 PrintChainSettings ListController::settings() const
 {
-    return PrintChainSettings::read(m_info);
+    return PrintChainSettings::read([this](const QString &field) { return m_info.value(field); });
 }
 
 void ListController::printClicked()
 {
     if (!isEnabled(QStringLiteral("PrintCont")))
         return;
-    RunPrintChain(m_desc.print, m_table.name(), m_table.record(), settings(), m_sink, progress);
+    RunPrintChain(m_desc.print, m_table.name(), m_table.recno(), fieldsOf(m_table.record()), settings(), m_sink, progress);
     syncCurrent();
 }
 
@@ -412,7 +418,7 @@ void ListController::saveContent()
     const bool contract = m_chk1 && m_sink.canSaveContent();
     const bool checklist = m_chk2 && m_sink.canSaveChecklist();
     const Record row = m_table.record();
-    if (contract && !m_sink.saveContent(row)) {
+    if (contract && !m_sink.saveContent(fieldsOf(row))) {
         ui().error(QStringLiteral("계약서 내용을 저장하지 못했읍니다..."));
         return;
     }

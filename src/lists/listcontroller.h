@@ -5,7 +5,6 @@
 // what it says; tests drive it with the scripted Ui and a recording sink.
 #pragma once
 #include "lists/listmodel.h"
-#include "lists/printchain.h"
 
 #include <QObject>
 #include <QSet>

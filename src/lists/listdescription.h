@@ -2,7 +2,7 @@
 // and the print chain of its rows. One engine (ListController, ListWindow) runs every list.
 #pragma once
 #include "data/datatable.h"
-#include "lists/documentsink.h"
+#include "print/printchain.h"
 
 #include <QList>
 #include <QString>
@@ -25,30 +25,6 @@ struct GoToItem
 {
     QString title;
     QString order;
-};
-
-// The contract document of a row and the question before it.
-struct ContractDocument
-{
-    QString form;    // "TAptPrtScr1"
-    QString prompt;  // the question with its leading blanks; empty: printed without asking
-};
-
-// How the confirmation document of a row is printed after the contract.
-enum class ConfirmationStep {
-    None,            // the family has no confirmation document
-    ContractFamily,  // apartment and real estate: checklist, confirm or confirm2 by Offerkind
-    OtherFamily      // the other families: checklist or confirmX
-};
-
-struct PrintChainDef
-{
-    std::function<ContractDocument(const Record &row)> contract;
-    QString caption = QStringLiteral("reredi");
-    bool cover = false;  // the cover page step after the contract
-    ConfirmationStep confirmation = ConfirmationStep::None;
-    // The receipt editor offered at the end ("영수증을 작성하겠습니까.???"); empty: no question.
-    QString receiptForm;
 };
 
 struct ListDescription

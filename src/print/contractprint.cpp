@@ -1,6 +1,6 @@
 #include "print/contractprint.h"
 
-#include "common/askcopies.h"
+#include "common/formregistry.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "print/printdata.h"
@@ -41,19 +41,20 @@ bool printDocument(DocumentRequest request)
 }
 }
 
-bool AskCopies()
+QString ContractDocumentFor(const FieldReader &row)
 {
-    return AskCopies(PrintSettings::fromInfo(ReadInfoRow()).sheetpop);
+    auto text = [&row](const char *name) { return row(QString::fromLatin1(name)).toString().trimmed(); };
+    const QString kind = text("Contkind");
+    const int number = kind == QStringLiteral("매매") ? 1 : kind == QStringLiteral("전세") ? 2 : 3;
+    const bool single = text("Single") == QLatin1String("S");
+    const bool apartment = text("Offerkind") == QStringLiteral("아파트");
+    return QStringLiteral("%1%2").arg(apartment ? QStringLiteral("TAptPrtScr") : QStringLiteral("TContPrtScr"))
+        .arg(single ? number : number + 3);
 }
 
 QString ContractDocumentFor(const QVariantMap &row)
 {
-    const QString kind = field(row, QStringLiteral("Contkind"));
-    const int number = kind == QStringLiteral("매매") ? 1 : kind == QStringLiteral("전세") ? 2 : 3;
-    const bool single = field(row, QStringLiteral("Single")) == QLatin1String("S");
-    const bool apartment = field(row, QStringLiteral("Offerkind")) == QStringLiteral("아파트");
-    return QStringLiteral("%1%2").arg(apartment ? QStringLiteral("TAptPrtScr") : QStringLiteral("TContPrtScr"))
-        .arg(single ? number : number + 3);
+    return ContractDocumentFor([&row](const QString &name) { return QVariant(field(row, name)); });
 }
 
 PrintOutcome PrintStoredDocument(const QString &document, const QString &table, int recno)
@@ -62,7 +63,7 @@ PrintOutcome PrintStoredDocument(const QString &document, const QString &table, 
     if (!row)
         return PrintOutcome::RowMissing;
     DocumentRequest request;
-    request.document = document.isEmpty() ? ContractDocumentFor(*row) : document;
+    request.document = document;
     request.row = *row;
     request.settings = OfficePrintSettings();
     request.copies = Shared().PrintCopies;
@@ -71,30 +72,13 @@ PrintOutcome PrintStoredDocument(const QString &document, const QString &table, 
 
 PrintOutcome PrintContract(const QString &table, int recno, const QString &document, PrintCaller caller)
 {
-    if (!ReadStoredRow(table, recno))
-        return PrintOutcome::RowMissing;
-    Shared().PrintCopies = std::max(1, PrintSettings::fromInfo(ReadInfoRow()).contnum);
-    PrintOutcome outcome = PrintOutcome::NotPrinted;
-    if (AskCopies())
-        outcome = PrintStoredDocument(document, table, recno);
-    if (outcome == PrintOutcome::RowMissing || (caller == PrintCaller::List && outcome != PrintOutcome::Printed))
-        return outcome;
-    CoverStep(table, recno);
-    return outcome;
-}
-
-void CoverStep(const QString &table, int recno)
-{
-    const int mode = Shared().CoverPrint;
-    if (mode <= 0)
-        return;
-    if (mode == 2) {
-        if (ui().askYesNoCancel(QStringLiteral("           계약서 표지를 출력하겠습니까.???")) != Ui::Yes)
-            return;
-        if (!AskCopies())
-            return;
-    }
-    PrintCover(table, recno);
+    PrintChainDef chain;
+    chain.contract = [document](const FieldReader &row) {
+        return ContractDocument{document.isEmpty() ? ContractDocumentFor(row) : document, QString()};
+    };
+    chain.cover = true;
+    chain.goOnWhenNotPrinted = caller == PrintCaller::Editor;
+    return PrintStoredRow(chain, table, recno, ProgramForms());
 }
 
 void CoverKind(const QString &table, const QVariantMap &row, QSet<QString> *flags, QHash<QString, QString> *vars)

@@ -6,7 +6,6 @@
 #include "common/datecheck.h"
 #include "common/koreanfonts.h"
 #include "common/ui.h"
-#include "editors/editordocuments.h"
 #include "print/printdata.h"
 #include "receipts/receiptpicture.h"
 #include "receipts/wonedit.h"
@@ -387,11 +386,4 @@ void OpenReceiptEditor(const QString &form, const QString &table, int recno, QWi
     // shares may still be in edit state on it.
     editor.prefill(recno, ReadStoredRow(table.isEmpty() ? kind->table : table, recno).value_or(QVariantMap{}));
     editor.exec();
-}
-
-void RegisterReceiptEditors()
-{
-    ContractDocuments().openReceipt = [](const QString &form, const QString &table, int recno) {
-        OpenReceiptEditor(form, table, recno);
-    };
 }

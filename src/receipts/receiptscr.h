@@ -62,5 +62,3 @@ private:
 // Opens the receipt editor `form` ("TReceiptScr") modally on the stored row `recno` of `table`,
 // the way the contract editors and lists call it. Nothing is written to the row.
 void OpenReceiptEditor(const QString &form, const QString &table, int recno, QWidget *parent = nullptr);
-// Registers the receipt editors as what the contract editors' "영수증" opens.
-void RegisterReceiptEditors();

@@ -1,10 +1,11 @@
 // The checklist form on a real data folder: what it shows, the fields it edits, the memo panel
 // and the keys. With DAVIVEDO_GRAB_DIR set, each tab is saved there as a picture.
+#include "app/programforms.h"
+#include "common/formregistry.h"
 #include "common/ui.h"
 #include "confirm/checklistsession.h"
 #include "confirm/nconfscr.h"
 #include "confirm/openchecklist.h"
-#include "editors/editordocuments.h"
 #include "data/datamodule.h"
 #include "support/tempfolders.h"
 
@@ -199,10 +200,11 @@ private slots:
         QCOMPARE(db().scalar("SELECT COUNT(*) FROM Nconf").toInt(), 1);
     }
 
-    void editorsOpenTheChecklist()
+    // The editors and the lists open it by its name in the program's forms.
+    void theProgramOpensTheChecklist()
     {
-        RegisterChecklist();
-        QVERIFY(bool(ContractDocuments().openConfirmation));
+        RegisterProgramForms(ProgramForms());
+        QVERIFY(ProgramForms().canOpen(QStringLiteral("TNConfScr")));
         QString opened;
         QTimer::singleShot(0, this, [&] {
             for (QWidget *w : QApplication::topLevelWidgets())
@@ -212,16 +214,12 @@ private slots:
                     form->close();
                 }
         });
-        ContractDocuments().openConfirmation(QStringLiteral("TNConfScr"), QStringLiteral("contract"), m_recno);
+        ProgramForms().open(QStringLiteral("TNConfScr"), QStringLiteral("contract"), m_recno);
         QCOMPARE(opened, QStringLiteral("서울 강남구 대치동 1 101동 202호"));
         QCOMPARE(db().scalar("SELECT COUNT(*) FROM Nconf").toInt(), 0);  // "No" kept nothing
-
-        // The older documents are not there yet.
-        ContractDocuments().openConfirmation(QStringLiteral("TRealConfirm2"), QStringLiteral("contract"), m_recno);
-        QVERIFY(m_ui->sawText(QStringLiteral("이 확인설명서 양식은 아직 준비되지 않았습니다.")));
-        QVERIFY(OpensChecklist(QString(), true));
-        QVERIFY(!OpensChecklist(QString(), false));
-        QVERIFY(!OpensChecklist(QStringLiteral("TRealConfirm"), true));
+        // The older documents are not there yet (what the editors say of them: tst_contracteditor).
+        QVERIFY(!ProgramForms().canOpen(QStringLiteral("TRealConfirm")));
+        QVERIFY(!ProgramForms().canOpen(QStringLiteral("TRealConfirm2")));
     }
 };
 

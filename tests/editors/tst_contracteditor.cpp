@@ -2,6 +2,7 @@
 // data folder: save and reopen, the unsaved-changes question, balance, words, areas, dates,
 // defaults, special terms, paste, the memo panel and the print chain.
 #include "common/cp949text.h"
+#include "common/formregistry.h"
 #include "common/inistore.h"
 #include "common/paths.h"
 #include "common/sharedstate.h"
@@ -11,7 +12,6 @@
 #include "editors/contentrecord.h"
 #include "editors/contracteditor.h"
 #include "editors/contractkinds.h"
-#include "editors/editordocuments.h"
 #include "editors/tablerow.h"
 #include "support/tempfolders.h"
 
@@ -23,24 +23,35 @@ namespace {
 const QString SaveQuestion = QStringLiteral("             수정된 내용을 저장할까요???");
 const QString Mismatch = QStringLiteral("금액이 맞지않읍니다.(잔금계산 오류)");
 
-// A recording document sink.
+const QString NotBuilt = QStringLiteral("이 확인설명서 양식은 아직 준비되지 않았습니다.");
+const QStringList ConfirmationForms{QStringLiteral("TNConfScr"), QStringLiteral("TRealConfirm"), QStringLiteral("TRealConfirm2")};
+
+// Recording forms in the program's registry: the contract prints, the receipt editor and the
+// confirmation forms given.
 struct Recorder
 {
     QStringList calls;
-    void install()
+    void install(const QStringList &confirmations = ConfirmationForms)
     {
-        EditorDocuments &docs = ContractDocuments();
-        docs.printContract = [this](const QString &form, const QString &table, int recno) {
-            calls << QStringLiteral("print %1 %2 %3 x%4").arg(form, table).arg(recno).arg(Shared().PrintCopies);
-        };
-        docs.openReceipt = [this](const QString &form, const QString &, int recno) {
-            calls << QStringLiteral("receipt %1 %2").arg(form).arg(recno);
-        };
-        docs.openConfirmation = [this](const QString &form, const QString &, int recno) {
-            calls << QStringLiteral("confirm %1 %2").arg(form).arg(recno);
-        };
+        FormRegistry &forms = ProgramForms();
+        forms = FormRegistry();
+        for (const char *family : {"TAptPrtScr", "TContPrtScr"})
+            for (int n = 1; n <= 6; ++n) {
+                const QString form = QString::fromLatin1(family) + QString::number(n);
+                forms.registerPrint(form, [this, form](const QString &table, int recno) {
+                    calls << QStringLiteral("print %1 %2 %3 x%4").arg(form, table).arg(recno).arg(Shared().PrintCopies);
+                    return true;
+                });
+            }
+        forms.registerOpen(QStringLiteral("TReceiptScr"), [this](const QString &, int recno) {
+            calls << QStringLiteral("receipt TReceiptScr %1").arg(recno);
+        });
+        for (const QString &form : confirmations)
+            forms.registerOpen(form, [this, form](const QString &, int recno) {
+                calls << QStringLiteral("confirm %1 %2").arg(form).arg(recno);
+            });
     }
-    ~Recorder() { ContractDocuments() = EditorDocuments(); }
+    ~Recorder() { ProgramForms() = FormRegistry(); }
 };
 
 // An editor on the data module's contract table, as a list opens it.
@@ -830,6 +841,10 @@ private slots:
             setup.install();
             storeOne(QStringLiteral("홍"));
             contracts().cancel();
+            // The chain prints the office's contnum copies, without the copies prompt.
+            DataTable &info = *m_dm->TB_Info;
+            QVERIFY(info.edit() && info.setValue(QStringLiteral("contnum"), 1)
+                    && info.setValue(QStringLiteral("sheetpop"), false) && info.post());
         }
         ScriptedUi ui({answer});
         ui.install();
@@ -872,6 +887,45 @@ private slots:
         s->confirmationClicked();
         QCOMPARE(recorder.calls, (QStringList{QStringLiteral("receipt TReceiptScr 1"),
                                               QStringLiteral("confirm %1 1").arg(form)}));
+    }
+
+    // The confirmation form a kind names is opened by that name; a kind that names none gets the
+    // checklist while nconf is on; a document the program does not have says so.
+    void confirmationNotBuilt_data()
+    {
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<bool>("nconf");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("no form named, nconf: the checklist") << "" << true << QStringList{"confirm TNConfScr 1"};
+        QTest::newRow("no form named, no nconf") << "" << false << QStringList{};
+        QTest::newRow("older document, even with nconf") << "TRealConfirm" << true << QStringList{};
+        QTest::newRow("factory foundation document") << "TRealConfirm2" << false << QStringList{};
+    }
+    void confirmationNotBuilt()
+    {
+        QFETCH(QString, named);
+        QFETCH(bool, nconf);
+        QFETCH(QStringList, calls);
+        m_settings.nconf = nconf;
+        ScriptedUi ui;
+        ui.install();
+        storeOne(QStringLiteral("홍"));
+        contracts().cancel();
+        Recorder recorder;
+        recorder.install({QStringLiteral("TNConfScr")});  // the program's only confirmation form
+        EditorDescription kind = *ContractKind(QStringLiteral("TAptScr1"));
+        kind.confirmationForm = nullptr;
+        if (!named.isEmpty())
+            kind.confirmationForm = [named](const QString &, bool) { return named; };
+        Shared().EditExisting = true;
+        QVERIFY(contracts().locate(1) && contracts().edit());
+        TableRow row(contracts());
+        ContractEditor editor(kind, row, m_settings);
+        editor.show();
+        QVERIFY(editor.buttonEnabled(QStringLiteral("CreRealConfirm")));
+        editor.confirmationClicked();
+        QCOMPARE(recorder.calls, calls);
+        QCOMPARE(ui.sawText(NotBuilt), calls.isEmpty());
     }
 
     void keyboardRoute()

@@ -4,7 +4,7 @@
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "data/datamodule.h"
-#include "lists/documentsink.h"
+#include "common/formregistry.h"
 #include "support/tempfolders.h"
 
 #include <QtTest>
@@ -131,9 +131,9 @@ public:
         return true;
     }
     bool canSaveContent() const override { return contentSaver; }
-    bool saveContent(const Record &row) override
+    bool saveContent(const FieldReader &row) override
     {
-        *log << QStringLiteral("content #%1").arg(row.recno());
+        *log << QStringLiteral("content #%1").arg(row(QStringLiteral("Recno")).toInt());
         return true;
     }
 };

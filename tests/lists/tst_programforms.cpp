@@ -1,5 +1,6 @@
 // The program's own registrations for the lists: what is part of the program is offered, and
 // the checklist record is written from the checklist of the right contract.
+#include "app/programforms.h"
 #include "common/inistore.h"
 #include "confirm/checklistrecord.h"
 #include "editors/contentrecord.h"
@@ -11,6 +12,9 @@ class TestProgramForms : public QObject
 {
     Q_OBJECT
 private slots:
+    // As the program does at start-up.
+    void initTestCase() { RegisterProgramForms(ProgramForms()); }
+
     void checklistRecordFromTheList()
     {
         Office office;

@@ -1,13 +1,16 @@
 // The contract documents: the formatting rules, the settings pass, the layouts as display lists
 // (golden texts) and as PDF files made through the command line, and the print chain.
+#include "app/programforms.h"
+#include "common/formregistry.h"
 #include "common/inistore.h"
 #include "common/moneytext.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "data/datamodule.h"
-#include "editors/editordocuments.h"
+#include "editors/contracteditor.h"
+#include "editors/contractkinds.h"
+#include "editors/tablerow.h"
 #include "print/contractprint.h"
-#include "print/registerprint.h"
 #include "print/printcommand.h"
 #include "print/printdata.h"
 #include "print/printoutput.h"
@@ -156,6 +159,8 @@ private slots:
         m_data = m_folders->base() + QStringLiteral("DATA/");
         Registry().setValue(QString::fromLatin1(RegistryConfigKey), QStringLiteral("OrgDir"), m_data);
         Registry().setBool(QString::fromLatin1(RegistryConfigKey), QStringLiteral("Numeric"), true);
+        // As the program does at start-up: the chains print through the program's forms.
+        RegisterProgramForms(ProgramForms());
     }
     void cleanupTestCase() { delete m_folders; }
     void init()
@@ -525,7 +530,7 @@ private slots:
         QVERIFY(scripted.shown.first().endsWith("|3"));
     }
 
-    // The editors' print button reaches this chain through their documents hook.
+    // The editors' print button runs this chain through the program's forms.
     void editorsPrintThroughTheChain()
     {
         TDM dm;
@@ -537,11 +542,15 @@ private slots:
         Shared().CoverPrint = 1;
         ScriptedUi scripted;
         scripted.install();
-        RegisterContractPrint();
-        ContractDocuments().printContract("TAptPrtScr1", "contract", recno);
+        Shared().EditExisting = true;
+        QVERIFY(dm.TB_Contract->locate(recno) && dm.TB_Contract->edit());
+        TableRow row(*dm.TB_Contract);
+        ContractEditor editor(*ContractKind(QStringLiteral("TAptScr1")), row, EditorSettings());
+        editor.show();
+        QVERIFY(editor.buttonEnabled(QStringLiteral("PrintBtn")));
+        editor.printClicked();
         QCOMPARE(pdfFiles(out.path()), (QStringList{"001-TAptPrtScr1.pdf", "002-TCoverScr.pdf"}));
         QVERIFY(pdfInfo(out.filePath("001-TAptPrtScr1.pdf")).contains(QRegularExpression("Pages:\\s+2\\n")));
-        ContractDocuments() = EditorDocuments{};
     }
 
     void rowGoneStopsChain()

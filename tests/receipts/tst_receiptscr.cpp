@@ -1,11 +1,11 @@
 // The receipt editor window: its controls follow the controller, typing reaches it, the keys
 // move as the office's forms always did, the issue date is checked on Enter, and it opens on a
 // stored row of a real data folder. Saves a picture of itself for a look (RECEIPT_SHOTS=dir).
+#include "app/programforms.h"
+#include "common/formregistry.h"
 #include "common/inistore.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
-#include "editors/editordocuments.h"
-#include "lists/documentsink.h"
 #include "receipts/receiptpicture.h"
 #include "receipts/receiptscr.h"
 #include "receipts/wonedit.h"
@@ -199,21 +199,11 @@ private slots:
             QCOMPARE(scr->edit(QStringLiteral("Hwon"))->text(), QStringLiteral("五阡萬"));
             scr->ExitBtn->click();
         });
-        // As the contract editors' "영수증" reaches it.
-        RegisterReceiptEditors();
-        ContractDocuments().openReceipt(QStringLiteral("TReceiptScr"), QStringLiteral("contract"), recno);
-        QVERIFY(checked);
-        // And as the contract list's "영수증" does.
-        checked = false;
+        // As the contract editors' and lists' "영수증" reach it.
+        RegisterProgramForms(ProgramForms());
         QVERIFY(ProgramForms().canOpen(QStringLiteral("TReceiptScr")));
-        QTimer::singleShot(0, [&] {
-            auto *scr = qobject_cast<TReceiptScr *>(QApplication::activeModalWidget());
-            QVERIFY(scr);
-            checked = true;
-            QCOMPARE(scr->edit(QStringLiteral("PurchName"))->text(), QStringLiteral("최매수"));
-            scr->ExitBtn->click();
-        });
         ProgramForms().open(QStringLiteral("TReceiptScr"), QStringLiteral("contract"), recno);
+        QVERIFY(checked);
         QVERIFY(QFile::exists(ReceiptPicturePath()));
         QCOMPARE(QImage(ReceiptPicturePath()).size(), QSize(1420, 732));
     }

@@ -1,24 +1,30 @@
-// The forms of the other parts of the program that the lists hand their rows to. A part that is
-// built registers its forms here; the list buttons of forms not registered stay disabled.
+// Every registration of the program's forms, in one place: what the editors, the lists and the
+// print chains reach by name.
+#include "app/programforms.h"
+
+#include "common/formregistry.h"
 #include "common/sharedstate.h"
+#include "confirm/checklistprefill.h"
 #include "confirm/checklistrecord.h"
 #include "confirm/nconfprint.h"
 #include "confirm/openchecklist.h"
 #include "data/datamodule.h"
+#include "data/schema.h"
 #include "editors/contentrecord.h"
 #include "editors/contselscr.h"
 #include "editors/opencontracteditor.h"
-#include "lists/documentsink.h"
 #include "print/contractprint.h"
+#include "receipts/receiptkind.h"
 #include "receipts/receiptscr.h"
 
 #include <QApplication>
 
 namespace {
-// The ContName code of a family table ("1" for contract).
+// The ContName code of a family table ("1" for contract), by any of its names ("contract",
+// "TB_Contract").
 QString familyCode(const QString &table)
 {
-    const TableDef *def = Schema::table(table);
+    const TableDef *def = Schema::table(FamilyName(table));
     return def ? def->familyCode : QString();
 }
 
@@ -60,21 +66,22 @@ void RegisterProgramForms(FormRegistry &forms)
             });
         }
     forms.registerPrint(QStringLiteral("TCoverScr"), PrintCover);
-    forms.registerContentSave([](const Record &row) {
-        return WriteContentRecord([&row](const QString &field) { return row.value(field); });
-    });
+    forms.registerContentSave([](const FieldReader &row) { return WriteContentRecord(row); });
 
-    forms.registerOpen(QStringLiteral("TNConfScr"), [](const QString &table, int recno) {
-        OpenChecklist(QApplication::activeWindow(), table, recno, familyCode(table));
-    });
-    forms.registerChecklistSave(saveChecklistRecord);
-    // The receipt editors, opened on the list's current row.
+    // The receipt editors, opened on a stored row from the editors' "영수증" and the lists'.
     for (const ReceiptKind *kind : ReceiptKinds()) {
         const QString form = kind->form;
         forms.registerOpen(form, [form](const QString &table, int recno) {
             OpenReceiptEditor(form, table, recno, QApplication::activeWindow());
         });
     }
+
+    // The confirmation checklist, opened from the editors and the lists, its record and its
+    // printed pages.
+    forms.registerOpen(QStringLiteral("TNConfScr"), [](const QString &table, int recno) {
+        OpenChecklist(QApplication::activeWindow(), table, recno, familyCode(table));
+    });
+    forms.registerChecklistSave(saveChecklistRecord);
     for (int page = 1; page <= 3; ++page)
         forms.registerPrint(QStringLiteral("TNConfPrtScr%1").arg(page), [page](const QString &table, int recno) {
             return PrintChecklistPage(recno, familyCode(table), page);

@@ -1,4 +1,4 @@
-#include "lists/documentsink.h"
+#include "common/formregistry.h"
 
 bool FormRegistry::print(const QString &form, const QString &table, int recno)
 {
@@ -23,15 +23,8 @@ bool FormRegistry::saveChecklist(const QString &table, int recno)
     return m_checklist && m_checklist(table, recno);
 }
 
-// The parts of the program that are built register their forms here.
-void RegisterProgramForms(FormRegistry &forms);
-
 FormRegistry &ProgramForms()
 {
-    static FormRegistry *forms = [] {
-        auto *registry = new FormRegistry;
-        RegisterProgramForms(*registry);
-        return registry;
-    }();
-    return *forms;
+    static FormRegistry forms;
+    return forms;
 }

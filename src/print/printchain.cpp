@@ -1,47 +1,61 @@
-#include "lists/printchain.h"
+#include "print/printchain.h"
 
+#include "common/askcopies.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "data/tablerules.h"
-#include "common/askcopies.h"
+#include "print/printdata.h"
 
 #include <algorithm>
 
-PrintChainSettings PrintChainSettings::read(DataTable &info)
+PrintChainSettings PrintChainSettings::read(const FieldReader &info)
 {
     PrintChainSettings s;
-    auto whole = [&](const char *field) { return std::max(1, info.value(QString::fromLatin1(field)).toInt()); };
+    auto whole = [&](const char *field) { return std::max(1, info(QString::fromLatin1(field)).toInt()); };
     s.contnum = whole("contnum");
     s.confirmnum = whole("confirmnum");
     s.receiptnum = whole("receiptnum");
-    s.nconf = info.value(QStringLiteral("nconf")).toBool();
-    s.autoprint = info.value(QStringLiteral("autoprint")).toBool();
-    s.sheetpop = info.value(QStringLiteral("sheetpop")).toBool();
+    s.nconf = info(QStringLiteral("nconf")).toBool();
+    s.autoprint = info(QStringLiteral("autoprint")).toBool();
+    s.sheetpop = info(QStringLiteral("sheetpop")).toBool();
     s.coverPrint = Shared().CoverPrint;
     return s;
 }
 
 namespace {
 
+// A stored row's fields by name in any letter case, as the table layer takes them.
+FieldReader readerOf(const QVariantMap &row)
+{
+    return [row](const QString &field) {
+        for (auto it = row.constBegin(); it != row.constEnd(); ++it)
+            if (it.key().compare(field, Qt::CaseInsensitive) == 0)
+                return it.value();
+        return QVariant();
+    };
+}
+
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
 class Chain
 {
 public:
-    Chain(const PrintChainDef &def, const QString &table, const Record &row, const PrintChainSettings &s,
-          DocumentSink &sink, const std::function<void(const QString &)> &progress)
-        : m_def(def), m_table(table), m_row(row), m_s(s), m_sink(sink), m_progress(progress)
+    Chain(const PrintChainDef &def, const QString &table, int recno, const FieldReader &row,
+          const PrintChainSettings &s, DocumentSink &sink, const std::function<void(const QString &)> &progress)
+        : m_def(def), m_table(table), m_recno(recno), m_row(row), m_s(s), m_sink(sink), m_progress(progress)
     {
     }
 
-    void run()
+    PrintOutcome run()
     {
-        if (!contract())
-            return;
+        const bool printed = contract();
+        if (!printed && !m_def.goOnWhenNotPrinted)
+            return PrintOutcome::NotPrinted;
         if (m_def.cover)
             cover();
         if (confirmation())
             receipt();
+        return printed ? PrintOutcome::Printed : PrintOutcome::NotPrinted;
     }
 
 private:
@@ -50,10 +64,11 @@ private:
         return ui().askYesNoCancel(question, caption) == Ui::Yes;
     }
 
-    bool print(const QString &form) { return m_sink.print(form, m_table, m_row.recno()); }
+    bool print(const QString &form) { return m_sink.print(form, m_table, m_recno); }
+    QString text(const QString &field) const { return m_row(field).toString(); }
 
-    // The contract behind its question and the copies prompt; false ends the chain (declined,
-    // cancelled, or nothing printed because the row is gone).
+    // The contract behind its question and the copies prompt; false when it did not print
+    // (declined, cancelled, or the print failed or found the row gone).
     bool contract()
     {
         Shared().PrintCopies = m_s.contnum;
@@ -65,6 +80,8 @@ private:
         return print(document.form);
     }
 
+    // By CoverPrint: 0 nothing, 2 a question and the copies prompt, any other positive value
+    // the cover at once.
     void cover()
     {
         const QString form = QStringLiteral("TCoverScr");
@@ -116,13 +133,13 @@ private:
     bool confirmation()
     {
         Shared().PrintCopies = m_s.confirmnum;
-        const bool confirmWritten = m_row.text(QStringLiteral("Confirm")) == QStringLiteral("Y");
-        const bool checklistWritten = m_row.text(QStringLiteral("Temp")) == QStringLiteral("Y");
+        const bool confirmWritten = text(QStringLiteral("Confirm")) == QStringLiteral("Y");
+        const bool checklistWritten = text(QStringLiteral("Temp")) == QStringLiteral("Y");
         switch (m_def.confirmation) {
         case ConfirmationStep::None:
             return true;
         case ConfirmationStep::ContractFamily:
-            if (confirmWritten && TableRules::usesConfirm2(m_row.text(QStringLiteral("Offerkind")))) {
+            if (confirmWritten && TableRules::usesConfirm2(text(QStringLiteral("Offerkind")))) {
                 const QString form = QStringLiteral("TConfirm2PrtScr");
                 if (!m_sink.canPrint(form))
                     return true;
@@ -162,12 +179,13 @@ private:
             return;
         Shared().PrintCopies = m_s.receiptnum;
         if (yes(blanks(14) + QStringLiteral("영수증을 작성하겠습니까.???"), QStringLiteral("영수증발행")))
-            m_sink.open(m_def.receiptForm, m_table, m_row.recno());
+            m_sink.open(m_def.receiptForm, m_table, m_recno);
     }
 
     const PrintChainDef &m_def;
     QString m_table;
-    Record m_row;
+    int m_recno;
+    FieldReader m_row;
     const PrintChainSettings &m_s;
     DocumentSink &m_sink;
     std::function<void(const QString &)> m_progress;
@@ -175,9 +193,17 @@ private:
 
 }  // namespace
 
-void RunPrintChain(const PrintChainDef &chain, const QString &table, const Record &row,
-                   const PrintChainSettings &settings, DocumentSink &sink,
-                   const std::function<void(const QString &text)> &progress)
+PrintOutcome RunPrintChain(const PrintChainDef &chain, const QString &table, int recno, const FieldReader &row,
+                           const PrintChainSettings &settings, DocumentSink &sink,
+                           const std::function<void(const QString &text)> &progress)
 {
-    Chain(chain, table, row, settings, sink, progress).run();
+    return Chain(chain, table, recno, row, settings, sink, progress).run();
+}
+
+PrintOutcome PrintStoredRow(const PrintChainDef &chain, const QString &table, int recno, DocumentSink &sink)
+{
+    const std::optional<QVariantMap> row = ReadStoredRow(table, recno);
+    if (!row)
+        return PrintOutcome::RowMissing;
+    return RunPrintChain(chain, table, recno, readerOf(*row), PrintChainSettings::read(readerOf(ReadInfoRow())), sink);
 }

@@ -1,16 +1,20 @@
-// Where a list hands its rows to the forms of other parts of the program: the print forms
-// (contracts, cover page, confirmation documents, checklist pages), the forms it opens on a row
-// (editors, receipt editors, confirmation documents), the kind chooser, and the content-save
-// and checklist records.
-// Those parts register their routines in ProgramForms(); a list button whose form is not
-// registered stays disabled. Tests use a recording sink instead.
+// The program's forms by name, as the editors, the lists and the print chains reach them: the
+// print forms (contracts, cover page, confirmation documents, checklist pages), the forms opened
+// on a row (editors, receipt editors, confirmation documents), the kind chooser, and the
+// content-save and checklist records.
+// Every part registers its routines in ProgramForms() once at start-up (app/programforms.cpp);
+// a button whose form is not registered stays disabled. The parts that hand rows to these forms
+// know only the names, so none of them depends on another; tests register their own routines or
+// use a recording sink.
 #pragma once
 #include <QHash>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <optional>
 
-class Record;
+// A field of a row, by its name.
+using FieldReader = std::function<QVariant(const QString &field)>;
 
 // What the contract-kind chooser answers: the offer kind, the contract kind and single ("S") or
 // joint ("D") brokerage.
@@ -43,10 +47,10 @@ public:
     // The content-save record (CONT.INI [Cont]) of a contract row, the one the editors write
     // and paste from.
     virtual bool canSaveContent() const = 0;
-    virtual bool saveContent(const Record &row) = 0;
+    virtual bool saveContent(const FieldReader &row) = 0;
 };
 
-// The program's registrations.
+// The registrations: a routine for each form name.
 class FormRegistry : public DocumentSink
 {
 public:
@@ -54,7 +58,7 @@ public:
     using OpenRoutine = std::function<void(const QString &table, int recno)>;
     using ChooseRoutine = std::function<std::optional<KindChoice>()>;
     using ChecklistRoutine = std::function<bool(const QString &table, int recno)>;
-    using ContentRoutine = std::function<bool(const Record &row)>;
+    using ContentRoutine = std::function<bool(const FieldReader &row)>;
 
     void registerPrint(const QString &form, PrintRoutine routine) { m_print.insert(form, std::move(routine)); }
     void registerOpen(const QString &form, OpenRoutine routine) { m_open.insert(form, std::move(routine)); }
@@ -71,7 +75,7 @@ public:
     bool canSaveChecklist() const override { return bool(m_checklist); }
     bool saveChecklist(const QString &table, int recno) override;
     bool canSaveContent() const override { return bool(m_content); }
-    bool saveContent(const Record &row) override { return m_content && m_content(row); }
+    bool saveContent(const FieldReader &row) override { return m_content && m_content(row); }
 
 private:
     QHash<QString, PrintRoutine> m_print;
@@ -81,6 +85,5 @@ private:
     ContentRoutine m_content;
 };
 
-// The registrations of the running program (the parts that are built register themselves the
-// first time it is asked for).
+// The registrations of the running program; empty until start-up fills it.
 FormRegistry &ProgramForms();

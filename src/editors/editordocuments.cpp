@@ -1,7 +1,0 @@
-#include "editors/editordocuments.h"
-
-EditorDocuments &ContractDocuments()
-{
-    static EditorDocuments documents;
-    return documents;
-}

@@ -1,4 +1,0 @@
-// Hands the contract editors the print chain of their document (copies, contract, cover).
-#pragma once
-
-void RegisterContractPrint();
