@@ -1,6 +1,6 @@
-// Printing the apartment and real-estate contracts and their cover page, as the editors and the
-// contract list call it. Every print re-reads the stored row by its Recno, so unsaved edits
-// never reach the paper.
+// Printing the apartment and real-estate contracts and their cover page: the print forms the
+// program registers, and the print chain of the editors' print button and `davivedo --print`.
+// Every print re-reads the stored row by its Recno, so unsaved edits never reach the paper.
 #pragma once
 #include "print/printchain.h"
 

@@ -132,6 +132,8 @@ private:
     // whose print form is not part of the program counts as nothing to print.
     bool confirmation()
     {
+        if (m_def.confirmation == ConfirmationStep::None)
+            return true;
         Shared().PrintCopies = m_s.confirmnum;
         const bool confirmWritten = text(QStringLiteral("Confirm")) == QStringLiteral("Y");
         const bool checklistWritten = text(QStringLiteral("Temp")) == QStringLiteral("Y");
