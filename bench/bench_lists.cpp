@@ -2,7 +2,8 @@
 // changes the number): opening the list, re-sorting by a title, "이동" to a name, and the search
 // by name prefix, by kinds and by address substring. Each is measured against the bare SQLite
 // statements behind it (the row count and the first page of the order, or the indexed look-up),
-// and reports "ratio", the list's time over that floor.
+// and reports "ratio", the list's time over that floor. Both are measured in the thread's
+// processor time, so that other programs on the machine do not blur the ratio.
 #include "officegenerator.h"
 
 #include "common/sharedstate.h"
@@ -16,13 +17,18 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <chrono>
+#include <ctime>
 #include <functional>
+#include <memory>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-double seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+double processorTime()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 // No forms: the list's own work only.
 class NoForms : public FormRegistry
@@ -87,10 +93,12 @@ void report(benchmark::State &state, double list, double bare)
     state.counters["ratio"] = benchmark::Counter(bare > 0 ? list / bare : 0);
 }
 
-// The first screen of the grid: 30 rows of every column.
+// The screen of the grid that shows the current row: 30 rows of every column.
 void readScreen(ListController &c)
 {
-    for (int r = 0; r < 30 && r < c.model().rowCount(); ++r)
+    const int rows = c.model().rowCount();
+    const int top = std::max(0, std::min(c.currentRow() - 15, rows - 30));
+    for (int r = top; r < top + 30 && r < rows; ++r)
         for (int col = 0; col < c.model().columnCount(); ++col)
             benchmark::DoNotOptimize(c.model().data(c.model().index(r, col)));
 }
@@ -101,14 +109,14 @@ void measure(benchmark::State &state, ListWork listWork, BareWork bareWork, cons
 {
     double list = 0, floor = 0;
     for (auto _ : state) {
-        auto started = Clock::now();
+        double started = processorTime();
         listWork();
-        const double elapsed = seconds(started);
+        const double elapsed = processorTime() - started;
         list += elapsed;
         state.SetIterationTime(elapsed);
-        started = Clock::now();
+        started = processorTime();
         bareWork();
-        floor += seconds(started);
+        floor += processorTime() - started;
         if (after)
             after();
     }
@@ -160,6 +168,33 @@ void SortBySeller(benchmark::State &state)
 }
 BENCHMARK(SortBySeller)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// The first re-sort of a list just opened: the list has no positions of the new order yet.
+void SortBySellerFirstTime(benchmark::State &state)
+{
+    Office &o = office();
+    DataTable &t = *o.dm.TB_Contract;
+    std::unique_ptr<ListController> c;
+    const auto open = [&] {
+        t.setOrder(QStringLiteral("idx2"));
+        t.first();
+        c = std::make_unique<ListController>(ContractListDescription(), t, *o.dm.TB_Info, o.forms);
+        c->create();
+    };
+    open();
+    measure(
+        state,
+        [&] {
+            c->titleClicked(4);
+            readScreen(*c);
+        },
+        [&] {
+            o.run("SELECT count(*) FROM contract");
+            o.run("SELECT rowid, * FROM contract ORDER BY Salename ASC, Recno ASC LIMIT 100");
+        },
+        open);
+}
+BENCHMARK(SortBySellerFirstTime)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 void GoToName(benchmark::State &state)
 {
     Office &o = office();
@@ -177,7 +212,8 @@ void GoToName(benchmark::State &state)
             readScreen(c);
         },
         [&] {
-            o.run("SELECT rowid, * FROM contract WHERE Salename = ? ORDER BY Salename, Recno LIMIT 1", {bareName});
+            // The found row and the screen after it, and the row count.
+            o.run("SELECT rowid, * FROM contract WHERE Salename >= ? ORDER BY Salename, Recno LIMIT 100", {bareName});
             o.run("SELECT count(*) FROM contract");
         });
 }

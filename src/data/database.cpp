@@ -84,7 +84,9 @@ bool Database::configure()
         m_error = QStringLiteral("%1: write-ahead logging is not available (journal mode %2)").arg(filePath(), mode);
         return false;
     }
-    return exec(Sql::fullSync()) && exec(Sql::busyTimeout(BusyTimeoutMs));
+    // The one connection serves every screen: a page cache that holds the indexes a list counts
+    // and seeks in, so that they are not read from the file again on every question.
+    return exec(Sql::fullSync()) && exec(Sql::busyTimeout(BusyTimeoutMs)) && exec(Sql::cacheSize(CacheKiB));
 }
 
 void Database::close()

@@ -16,6 +16,7 @@ QString quoted(const QString &identifier)
 QString walMode() { return QStringLiteral("PRAGMA journal_mode=WAL"); }
 QString fullSync() { return QStringLiteral("PRAGMA synchronous=FULL"); }
 QString busyTimeout(int milliseconds) { return QStringLiteral("PRAGMA busy_timeout=%1").arg(milliseconds); }
+QString cacheSize(int kibibytes) { return QStringLiteral("PRAGMA cache_size=-%1").arg(kibibytes); }
 QString userVersion() { return QStringLiteral("PRAGMA user_version"); }
 QString setUserVersion(int version) { return QStringLiteral("PRAGMA user_version=%1").arg(version); }
 
@@ -268,6 +269,9 @@ SqlStatement selectRows(const TableDef &table, const OrderDef *order, const SqlS
 
 SqlStatement countRows(const TableDef &table, const SqlStatement &condition)
 {
+    // Without a WHERE clause SQLite counts the b-tree's pages instead of stepping every row.
+    if (condition.text == QLatin1String("1 = 1"))
+        return {QStringLiteral("SELECT count(*) FROM %1").arg(quoted(table.name)), {}};
     return {QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(quoted(table.name), condition.text),
             condition.values};
 }
@@ -332,6 +336,50 @@ QString copyRowsByPosition(const QString &from, const QStringList &fromColumns, 
         target << quoted(c);
     return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
         .arg(quoted(to), target.join(QStringLiteral(", ")), source.join(QStringLiteral(", ")), quoted(from));
+}
+
+QList<SqlStatement> rangesAfter(const TableDef &table, const OrderDef *order, const QVariantList &key, bool reversed)
+{
+    // Written as separate ranges rather than one "(f > k) OR (f = k AND id > r)", which SQLite
+    // can only answer by scanning the index from its start. NULL sorts first in an ascending
+    // order and last in a descending one.
+    const QList<OrderPart> parts = keyParts(table, order);
+    if (parts.size() > 2 || key.size() != parts.size() || key.last().isNull())
+        return {};
+    const OrderPart &last = parts.last();
+    const bool descending = last.descending != reversed;
+    const QString id = column(last);
+    const QString idBeyond = id + (descending ? QStringLiteral(" < ?") : QStringLiteral(" > ?"));
+    const QVariant r = key.last();
+    if (parts.size() == 1)
+        return {{idBeyond, {r}}};
+    const OrderPart &part = parts.first();
+    const QString f = column(part);
+    const QVariant &k = key.first();
+    if (k.isNull()) {
+        if (descending)
+            return {{f + QStringLiteral(" IS NULL AND ") + idBeyond, {r}}};
+        return {{f + QStringLiteral(" IS NULL AND ") + idBeyond, {r}}, {f + QStringLiteral(" IS NOT NULL"), {}}};
+    }
+    QList<SqlStatement> ranges{{f + QStringLiteral(" = ? AND ") + idBeyond, {k, r}},
+                               {f + (descending ? QStringLiteral(" < ?") : QStringLiteral(" > ?")), {k}}};
+    if (descending)
+        ranges << SqlStatement{f + QStringLiteral(" IS NULL"), {}};
+    return ranges;
+}
+
+SqlStatement selectFields(const TableDef &table, const QStringList &fields, const OrderDef *order,
+                          const SqlStatement &condition, int limit, int offset, bool reversed)
+{
+    QStringList columns{QStringLiteral("rowid")};  // SQLite: the row's identity
+    for (const QString &field : fields)
+        columns << quoted(field);
+    SqlStatement result{QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT ? OFFSET ?")
+                            .arg(columns.join(QStringLiteral(", ")), quoted(table.name), condition.text,
+                                 orderBy(table, order, reversed)),
+                        condition.values};
+    result.values << limit << offset;
+    return result;
 }
 
 }  // namespace Sql

@@ -25,6 +25,7 @@ QString quoted(const QString &identifier);
 QString walMode();          // PRAGMA journal_mode=WAL
 QString fullSync();         // PRAGMA synchronous=FULL
 QString busyTimeout(int milliseconds);
+QString cacheSize(int kibibytes);  // PRAGMA cache_size=-N
 QString userVersion();
 QString setUserVersion(int version);
 
@@ -71,4 +72,14 @@ QString countAll(const QString &table);
 QString setInfoVersion();                           // ? = version text
 QString copyRowsByPosition(const QString &from, const QStringList &fromColumns,
                            const QString &to, const QStringList &toColumns);
+
+// Lists. The rows after the row with these key values (the order's field, then the identity)
+// as ranges an index seeks to, in the sequence they follow one another in the order; each is
+// read in the order itself. `reversed` gives the rows before it, nearest first (read each
+// range reversed). Empty for an order of more than one part or a row without identity.
+QList<SqlStatement> rangesAfter(const TableDef &table, const OrderDef *order, const QVariantList &key,
+                                bool reversed = false);
+// A select of the row id and some fields only (a list reads just the columns it shows).
+SqlStatement selectFields(const TableDef &table, const QStringList &fields, const OrderDef *order,
+                          const SqlStatement &condition, int limit, int offset = 0, bool reversed = false);
 }

@@ -35,14 +35,14 @@ QDate typedDate(const QString &text)
 
 ListController::ListController(const ListDescription &description, DataTable &table, DataTable &info,
                                DocumentSink &sink, QObject *parent)
-    : QObject(parent), m_desc(description), m_table(table), m_info(info), m_sink(sink), m_model(description, table)
+    : QObject(parent), m_desc(description), m_table(table), m_info(info), m_sink(sink), m_model(description, table), m_positions(table)
 {
     connect(&m_table, &DataTable::currentChanged, this, [this] {
-        if (!m_reloading)
+        if (!m_quiet)
             syncCurrent();
     });
     connect(&m_table, &DataTable::posted, this, [this] {
-        if (!m_reloading)
+        if (!m_quiet)
             reload();
     });
     connect(&m_table, &DataTable::stateChanged, this, &ListController::controlsChanged);
@@ -50,16 +50,26 @@ ListController::ListController(const ListDescription &description, DataTable &ta
 
 void ListController::create()
 {
-    if (!m_table.isOpen() && !m_table.open(m_desc.originOrder))
-        reportFailure();
-    if (m_table.isFiltered() && !m_table.setFilter({}))
-        reportFailure();
+    Quiet quiet(*this);
+    int knownRow = -1;
+    if (!m_table.isOpen()) {
+        if (m_table.open(m_desc.originOrder))
+            knownRow = 0;
+        else
+            reportFailure();
+    }
+    if (m_table.isFiltered()) {
+        if (m_table.setFilter({}))
+            knownRow = 0;
+        else
+            reportFailure();
+    }
     if (!m_desc.familyCode.isEmpty())
         Shared().SharedTexts = {m_desc.familyCode, QString()};
     Shared().CurrentTable = m_table.name();
     m_sortChoice = 0;
     m_model.setArrival(m_info.value(QStringLiteral("arrival")).toInt());
-    reload();
+    reload(knownRow);
 }
 
 bool ListController::activate()
@@ -76,20 +86,32 @@ void ListController::reportFailure()
         ui().error(m_table.errorText());
 }
 
-void ListController::reload()
+void ListController::reload(int knownRow)
 {
-    m_reloading = true;
-    m_model.refresh();
-    m_reloading = false;
+    {
+        Quiet quiet(*this);
+        m_model.refresh();
+    }
     emit rowsReset();
-    syncCurrent();
+    syncCurrent(knownRow);
 }
 
-void ListController::syncCurrent()
+// The current row's place in the grid: told by the move, found among the rows read, or read
+// from the order's positions; never counted row by row from the top.
+int ListController::currentPosition(int knownRow)
 {
-    int row = -1;
-    if (m_table.isOpen() && !m_table.isEmpty() && m_table.state() != DataTable::Insert)
-        row = m_table.position() - 1;
+    if (!m_table.isOpen() || m_table.isEmpty() || m_table.state() == DataTable::Insert)
+        return -1;
+    if (knownRow >= 0 && knownRow < m_model.rowCount())
+        return knownRow;
+    if (const int loaded = m_model.loadedRowOf(m_table.record().rowId()); loaded >= 0)
+        return loaded;
+    return m_positions.positionOf(m_table.record());
+}
+
+void ListController::syncCurrent(int knownRow)
+{
+    const int row = currentPosition(knownRow);
     m_model.setCurrentRow(row);
     Shared().ListEmpty = !hasRows();
     emit currentRowChanged(row);
@@ -147,39 +169,50 @@ QSet<QString> ListController::enabledControls() const
 
 // ---- moving ----
 
+// Runs a move of the table and shows where it went: at `knownRow` when it moved, else where
+// the current row stayed.
+template <typename Move>
+void ListController::move(Move move, int knownRow)
+{
+    const qint64 before = m_table.record().rowId();
+    const int beforeRow = currentRow();
+    bool moved;
+    {
+        Quiet quiet(*this);
+        moved = move();
+    }
+    if (!moved)
+        reportFailure();
+    const bool changed = m_table.record().rowId() != before;
+    syncCurrent(changed ? knownRow : beforeRow);
+}
+
 void ListController::rowChosen(int row)
 {
     const Record chosen = m_model.recordAt(row);
     if (!chosen.isValid() || (!m_table.isEmpty() && chosen.recno() == m_table.recno()))
         return;
-    if (!m_table.locate(chosen.recno())) {
-        reportFailure();
-        syncCurrent();
-    }
+    move([&] { return m_table.locate(chosen.recno()); }, row);
 }
 
 void ListController::first()
 {
-    if (!m_table.first())
-        reportFailure();
+    move([&] { return m_table.first(); }, 0);
 }
 
 void ListController::prior()
 {
-    if (!m_table.prior())
-        reportFailure();
+    move([&] { return m_table.prior(); }, currentRow() - 1);
 }
 
 void ListController::next()
 {
-    if (!m_table.next())
-        reportFailure();
+    move([&] { return m_table.next(); }, currentRow() >= 0 ? currentRow() + 1 : -1);
 }
 
 void ListController::last()
 {
-    if (!m_table.last())
-        reportFailure();
+    move([&] { return m_table.last(); }, m_model.rowCount() - 1);
 }
 
 bool ListController::setOrder(const QString &order)
@@ -207,6 +240,7 @@ void ListController::goTo(int item, const QString &text)
 {
     if (!hasRows() || m_table.isEmpty())
         return;
+    Quiet quiet(*this);
     m_originRecno = m_table.recno();
     if (item >= 0 && item < m_desc.goToItems.size())
         setOrder(m_desc.goToItems[item].order);
@@ -228,13 +262,17 @@ void ListController::goTo(int item, const QString &text)
 
 void ListController::backToOrigin()
 {
+    Quiet quiet(*this);
     setOrder(m_desc.originOrder);
     // The row that was current before "이동", found again in the origin order; the first row
     // when it is gone.
-    if (m_originRecno <= 0 || !m_table.locate(m_originRecno))
+    int knownRow = -1;
+    if (m_originRecno <= 0 || !m_table.locate(m_originRecno)) {
         m_table.first();
+        knownRow = 0;
+    }
     m_originEnabled = false;
-    reload();
+    reload(knownRow);
 }
 
 // ---- commands ----
@@ -257,6 +295,7 @@ void ListController::newClicked()
     if (!m_sink.canOpen(editor))
         return;
     Shared().EditExisting = false;
+    Quiet quiet(*this);
     if (!m_table.append()) {
         reportFailure();
         return;
@@ -267,7 +306,7 @@ void ListController::newClicked()
         m_table.cancel();
     Shared().SearchActive = false;
     m_table.first();
-    reload();
+    reload(0);
 }
 
 void ListController::modifyClicked()
@@ -276,6 +315,7 @@ void ListController::modifyClicked()
         return;
     const QString editor = m_desc.editorFor(m_table.record());
     Shared().EditExisting = true;
+    Quiet quiet(*this);
     if (!m_table.edit()) {
         reportFailure();
         return;
@@ -297,9 +337,15 @@ void ListController::deleteClicked()
             m_table.cancel();
         return;
     }
-    if (!m_table.remove())
-        reportFailure();
-    reload();
+    const int row = currentRow();
+    {
+        Quiet quiet(*this);
+        if (!m_table.remove())
+            reportFailure();
+        m_model.refresh();
+    }
+    // The row after the deleted one takes its place; at the end the new last row is current.
+    reload(row >= 0 ? std::min(row, m_model.rowCount() - 1) : -1);
 }
 
 PrintChainSettings ListController::settings() const
@@ -328,6 +374,7 @@ void ListController::confirmClicked()
     if (!isEnabled(QStringLiteral("Confirm")))
         return;
     const QString form = m_desc.confirmationFor(m_table.record(), m_info.value(QStringLiteral("nconf")).toBool());
+    Quiet quiet(*this);
     m_sink.open(form, m_table.name(), m_table.recno());
     // The document may have marked the row (Confirm, Temp).
     m_table.refresh();
@@ -338,6 +385,7 @@ void ListController::searchClicked()
 {
     if (!m_desc.search)
         return;
+    Quiet quiet(*this);
     if (!m_searchShown) {
         if (!isEnabled(QStringLiteral("FindCont")))
             return;
@@ -356,7 +404,8 @@ void ListController::searchClicked()
         if (!m_table.setFilter({}))
             reportFailure();
     }
-    reload();
+    // Both ways the first row is current.
+    reload(m_table.isEmpty() ? -1 : 0);
 }
 
 // ---- memo ----

@@ -5,6 +5,7 @@
 // what it says; tests drive it with the scripted Ui and a recording sink.
 #pragma once
 #include "lists/listmodel.h"
+#include "lists/orderpositions.h"
 
 #include <QObject>
 #include <QSet>
@@ -87,8 +88,24 @@ signals:
     void rowsReset();
 
 private:
-    void reload();
-    void syncCurrent();
+    // While the controller moves the table itself, the moves are not shown one by one: it shows
+    // the outcome once, when it knows it (or reads it) at the end.
+    class Quiet
+    {
+    public:
+        explicit Quiet(ListController &c) : m_c(c), m_was(c.m_quiet) { c.m_quiet = true; }
+        ~Quiet() { m_c.m_quiet = m_was; }
+
+    private:
+        ListController &m_c;
+        bool m_was;
+    };
+    // `knownRow`: the grid row of the current row when the move tells it (-1: find it).
+    void reload(int knownRow = -1);
+    void syncCurrent(int knownRow = -1);
+    int currentPosition(int knownRow);
+    template <typename Move>
+    void move(Move move, int knownRow);
     void reportFailure();
     bool setOrder(const QString &order);
     PrintChainSettings settings() const;
@@ -98,6 +115,7 @@ private:
     DataTable &m_info;
     DocumentSink &m_sink;
     ListModel m_model;
+    OrderPositions m_positions;
     int m_sortChoice = 0;
     bool m_searchShown = false;
     QString m_findCaption = QStringLiteral("검 색");
@@ -106,5 +124,5 @@ private:
     bool m_memoOpen = false;
     bool m_chk1 = false;
     bool m_chk2 = false;
-    bool m_reloading = false;
+    bool m_quiet = false;
 };

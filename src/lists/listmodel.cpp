@@ -1,7 +1,10 @@
 #include "lists/listmodel.h"
 
+#include "data/database.h"
+
 #include <QColor>
 #include <QFont>
+#include <QSqlQuery>
 
 ListModel::ListModel(const ListDescription &description, DataTable &table, QObject *parent)
     : QAbstractTableModel(parent), m_desc(description), m_table(table)
@@ -25,7 +28,110 @@ void ListModel::refresh()
     m_pageUse.clear();
     m_rows = m_table.isOpen() ? std::max(0, m_table.rowCount()) : 0;
     m_currentRow = -1;
+    // The shown fields, the joint mark, the identity and the order's key (pages are read on
+    // from the key of a row already read).
+    const TableDef &def = m_table.def();
+    QStringList fields;
+    auto add = [&](const QString &name) {
+        if (const FieldDef *field = def.field(name); field && !fields.contains(field->name))
+            fields << field->name;
+    };
+    for (const ListColumn &column : m_desc.columns)
+        add(column.field);
+    add(m_desc.jointField);
+    if (def.numbered)
+        add(QStringLiteral("Recno"));
+    if (const OrderDef *order = def.order(m_table.order()))
+        for (const OrderPart &part : order->parts)
+            add(part.field);
+    m_fields = fields;
     endResetModel();
+}
+
+QVariantList ListModel::keyOf(const Record &row) const
+{
+    QVariantList key;
+    if (const OrderDef *order = m_table.def().order(m_table.order()))
+        for (const OrderPart &part : order->parts)
+            key << row.stored(part.field);
+    key << (m_table.def().numbered ? row.stored(QStringLiteral("Recno")) : QVariant(row.rowId()));
+    return key;
+}
+
+QList<Record> ListModel::read(const SqlStatement &condition, int limit, int offset, bool reversed) const
+{
+    QList<Record> rows;
+    const TableDef &def = m_table.def();
+    const SqlStatement where = Sql::where(def, m_table.filter());
+    const SqlStatement both{QStringLiteral("(%1) AND (%2)").arg(where.text, condition.text), where.values + condition.values};
+    const SqlStatement select = Sql::selectFields(def, m_fields, def.order(m_table.order()), both, limit, offset, reversed);
+    QSqlQuery q(m_table.database().connection());
+    q.setForwardOnly(true);
+    if (!m_table.database().exec(select.text, select.values, &q))
+        return rows;
+    QList<int> indexes;
+    for (const QString &field : m_fields)
+        indexes << def.indexOf(field);
+    while (q.next()) {
+        QVariantList stored(def.fields.size());
+        for (int i = 0; i < indexes.size(); ++i)
+            stored[indexes[i]] = q.value(i + 1);
+        rows << Record(&def, q.value(0).toLongLong(), stored);
+    }
+    return rows;
+}
+
+// Up to `limit` rows after `row` in the order (before it, nearest first, when `backwards`).
+QList<Record> ListModel::readFrom(const Record &row, int limit, bool backwards) const
+{
+    QList<Record> rows;
+    const QList<SqlStatement> ranges = Sql::rangesAfter(m_table.def(), m_table.def().order(m_table.order()), keyOf(row), backwards);
+    if (ranges.isEmpty())
+        return rows;
+    for (const SqlStatement &range : ranges) {
+        if (rows.size() >= limit)
+            break;
+        rows += read(range, limit - int(rows.size()), 0, backwards);
+    }
+    return rows;
+}
+
+QList<Record> ListModel::readPage(int page) const
+{
+    const int start = page * PageSize;
+    const int count = std::min(PageSize, m_rows - start);
+    if (count <= 0)
+        return {};
+    QList<Record> rows;
+    auto backwards = [&](const Record &from, int limit) {
+        QList<Record> before = readFrom(from, limit, true);
+        std::reverse(before.begin(), before.end());
+        return before;
+    };
+    const Record current = m_table.record();
+    const auto previous = m_pages.constFind(page - 1);
+    const auto next = m_pages.constFind(page + 1);
+    if (m_currentRow >= start && m_currentRow < start + count && current.isValid()) {
+        const int before = m_currentRow - start;
+        rows = before > 0 ? backwards(current, before) : QList<Record>{};
+        if (rows.size() == before) {
+            rows << current;
+            rows += readFrom(current, count - before - 1, false);
+        }
+    } else if (previous != m_pages.cend() && previous->size() == PageSize) {
+        rows = readFrom(previous->last(), count, false);
+    } else if (next != m_pages.cend() && !next->isEmpty()) {
+        rows = backwards(next->first(), count);
+    }
+    if (rows.size() == count)
+        return rows;
+    // A jump into the order: skip rows from its nearer end.
+    const SqlStatement all{QStringLiteral("1 = 1"), {}};
+    if (start <= m_rows - start - count)
+        return read(all, count, start, false);
+    rows = read(all, count, m_rows - start - count, true);
+    std::reverse(rows.begin(), rows.end());
+    return rows;
 }
 
 Record ListModel::recordAt(int row) const
@@ -37,12 +143,21 @@ Record ListModel::recordAt(int row) const
     if (it == m_pages.end()) {
         if (m_pages.size() >= PagesKept)
             m_pages.remove(m_pageUse.takeFirst());
-        it = m_pages.insert(page, m_table.readRows(page * PageSize, PageSize));
+        it = m_pages.insert(page, readPage(page));
     } else {
         m_pageUse.removeOne(page);
     }
     m_pageUse << page;
     return it->value(row % PageSize);
+}
+
+int ListModel::loadedRowOf(qint64 rowId) const
+{
+    for (auto it = m_pages.cbegin(); it != m_pages.cend(); ++it)
+        for (int i = 0; i < it->size(); ++i)
+            if (it->at(i).rowId() == rowId)
+                return it.key() * PageSize + i;
+    return -1;
 }
 
 void ListModel::setCurrentRow(int row)

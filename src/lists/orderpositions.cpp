@@ -1,0 +1,266 @@
+#include "lists/orderpositions.h"
+
+#include "data/database.h"
+#include "data/sqltext.h"
+
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <sqlite3.h>
+
+namespace {
+
+sqlite3 *handleOf(const Database &db)
+{
+    const QVariant handle = db.connection().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// Binds as Qt's SQLite driver does for the stored forms a filter holds.
+int bind(sqlite3_stmt *statement, int index, const QVariant &value)
+{
+    if (value.isNull())
+        return sqlite3_bind_null(statement, index);
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return sqlite3_bind_int64(statement, index, value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(statement, index, value.toDouble());
+    default: {
+        const QByteArray text = value.toString().toUtf8();
+        return sqlite3_bind_text64(statement, index, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT,
+                                   SQLITE_UTF8);
+    }
+    }
+}
+
+// A column as Qt's driver gives it, so marks compare with the values of a Record.
+QVariant columnValue(sqlite3_stmt *statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER: return qlonglong(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+    case SQLITE_NULL: return QVariant();
+    default:
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
+                                 sqlite3_column_bytes(statement, column));
+    }
+}
+
+// SQLite's own comparison of two stored values: NULL, then numbers, then texts (bytes of UTF-8;
+// NOCASE folds ASCII letters only), then blobs.
+int compareStored(const QVariant &a, const QVariant &b, bool noCase)
+{
+    auto kind = [](const QVariant &v) {
+        if (v.isNull())
+            return 0;
+        switch (v.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+        case QMetaType::Float: return 1;
+        case QMetaType::QByteArray: return 3;
+        default: return 2;
+        }
+    };
+    const int ka = kind(a), kb = kind(b);
+    if (ka != kb)
+        return ka < kb ? -1 : 1;
+    if (ka == 0)
+        return 0;
+    if (ka == 1) {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    QByteArray x = ka == 3 ? a.toByteArray() : a.toString().toUtf8();
+    QByteArray y = ka == 3 ? b.toByteArray() : b.toString().toUtf8();
+    if (noCase && ka == 2) {
+        x = x.toLower();  // QByteArray folds ASCII only, as NOCASE does
+        y = y.toLower();
+    }
+    const int c = x.compare(y);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+}  // namespace
+
+bool OrderPositions::fileChanged()
+{
+    sqlite3 *db = handleOf(m_table.database());
+    if (!db)
+        return true;
+    qint64 version = -1;
+    sqlite3_stmt *s = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        version = sqlite3_column_int64(s, 0);
+    sqlite3_finalize(s);
+    const qint64 changes = sqlite3_total_changes64(db);
+    const bool changed = version < 0 || version != m_dataVersion || changes != m_changes;
+    m_dataVersion = version;
+    m_changes = changes;
+    return changed;
+}
+
+QVariantList OrderPositions::keyOf(const Record &row) const
+{
+    QVariantList key;
+    if (const OrderDef *order = m_table.def().order(m_table.order()))
+        for (const OrderPart &part : order->parts)
+            key << row.stored(part.field);
+    key << (m_table.def().numbered ? row.stored(QStringLiteral("Recno")) : QVariant(row.rowId()));
+    return key;
+}
+
+// Compares two keys by the order: negative when `a` comes first.
+int OrderPositions::compareInOrder(const QVariantList &a, const QVariantList &b) const
+{
+    const OrderDef *order = m_table.def().order(m_table.order());
+    const QList<OrderPart> parts = order ? order->parts : QList<OrderPart>{};
+    for (int i = 0; i < a.size() && i < b.size(); ++i) {
+        const bool noCase = i < parts.size() && parts[i].noCase;
+        // The identity follows the direction of the last part.
+        const bool descending = parts.isEmpty() ? false : parts[std::min<int>(i, int(parts.size()) - 1)].descending;
+        const int c = compareStored(a[i], b[i], noCase);
+        if (c != 0)
+            return descending ? -c : c;
+    }
+    return 0;
+}
+
+bool OrderPositions::makePass(Pass *pass)
+{
+    sqlite3 *db = handleOf(m_table.database());
+    if (!db)
+        return false;
+    const TableDef &def = m_table.def();
+    const OrderDef *order = def.order(m_table.order());
+    QStringList fields;
+    if (order)
+        for (const OrderPart &part : order->parts)
+            fields << part.field;
+    if (def.numbered)
+        fields << QStringLiteral("Recno");
+    const SqlStatement select = Sql::selectFields(def, fields, order, {pass->filterText, pass->filterValues}, -1);
+    sqlite3_stmt *s = nullptr;
+    if (sqlite3_prepare_v2(db, select.text.toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK)
+        return false;
+    for (int i = 0; i < select.values.size(); ++i)
+        bind(s, i + 1, select.values[i]);
+    // Only every Step-th row is read; SQLite steps the others without making their values.
+    int position = 0;
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        if (position % Step == 0) {
+            Mark mark;
+            mark.position = position;
+            for (int c = 1; c <= fields.size(); ++c)
+                mark.key << columnValue(s, c);
+            if (!def.numbered)
+                mark.key << qlonglong(sqlite3_column_int64(s, 0));
+            pass->marks << mark;
+        }
+        ++position;
+    }
+    sqlite3_finalize(s);
+    return rc == SQLITE_DONE;
+}
+
+const OrderPositions::Pass *OrderPositions::pass()
+{
+    if (fileChanged())
+        m_marks.clear();
+    const SqlStatement filter = Sql::where(m_table.def(), m_table.filter());
+    auto found = m_marks.find(m_table.order());
+    if (found != m_marks.end() && found->filterText == filter.text && found->filterValues == filter.values)
+        return &*found;
+    Pass made;
+    made.filterText = filter.text;
+    made.filterValues = filter.values;
+    if (!makePass(&made)) {
+        m_marks.remove(m_table.order());
+        return nullptr;
+    }
+    return &*m_marks.insert(m_table.order(), made);
+}
+
+// How many rows follow `from` up to the row `rowId` (1 when it is the next row), reading at
+// most `limit` row ids; -1 when it is not among them.
+int OrderPositions::rowsUpTo(const Mark &from, qint64 rowId, int limit)
+{
+    const TableDef &def = m_table.def();
+    const OrderDef *order = def.order(m_table.order());
+    const SqlStatement filter = Sql::where(def, m_table.filter());
+    int seen = 0;
+    for (const SqlStatement &range : Sql::rangesAfter(def, order, from.key)) {
+        SqlStatement condition{QStringLiteral("(%1) AND (%2)").arg(filter.text, range.text), filter.values + range.values};
+        const SqlStatement select = Sql::selectFields(def, {}, order, condition, limit - seen);
+        QSqlQuery q(m_table.database().connection());
+        q.setForwardOnly(true);
+        if (!m_table.database().exec(select.text, select.values, &q))
+            return -1;
+        while (q.next()) {
+            ++seen;
+            if (q.value(0).toLongLong() == rowId)
+                return seen;
+        }
+        if (seen >= limit)
+            break;
+    }
+    return -1;
+}
+
+int OrderPositions::positionOf(const Record &row)
+{
+    if (!row.isValid() || !m_table.isOpen())
+        return -1;
+    const OrderDef *order = m_table.def().order(m_table.order());
+    if (order && order->parts.size() > 1)
+        return countBefore(row);
+    // A list opens on its first row: that one is answered by one look.
+    {
+        const SqlStatement select = Sql::selectFields(m_table.def(), {}, order, Sql::where(m_table.def(), m_table.filter()), 1);
+        QSqlQuery q(m_table.database().connection());
+        if (m_table.database().exec(select.text, select.values, &q) && q.next() && q.value(0).toLongLong() == row.rowId())
+            return 0;
+    }
+    const QVariantList key = keyOf(row);
+    if (key.last().isNull())
+        return countBefore(row);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const Pass *p = pass();
+        if (!p)
+            return countBefore(row);
+        // The last mark at or before the row.
+        const auto after = std::upper_bound(p->marks.cbegin(), p->marks.cend(), key, [this](const QVariantList &k, const Mark &m) {
+            return compareInOrder(k, m.key) < 0;
+        });
+        if (after == p->marks.cbegin())
+            return -1;  // before the first row: not among the rows
+        const Mark &mark = *(after - 1);
+        if (compareInOrder(mark.key, key) == 0)
+            return mark.position;
+        const int between = rowsUpTo(mark, row.rowId(), Step);
+        if (between > 0)
+            return mark.position + between;
+        // Not within a step of its mark: the rows changed under the marks, or the row is gone.
+        m_marks.remove(m_table.order());
+    }
+    return -1;
+}
+
+int OrderPositions::countBefore(const Record &row)
+{
+    if (row.rowId() != m_table.record().rowId())
+        return -1;
+    const int position = m_table.position();
+    return position > 0 ? position - 1 : -1;
+}
