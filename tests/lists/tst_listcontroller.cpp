@@ -577,6 +577,84 @@ private slots:
         QCOMPARE(f.office.contract().recno(), 50);
         QCOMPARE(f.controller.currentRow(), 950);
     }
+
+    // Positions and pages come from marks of the order and from row keys, not from counting:
+    // in every order (with long runs of equal keys and empty dates, more rows than one step of
+    // marks), after a change of a row, and under a filter they must agree with the table layer.
+    void positionsAndPagesInEveryOrder()
+    {
+        ListFixture f;
+        DataTable &t = f.office.contract();
+        Database &db = f.office.dm.database();
+        const int rows = 700;
+        const QStringList sellers{QStringLiteral("김철수"), QStringLiteral("박영희"), QStringLiteral("Lee"), QStringLiteral("lee"), QString()};
+        const QStringList kinds{QStringLiteral("아파트"), QStringLiteral("상가"), QStringLiteral("토지")};
+        QVERIFY(db.begin());
+        for (int i = 1; i <= rows; ++i) {
+            const QString seller = sellers[(i * 7) % sellers.size()];
+            QVERIFY(db.exec(QStringLiteral("INSERT INTO contract (Recno, ContName, Single, Contdate, Salename, Offerkind, "
+                                           "Mwpaydate2, Honum) VALUES (?, '1', 'S', ?, ?, ?, ?, ?)"),
+                            {i, QDate(2020, 1, 1).addDays(i % 40).toString(Qt::ISODate), seller.isEmpty() ? QVariant() : seller,
+                             kinds[i % 3], i % 2 ? QVariant() : QVariant(QDate(2021, 1, 1).addDays(i % 9).toString(Qt::ISODate)),
+                             QString::number(100 + i % 13)}));
+        }
+        QVERIFY(db.commit());
+        f.open();
+        auto expected = [&] {
+            QList<int> recnos;
+            for (const Record &r : t.readRows(0, rows + 1))
+                recnos << r.recno();
+            return recnos;
+        };
+        auto check = [&](const QString &what) {
+            const QList<int> order = expected();
+            QCOMPARE(f.controller.model().rowCount(), order.size());
+            // The current row's page (read from its key) holds the current row.
+            QCOMPARE(order.indexOf(t.recno()), f.controller.currentRow());
+            QCOMPARE(f.controller.model().recordAt(f.controller.currentRow()).recno(), t.recno());
+            // A jump into the middle, then the pages on either side of it.
+            QList<int> visit;
+            for (int r = order.size() / 2 + 50; r < order.size(); ++r)
+                visit << r;
+            for (int r = order.size() / 2 + 49; r >= 0; --r)
+                visit << r;
+            for (int r : std::as_const(visit))
+                if (f.controller.model().recordAt(r).recno() != order[r])
+                    QFAIL(qPrintable(QStringLiteral("%1: row %2 shows %3, not %4").arg(what).arg(r)
+                                         .arg(f.controller.model().recordAt(r).recno()).arg(order[r])));
+            OrderPositions positions(t);
+            for (int r = 0; r < order.size(); r += 3) {
+                QVERIFY(t.locate(order[r]));
+                if (positions.positionOf(t.record()) != r)
+                    QFAIL(qPrintable(QStringLiteral("%1: Recno %2 placed at %3, not %4").arg(what).arg(order[r])
+                                         .arg(positions.positionOf(t.record())).arg(r)));
+            }
+        };
+        for (int choice = 0; choice < 2; ++choice) {
+            f.controller.setSortChoice(choice);
+            for (int column = 1; column < f.controller.description().columns.size(); ++column) {
+                QVERIFY(t.locate(rows / 3));
+                f.controller.titleClicked(column);
+                check(t.order());
+            }
+        }
+        // A changed row moves in the order; the marks made before must not be trusted.
+        f.controller.setSortChoice(0);
+        f.controller.titleClicked(f.controller.description().columnOf(QStringLiteral("Salename")));
+        OrderPositions positions(t);
+        QVERIFY(t.locate(650));
+        const int before = positions.positionOf(t.record());
+        QVERIFY(t.edit());
+        QVERIFY(t.setValue(QStringLiteral("Salename"), QStringLiteral("가")));
+        QVERIFY(t.post());
+        QVERIFY(positions.positionOf(t.record()) != before);
+        QCOMPARE(positions.positionOf(t.record()), expected().indexOf(650));
+        check(QStringLiteral("after a change"));
+        // Under a filter.
+        QVERIFY(t.setFilter({Condition::equal(QStringLiteral("Offerkind"), QStringLiteral("상가"))}));
+        f.controller.goTo(-1, QStringLiteral("lee"));
+        check(QStringLiteral("filtered"));
+    }
 };
 
 QTEST_MAIN(TestListController)
