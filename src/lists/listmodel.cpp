@@ -1,10 +1,10 @@
 #include "lists/listmodel.h"
 
 #include "data/database.h"
+#include "data/statementcache.h"
 
 #include <QColor>
 #include <QFont>
-#include <QSqlQuery>
 
 ListModel::ListModel(const ListDescription &description, DataTable &table, QObject *parent)
     : QAbstractTableModel(parent), m_desc(description), m_table(table)
@@ -65,9 +65,8 @@ QList<Record> ListModel::read(const SqlStatement &condition, int limit, int offs
     const SqlStatement where = Sql::where(def, m_table.filter());
     const SqlStatement both{QStringLiteral("(%1) AND (%2)").arg(where.text, condition.text), where.values + condition.values};
     const SqlStatement select = Sql::selectFields(def, m_fields, def.order(m_table.order()), both, limit, offset, reversed);
-    QSqlQuery q(m_table.database().connection());
-    q.setForwardOnly(true);
-    if (!m_table.database().exec(select.text, select.values, &q))
+    CachedStatement q(m_table.database().statements(), select.text, select.values);
+    if (!q.isValid())
         return rows;
     QList<int> indexes;
     for (const QString &field : m_fields)
@@ -76,7 +75,7 @@ QList<Record> ListModel::read(const SqlStatement &condition, int limit, int offs
         QVariantList stored(def.fields.size());
         for (int i = 0; i < indexes.size(); ++i)
             stored[indexes[i]] = q.value(i + 1);
-        rows << Record(&def, q.value(0).toLongLong(), stored);
+        rows << Record(&def, q.int64(0), stored);
     }
     return rows;
 }

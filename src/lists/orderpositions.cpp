@@ -3,55 +3,11 @@
 #include "data/database.h"
 #include "data/sqltext.h"
 
-#include <QSqlDriver>
-#include <QSqlQuery>
+#include "data/statementcache.h"
+
 #include <sqlite3.h>
 
 namespace {
-
-sqlite3 *handleOf(const Database &db)
-{
-    const QVariant handle = db.connection().driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
-
-// Binds as Qt's SQLite driver does for the stored forms a filter holds.
-int bind(sqlite3_stmt *statement, int index, const QVariant &value)
-{
-    if (value.isNull())
-        return sqlite3_bind_null(statement, index);
-    switch (value.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return sqlite3_bind_int64(statement, index, value.toLongLong());
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return sqlite3_bind_double(statement, index, value.toDouble());
-    default: {
-        const QByteArray text = value.toString().toUtf8();
-        return sqlite3_bind_text64(statement, index, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT,
-                                   SQLITE_UTF8);
-    }
-    }
-}
-
-// A column as Qt's driver gives it, so marks compare with the values of a Record.
-QVariant columnValue(sqlite3_stmt *statement, int column)
-{
-    switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER: return qlonglong(sqlite3_column_int64(statement, column));
-    case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
-    case SQLITE_NULL: return QVariant();
-    default:
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
-                                 sqlite3_column_bytes(statement, column));
-    }
-}
 
 // SQLite's own comparison of two stored values: NULL, then numbers, then texts (bytes of UTF-8;
 // NOCASE folds ASCII letters only), then blobs.
@@ -95,15 +51,16 @@ int compareStored(const QVariant &a, const QVariant &b, bool noCase)
 
 bool OrderPositions::fileChanged()
 {
-    sqlite3 *db = handleOf(m_table.database());
-    if (!db)
+    StatementCache &statements = m_table.database().statements();
+    if (!statements.connection())
         return true;
     qint64 version = -1;
-    sqlite3_stmt *s = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
-        version = sqlite3_column_int64(s, 0);
-    sqlite3_finalize(s);
-    const qint64 changes = sqlite3_total_changes64(db);
+    {
+        CachedStatement q(statements, QStringLiteral("PRAGMA data_version"), {});
+        if (q.next())
+            version = q.int64(0);
+    }
+    const qint64 changes = sqlite3_total_changes64(statements.connection());
     const bool changed = version < 0 || version != m_dataVersion || changes != m_changes;
     m_dataVersion = version;
     m_changes = changes;
@@ -138,9 +95,6 @@ int OrderPositions::compareInOrder(const QVariantList &a, const QVariantList &b)
 
 bool OrderPositions::makePass(Pass *pass)
 {
-    sqlite3 *db = handleOf(m_table.database());
-    if (!db)
-        return false;
     const TableDef &def = m_table.def();
     const OrderDef *order = def.order(m_table.order());
     QStringList fields;
@@ -150,28 +104,24 @@ bool OrderPositions::makePass(Pass *pass)
     if (def.numbered)
         fields << QStringLiteral("Recno");
     const SqlStatement select = Sql::selectFields(def, fields, order, {pass->filterText, pass->filterValues}, -1);
-    sqlite3_stmt *s = nullptr;
-    if (sqlite3_prepare_v2(db, select.text.toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK)
+    CachedStatement q(m_table.database().statements(), select.text, select.values);
+    if (!q.isValid())
         return false;
-    for (int i = 0; i < select.values.size(); ++i)
-        bind(s, i + 1, select.values[i]);
-    // Only every Step-th row is read; SQLite steps the others without making their values.
+    // Only every Step-th row's values are made; SQLite steps over the others.
     int position = 0;
-    int rc;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+    while (q.next()) {
         if (position % Step == 0) {
             Mark mark;
             mark.position = position;
             for (int c = 1; c <= fields.size(); ++c)
-                mark.key << columnValue(s, c);
+                mark.key << q.value(c);
             if (!def.numbered)
-                mark.key << qlonglong(sqlite3_column_int64(s, 0));
+                mark.key << q.int64(0);
             pass->marks << mark;
         }
         ++position;
     }
-    sqlite3_finalize(s);
-    return rc == SQLITE_DONE;
+    return q.errorText().isEmpty();
 }
 
 const OrderPositions::Pass *OrderPositions::pass()
@@ -203,13 +153,12 @@ int OrderPositions::rowsUpTo(const Mark &from, qint64 rowId, int limit)
     for (const SqlStatement &range : Sql::rangesAfter(def, order, from.key)) {
         SqlStatement condition{QStringLiteral("(%1) AND (%2)").arg(filter.text, range.text), filter.values + range.values};
         const SqlStatement select = Sql::selectFields(def, {}, order, condition, limit - seen);
-        QSqlQuery q(m_table.database().connection());
-        q.setForwardOnly(true);
-        if (!m_table.database().exec(select.text, select.values, &q))
+        CachedStatement q(m_table.database().statements(), select.text, select.values);
+        if (!q.isValid())
             return -1;
         while (q.next()) {
             ++seen;
-            if (q.value(0).toLongLong() == rowId)
+            if (q.int64(0) == rowId)
                 return seen;
         }
         if (seen >= limit)
@@ -228,8 +177,8 @@ int OrderPositions::positionOf(const Record &row)
     // A list opens on its first row: that one is answered by one look.
     {
         const SqlStatement select = Sql::selectFields(m_table.def(), {}, order, Sql::where(m_table.def(), m_table.filter()), 1);
-        QSqlQuery q(m_table.database().connection());
-        if (m_table.database().exec(select.text, select.values, &q) && q.next() && q.value(0).toLongLong() == row.rowId())
+        CachedStatement q(m_table.database().statements(), select.text, select.values);
+        if (q.next() && q.int64(0) == row.rowId())
             return 0;
     }
     const QVariantList key = keyOf(row);

@@ -11,8 +11,6 @@
 #include <QList>
 #include <QVariantList>
 
-struct sqlite3;
-
 class OrderPositions
 {
 public:
