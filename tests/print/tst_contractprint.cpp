@@ -17,10 +17,13 @@
 #include "print/printrules.h"
 #include "print/reportengine.h"
 #include "support/goldentext.h"
+#include "support/pdftext.h"
 #include "support/tempfolders.h"
 
 #include <QProcess>
 #include <QtTest>
+
+using namespace PdfCheck;
 
 namespace {
 const QString Long = QStringLiteral("서울특별시 강남구 대치동 316 은마아파트 상가동 지하 1층 101호 옆 관리사무소 뒤편 주차장 입구 쪽 두번째 출입문 안쪽 작은 사무실");
@@ -76,46 +79,6 @@ DisplayList build(const QString &document, const QVariantMap &row, const PrintSe
     return list;
 }
 
-// Compatibility forms folded and every blank dropped, as pdftotext text is compared.
-QString folded(QString text)
-{
-    text = text.normalized(QString::NormalizationForm_KC);
-    // Blanks, and the control characters some embedded fonts map their blank glyph to.
-    text.remove(QRegularExpression(QStringLiteral("[\\s\\x{0}-\\x{1F}]")));
-    return text;
-}
-
-QString pdfText(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString pdfInfo(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {path});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The fragments appear in this order (each after the one before).
-bool inOrder(const QString &text, const QStringList &fragments, QString *missing)
-{
-    const QString haystack = folded(text);
-    qsizetype at = 0;
-    for (const QString &f : fragments) {
-        const qsizetype found = haystack.indexOf(folded(f), at);
-        if (found < 0) {
-            *missing = f;
-            return false;
-        }
-        at = found + folded(f).size();
-    }
-    return true;
-}
 }
 
 class tst_contractprint : public QObject

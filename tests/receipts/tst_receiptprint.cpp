@@ -15,6 +15,7 @@
 #include "receipts/receiptpicture.h"
 #include "receipts/receiptprint.h"
 #include "support/goldentext.h"
+#include "support/pdftext.h"
 #include "support/tempfolders.h"
 
 #include <QDate>
@@ -23,6 +24,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using namespace PdfCheck;
 
 namespace {
 
@@ -108,34 +111,12 @@ DisplayList build(const QStringList &lines, bool background, const QVariantMap &
     return list;
 }
 
-QString folded(QString text)
-{
-    text = text.normalized(QString::NormalizationForm_KC);
-    text.remove(QRegularExpression(QStringLiteral("[\\s\\x{0}-\\x{1F}]")));
-    return text;
-}
-
 QString run(const QString &program, const QStringList &arguments)
 {
     QProcess p;
     p.start(program, arguments);
     p.waitForFinished();
     return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-bool inOrder(const QString &text, const QStringList &fragments, QString *missing)
-{
-    const QString haystack = folded(text);
-    qsizetype at = 0;
-    for (const QString &f : fragments) {
-        const qsizetype found = haystack.indexOf(folded(f), at);
-        if (found < 0) {
-            *missing = f;
-            return false;
-        }
-        at = found + folded(f).size();
-    }
-    return true;
 }
 
 QStringList pdfFiles(const QString &folder)
@@ -356,12 +337,12 @@ private slots:
         const QStringList files = pdfFiles(out.path());
         QCOMPARE(files, QStringList{QStringLiteral("001-TReceiptPrtScr.pdf")});
         const QString pdf = out.filePath(files.first());
-        const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QString text = pdfText(pdf);
         QString missing;
         QVERIFY2(inOrder(text, fragments, &missing), qPrintable("missing or out of order: " + missing + "\n" + text));
         // Once a sheet: the upper copy only.
         QCOMPARE(folded(text).count(folded(QStringLiteral("(발행인보관용)"))), emptyForm ? 0 : 2);
-        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+        const QString info = pdfInfo(pdf);
         QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\b")), qPrintable(info));  // receiptnum copies
         QVERIFY2(info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 842")), qPrintable(info));
         keepPages(pdf, QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
