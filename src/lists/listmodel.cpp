@@ -110,6 +110,9 @@ QList<Record> ListModel::readPage(int page) const
     const Record current = m_table.record();
     const auto previous = m_pages.constFind(page - 1);
     const auto next = m_pages.constFind(page + 1);
+    const SqlStatement all{QStringLiteral("1 = 1"), {}};
+    if (page == 0)  // the top of the order: nothing to skip
+        return read(all, count, 0, false);
     if (m_currentRow >= start && m_currentRow < start + count && current.isValid()) {
         const int before = m_currentRow - start;
         rows = before > 0 ? backwards(current, before) : QList<Record>{};
@@ -125,7 +128,6 @@ QList<Record> ListModel::readPage(int page) const
     if (rows.size() == count)
         return rows;
     // A jump into the order: skip rows from its nearer end.
-    const SqlStatement all{QStringLiteral("1 = 1"), {}};
     if (start <= m_rows - start - count)
         return read(all, count, start, false);
     rows = read(all, count, m_rows - start - count, true);
