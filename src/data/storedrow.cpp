@@ -72,10 +72,8 @@ QVariant StoredRow::convert(const Cell &cell) const
     }
 }
 
-QVariant StoredRow::value(int index) const
+const QVariant &StoredRow::converted(int index) const
 {
-    if (index < 0 || index >= size())
-        return QVariant();
     if (m_values.isEmpty())
         m_values.resize(size());
     QVariant &slot = m_values[index];
@@ -84,9 +82,14 @@ QVariant StoredRow::value(int index) const
     return slot;
 }
 
+QVariant StoredRow::value(int index) const
+{
+    return index >= 0 && index < size() ? converted(index) : QVariant();
+}
+
 const QVariantList &StoredRow::values() const
 {
     for (int i = 0; i < size(); ++i)
-        value(i);
+        converted(i);
     return m_values;
 }

@@ -38,6 +38,7 @@ private:
         int type;              // SQLite's storage class
     };
     QVariant convert(const Cell &cell) const;
+    const QVariant &converted(int index) const;  // index in range
 
     std::vector<Cell> m_cells;
     QByteArray m_bytes;
