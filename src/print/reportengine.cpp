@@ -680,7 +680,11 @@ private:
         const LayoutSegment &s = m_layout.footerItem;
         if (s.value.isEmpty())
             return;
-        QList<VisualLine> lines = fitLine(LayoutLine{s}, m_left, m_width, Qt::AlignLeft, 1, m_ctx);
+        // The laid-out pieces point into the line's segments: the line lives until they are drawn.
+        const LayoutLine line{s};
+        QList<VisualLine> lines = fitLine(line, m_left, m_width, Qt::AlignLeft, 1, m_ctx);
+        if (lines.isEmpty())
+            return;
         const double top = m_out.pageSize.height() - m_settings.bottom - m_layout.footerHeight;
         const int saved = m_page;
         m_page = page;
