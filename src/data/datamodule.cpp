@@ -64,13 +64,18 @@ bool TDM::fail(const QString &text)
     return false;
 }
 
-bool TDM::open(const QString &dataFolder)
+bool TDM::open(const QString &dataFolder, Database::Creation creation)
 {
     close();
     m_error.clear();
     m_conversionError.clear();
-    if (!m_db.open(dataFolder))
+    m_problemText.clear();
+    m_problem = Database::Problem::None;
+    if (!m_db.open(dataFolder, creation)) {
+        m_problem = m_db.problem();
+        m_problemText = m_db.problemText();
         return fail(m_db.errorText());
+    }
     if (!TB_Info->open() || !ensureInfoRow())
         return fail(TB_Info->errorText());
 
