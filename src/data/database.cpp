@@ -39,9 +39,11 @@ bool Database::openFailed(Problem problem, const QString &text)
     return false;
 }
 
-Database::Problem Database::problemOfLastError() const
+Database::Problem Database::problemOfLastFailure() const
 {
-    switch (m_code & 0xff) {
+    sqlite3 *connection = m_statements.connection();
+    const int code = connection ? sqlite3_extended_errcode(connection) : m_code;
+    switch ((code ? code : m_code) & 0xff) {
     case SQLITE_CORRUPT:
         return Problem::Damaged;
     case SQLITE_NOTADB:
@@ -101,16 +103,16 @@ bool Database::open(const QString &dataFolder, Creation creation)
         bool ok = false;
         const int tables = scalar(Sql::tableCount(), {}, &ok).toInt();
         if (!ok)
-            return openFailed(problemOfLastError(), m_error);
+            return openFailed(problemOfLastFailure(), m_error);
         if (tables == 0)
             return openFailed(Problem::EmptyFile, QStringLiteral("%1: the data file is empty").arg(filePath()));
     }
     if (!configure())
-        return openFailed(problemOfLastError(), m_error);
+        return openFailed(problemOfLastFailure(), m_error);
     if (!Migrations::run(*this)) {
         bool ok = false;
         const int version = scalar(Sql::userVersion(), {}, &ok).toInt();
-        return openFailed(ok && version > Migrations::latestVersion() ? Problem::NewerSchema : problemOfLastError(),
+        return openFailed(ok && version > Migrations::latestVersion() ? Problem::NewerSchema : problemOfLastFailure(),
                           m_error);
     }
     return true;

@@ -45,7 +45,11 @@ public:
     QString errorText() const { return m_error; }
     Problem problem() const { return m_problem; }
     // The failed open in Korean: what happened to which file and what to do about it.
-    QString problemText() const;
+    QString problemText() const { return problemText(m_problem, m_error); }
+    QString problemText(Problem problem, const QString &detail) const;
+    // What the connection's last failure says of the file (Damaged, NotDatabase, ReadOnly or
+    // Other), for a failure met after the open, while reading the first tables.
+    Problem problemOfLastFailure() const;
     // SQLite's extended result code of the last failure (0 when the failure was not SQLite's).
     int errorCode() const { return m_code; }
 
@@ -80,7 +84,6 @@ public:
 private:
     bool configure();
     bool openFailed(Problem problem, const QString &text);
-    Problem problemOfLastError() const;
     void takeError(const QString &text);
     QSqlDatabase m_db;
     StatementCache m_statements;

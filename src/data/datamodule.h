@@ -61,6 +61,7 @@ public:
 
 private:
     bool fail(const QString &text);
+    bool failOnFile(const QString &text);
     bool ensureInfoRow();
     Database m_db;
     QList<DataTable *> m_tables;

@@ -1,11 +1,11 @@
 // The Korean words for a data file the program could not open.
 #include "data/database.h"
 
-QString Database::problemText() const
+QString Database::problemText(Problem problem, const QString &detail) const
 {
     const QString file = filePath();
     const QString restore = QStringLiteral("보관해 둔 자료가 있으면 『자료 복구』로 되살릴 수 있습니다.");
-    switch (m_problem) {
+    switch (problem) {
     case Problem::None:
         return {};
     case Problem::NoFolder:
@@ -22,11 +22,11 @@ QString Database::problemText() const
     case Problem::Damaged:
         return QStringLiteral("자료 파일이 손상되었습니다.\n%1\n(%2)\n\n"
                               "『자료 복구』로 보관해 둔 자료를 되살리십시오.")
-            .arg(file, m_error);
+            .arg(file, detail);
     case Problem::NotDatabase:
         return QStringLiteral("이 파일은 이 프로그램의 자료 파일이 아니거나 손상되었습니다.\n%1\n(%2)\n\n"
                               "『자료 복구』로 보관해 둔 자료를 되살리십시오.")
-            .arg(file, m_error);
+            .arg(file, detail);
     case Problem::NewerSchema:
         return QStringLiteral("이 자료 파일은 더 새로운 버전의 프로그램이 만든 것입니다.\n%1\n\n"
                               "프로그램을 새 버전으로 설치한 뒤 여십시오.")
@@ -34,5 +34,5 @@ QString Database::problemText() const
     case Problem::Other:
         break;
     }
-    return QStringLiteral("자료 파일을 열 수 없습니다.\n%1\n(%2)").arg(file, m_error);
+    return QStringLiteral("자료 파일을 열 수 없습니다.\n%1\n(%2)").arg(file, detail);
 }
