@@ -496,6 +496,8 @@ void ContractEditorForm::addCalendar(QLineEdit *edit, const QString &control)
     connect(open, &QAction::triggered, this, [this, edit, control] {
         QMenu popup(edit);
         auto *calendar = new QCalendarWidget(&popup);
+        // Korean month and weekday names whatever locale the program was started in.
+        calendar->setLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));
         calendar->setFirstDayOfWeek(Qt::Sunday);
         calendar->setGridVisible(true);
         const QDate shown = QDate::fromString(edit->displayText(), QStringLiteral("yyyy/MM/dd"));
