@@ -38,6 +38,22 @@ QWidget *calendarView(TDiaryScr &window)
 {
     return window.calendar()->findChild<QTableView *>();
 }
+
+// The range dialog up with "날짜 범위 지정" chosen; its messages are caught in `shown`.
+struct RangeDialog
+{
+    QStringList shown;
+    TPrinttingScr dialog{QStringLiteral("2001/03/09")};
+    bool exposed = false;
+    RangeDialog()
+    {
+        SetDiaryMessageHook([this](const QString &text) { shown << text; });
+        dialog.show();
+        exposed = QTest::qWaitForWindowExposed(&dialog);
+        dialog.rangeButton()->click();
+    }
+    ~RangeDialog() { SetDiaryMessageHook({}); }
+};
 }
 
 void TestDiaryScr::calendarKeys_data()
@@ -177,19 +193,16 @@ void TestDiaryScr::rangeDialog()
 
 void TestDiaryScr::rangeDialogShortDate()
 {
-    QStringList shown;
-    SetDiaryMessageHook([&](const QString &text) { shown << text; });
-    TPrinttingScr dialog(QStringLiteral("2001/03/09"));
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    dialog.rangeButton()->click();
+    RangeDialog range;
+    QVERIFY(range.exposed);
+    TPrinttingScr &dialog = range.dialog;
+    const QStringList &shown = range.shown;
     QTest::keyClicks(dialog.fromEdit(), QStringLiteral("2001/3/1"));
     QTest::keyClick(dialog.fromEdit(), Qt::Key_Return);
     QCOMPARE(shown, QStringList{QStringLiteral("날짜를 올바르게 입력 하세요...")});
     QVERIFY(dialog.isVisible()); // Enter never closes the dialog
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    SetDiaryMessageHook({});
 }
 
 // Days typed with dashes or points are taken as with slashes and handed on in the stored form;
@@ -218,12 +231,10 @@ void TestDiaryScr::rangeDialogDateForms()
     QFETCH(QString, from);
     QFETCH(QString, to);
     QFETCH(QStringList, messages);
-    QStringList shown;
-    SetDiaryMessageHook([&](const QString &text) { shown << text; });
-    TPrinttingScr dialog(QStringLiteral("2001/03/09"));
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    dialog.rangeButton()->click();
+    RangeDialog range;
+    QVERIFY(range.exposed);
+    TPrinttingScr &dialog = range.dialog;
+    const QStringList &shown = range.shown;
     QTest::keyClicks(dialog.fromEdit(), from);
     if (!to.isEmpty())
         QTest::keyClicks(dialog.toEdit(), to);
@@ -242,7 +253,6 @@ void TestDiaryScr::rangeDialogDateForms()
         QCOMPARE(shown.size(), 2);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(wrong));
     }
-    SetDiaryMessageHook({});
 }
 
 QTEST_MAIN(TestDiaryScr)
