@@ -1,4 +1,5 @@
 // The work diary: one window of four pages of notes per day, kept in the office's database.
+#include "app/koreantranslations.h"
 #include "diary/diaryfolders.h"
 #include "diary/diarymessages.h"
 #include "diary/diaryscr.h"
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Diary"));
+    InstallKoreanTranslations(app);
 
     QCommandLineParser parser;
     const QCommandLineOption pdfOption(QStringLiteral("print-to-pdf"),
