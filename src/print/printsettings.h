@@ -10,7 +10,7 @@
 // dialog refuses them and every print keeps its margins inside these limits.
 struct MarginLimit
 {
-    int top = 50, bottom = 50, left = 40, right = 40;
+    int top = 40, bottom = 40, left = 30, right = 30;
 };
 constexpr MarginLimit MaxMargins{};
 

@@ -398,7 +398,7 @@ private slots:
         QTest::addColumn<int>("margin");
         QTest::newRow("999") << 999;
         QTest::newRow("negative") << -50;
-        QTest::newRow("at the limits") << 50;
+        QTest::newRow("at the limits") << 40;
     }
     void storedHugeMarginsStaySane()
     {

@@ -46,12 +46,12 @@ private slots:
         QTest::addColumn<QString>("edit");
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("refusal");  // empty: accepted
-        QTest::newRow("top at its limit") << "top" << 50 << QString();
-        QTest::newRow("top over") << "top" << 51 << QStringLiteral("위쪽 여백은 0 ~ 50 mm");
-        QTest::newRow("bottom 999") << "bottom" << 999 << QStringLiteral("아래쪽 여백은 0 ~ 50 mm");
-        QTest::newRow("left at its limit") << "left" << 40 << QString();
-        QTest::newRow("left over") << "left" << 41 << QStringLiteral("왼쪽 여백은 0 ~ 40 mm");
-        QTest::newRow("right 999") << "right" << 999 << QStringLiteral("오른쪽 여백은 0 ~ 40 mm");
+        QTest::newRow("top at its limit") << "top" << 40 << QString();
+        QTest::newRow("top over") << "top" << 41 << QStringLiteral("위쪽 여백은 0 ~ 40 mm");
+        QTest::newRow("bottom 999") << "bottom" << 999 << QStringLiteral("아래쪽 여백은 0 ~ 40 mm");
+        QTest::newRow("left at its limit") << "left" << 30 << QString();
+        QTest::newRow("left over") << "left" << 31 << QStringLiteral("왼쪽 여백은 0 ~ 30 mm");
+        QTest::newRow("right 999") << "right" << 999 << QStringLiteral("오른쪽 여백은 0 ~ 30 mm");
         QTest::newRow("right none") << "right" << 0 << QString();
     }
     void marginLimits()
