@@ -49,7 +49,8 @@ bool OpenOfficeDataAtStart(const QString &dataFolder, bool firstStart, QString *
     // "no" as the answer Enter gives, since the real office may only be out of reach.
     const bool make = (firstStart && problem != Database::Problem::EmptyFile)
                       || ui().askYesNo(module->problemText()
-                                           + QStringLiteral("\n\n이 폴더에 새 사무실 자료를 만들까요?\n%1").arg(dataFolder))
+                                           + QStringLiteral("\n\n이 폴더에 새 사무실 자료를 만들까요?\n%1").arg(dataFolder),
+                                       QString::fromLatin1(DefaultCaption), Ui::DefaultNo)
                              == Ui::Yes;
     if (!make)
         return false;
