@@ -1,6 +1,7 @@
 #include "fees/feecalcscr.h"
 
 #include "common/moneytext.h"
+#include "common/inistore.h"
 #include "common/ui.h"
 #include "fees/numberedit.h"
 #include "fees/slotlabel.h"
@@ -17,6 +18,8 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 FeeReceiptOpener &receiptOpener()
@@ -25,17 +28,6 @@ FeeReceiptOpener &receiptOpener()
     return opener;
 }
 
-const QString NoteLines[] = {
-    QStringLiteral("※ 주택이 있는 토지는 주택에 준하다."),
-    QStringLiteral("※ 전세의 경우에는 전세금액을, 임대차인 경우에는 임대차금액을"),
-    QStringLiteral("   기준으로 하며, 임대차중 월세인 경우 월세보증금액 + (월세액 x"),
-    QStringLiteral("   계약기간 해당월수)로 산출된 금액을 기준으로 한다."),
-    QStringLiteral("※ 중개수수료는 거래가액에 수수료율을 곱한 금액으로하되 요금액이"),
-    QStringLiteral("   한도액을 초과하는 경우는 한도액의 범위내에서만 받을 수 있다."),
-    QStringLiteral("※ 고급주택(매매가 6억원이상 또는 임대가 3억원이상)및 일반주택을"),
-    QStringLiteral("   제외한 중개대상물은 중개의뢰인과 중개업자가 별도 체결하는 "),
-    QStringLiteral("   계약에 따른다."),
-};
 
 // The labels whose blanks line texts up with the controls are set in a fixed-pitch font, in
 // which a blank is as wide as a digit and a Hangul syllable as wide as two.
@@ -64,6 +56,36 @@ QComboBox *rateList(const QStringList &items, const char *name)
     return list;
 }
 
+// Puts new items into a list, keeping the chosen text where it is still offered.
+void replaceItems(QComboBox *list, const QStringList &items)
+{
+    if (items == QStringList([list] {
+            QStringList now;
+            for (int i = 0; i < list->count(); ++i)
+                now << list->itemText(i);
+            return now;
+        }()))
+        return;
+    const QString chosen = list->currentText();
+    list->clear();
+    list->addItems(items);
+    list->setCurrentIndex(std::max(0, int(items.indexOf(chosen))));
+}
+
+QString registryText(const char *key, const QString &fallback)
+{
+    const QString value = Registry().value(QString::fromLatin1(RegistryConfigKey), QString::fromLatin1(key));
+    return value.isEmpty() ? fallback : value;
+}
+
+void rememberText(const char *key, const QString &value)
+{
+    Registry().setValue(QString::fromLatin1(RegistryConfigKey), QString::fromLatin1(key), value);
+}
+
+const QString GeneralTaxpayer = QStringLiteral("일반과세자");
+const QString SimplifiedTaxpayer = QStringLiteral("간이과세자");
+
 } // namespace
 
 void SetFeeReceiptOpener(FeeReceiptOpener opener)
@@ -81,14 +103,17 @@ TFeeCalcScr::TFeeCalcScr(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TFeeCalcScr"));
     setWindowTitle(QStringLiteral("부동산 중개수수료 계산"));
+    m_tariff = &TariffById(registryText(TariffKey, CurrentTariff().id));
     buildControls();
     arrangeTabOrder();
+    applyTariff();
     Amount->setFocus();
 }
 
 void TFeeCalcScr::buildControls()
 {
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(buildTariffRow());
     layout->addWidget(buildPropertyClassGroup());
     layout->addWidget(buildDealKindGroup());
     layout->addWidget(buildAmountGroup());
@@ -98,11 +123,47 @@ void TFeeCalcScr::buildControls()
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+// The tariff the fee is taken from, and the office's own standing: its tax type and the rate
+// it posts for what the table leaves to the broker. All three are remembered.
+QWidget *TFeeCalcScr::buildTariffRow()
+{
+    TariffChoice = named(new QComboBox, "TariffChoice");
+    for (const Tariff &tariff : Tariffs())
+        TariffChoice->addItem(tariff.name, tariff.id);
+    TariffChoice->setCurrentIndex(TariffChoice->findData(m_tariff->id));
+    connect(TariffChoice, &QComboBox::currentIndexChanged, this, &TFeeCalcScr::TariffChoiceChange);
+
+    TaxType = named(new QComboBox, "TaxType");
+    TaxType->addItems({GeneralTaxpayer, SimplifiedTaxpayer});
+    TaxType->setCurrentIndex(std::max(0, int(TaxType->findText(registryText(TaxTypeKey, GeneralTaxpayer)))));
+    PostedRate = named(new QComboBox, "PostedRate");
+    PostedRate->addItems(SaleRateItems());
+    PostedRate->setCurrentIndex(
+        std::max(0, int(PostedRate->findText(registryText(PostedRateKey, SaleRateItems().last())))));
+    for (QComboBox *choice : {TaxType, PostedRate})
+        connect(choice, &QComboBox::currentIndexChanged, this, &TFeeCalcScr::OfficeChoiceChange);
+
+    auto *box = new QWidget;
+    auto *layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(QStringLiteral("요율표:")));
+    layout->addWidget(TariffChoice);
+    layout->addSpacing(12);
+    layout->addWidget(new QLabel(QStringLiteral("과세유형:")));
+    layout->addWidget(TaxType);
+    layout->addSpacing(12);
+    layout->addWidget(new QLabel(QStringLiteral("게시요율:")));
+    layout->addWidget(PostedRate);
+    layout->addStretch();
+    return box;
+}
+
 QWidget *TFeeCalcScr::buildPropertyClassGroup()
 {
     auto *group = new QGroupBox(QStringLiteral("중개대상물 구분"));
-    Div1 = named(new QRadioButton(QStringLiteral("일반주택")), "Div1");
-    Div2 = named(new QRadioButton(QStringLiteral("고급주택 및 일반주택을 제외한 중개대상물")), "Div2");
+    Div1 = named(new QRadioButton, "Div1");
+    Div2 = named(new QRadioButton, "Div2");
+    Div3 = named(new QRadioButton, "Div3");
     Div1->setChecked(true);
     TariffLbl = named(new QLabel(QStringLiteral("적용요율:")), "TariffLbl");
     TariffLbl->setEnabled(false);
@@ -111,10 +172,10 @@ QWidget *TFeeCalcScr::buildPropertyClassGroup()
     Tariff2->setVisible(false);
 
     auto *classes = new QButtonGroup(group);
-    classes->addButton(Div1);
-    classes->addButton(Div2);
-    connect(Div1, &QRadioButton::toggled, this, [this](bool on) { if (on) PropertyClassClick(); });
-    connect(Div2, &QRadioButton::toggled, this, [this](bool on) { if (on) PropertyClassClick(); });
+    for (QRadioButton *div : {Div1, Div2, Div3}) {
+        classes->addButton(div);
+        connect(div, &QRadioButton::toggled, this, [this](bool on) { if (on) PropertyClassClick(); });
+    }
 
     auto *rate = new QHBoxLayout;
     rate->addSpacing(20);
@@ -125,6 +186,7 @@ QWidget *TFeeCalcScr::buildPropertyClassGroup()
     auto *layout = new QVBoxLayout(group);
     layout->addWidget(Div1);
     layout->addWidget(Div2);
+    layout->addWidget(Div3);
     layout->addLayout(rate);
     return group;
 }
@@ -133,11 +195,13 @@ QWidget *TFeeCalcScr::buildDealKindGroup()
 {
     auto *group = new QGroupBox(QStringLiteral("거래구분"));
     BuySell = named(new QRadioButton(QStringLiteral("매매")), "BuySell");
+    Exchange = named(new QRadioButton(QStringLiteral("교환")), "Exchange");
+    PreSale = named(new QRadioButton(QStringLiteral("분양권")), "PreSale");
     Hire = named(new QRadioButton(QStringLiteral("임대차")), "Hire");
     Rent = named(new QRadioButton(QStringLiteral("월세")), "Rent");
     BuySell->setChecked(true);
     auto *kinds = new QButtonGroup(group);
-    for (QRadioButton *kind : {BuySell, Hire, Rent}) {
+    for (QRadioButton *kind : {BuySell, Exchange, PreSale, Hire, Rent}) {
         kinds->addButton(kind);
         connect(kind, &QRadioButton::toggled, this, [this](bool on) { if (on) DealKindClick(); });
     }
@@ -158,13 +222,35 @@ QWidget *TFeeCalcScr::buildDealKindGroup()
     }
     Lbl->setEnabled(false);
 
+    // The two values an exchange or a pre-sale right is taken from.
+    Value1 = named(new NumberEdit(MaxAmountManwon), "Value1");
+    Value2 = named(new NumberEdit(MaxAmountManwon), "Value2");
+    PaidIn = named(new NumberEdit(MaxAmountManwon), "PaidIn");
+    Premium = named(new NumberEdit(MaxAmountManwon), "Premium");
+    ExchangeLbl = named(new SlotLabel(QStringLiteral("교환대상(1):           만원   교환대상(2):           만원"),
+                                      {Value1, Value2}),
+                        "ExchangeLbl");
+    PreSaleLbl = named(new SlotLabel(QStringLiteral("납입금액:           만원   프리미엄:           만원"),
+                                     {PaidIn, Premium}),
+                       "PreSaleLbl");
+    for (SlotLabel *row : {ExchangeLbl, PreSaleLbl}) {
+        row->setFont(fixedPitchFont(font()));
+        row->setVisible(false);
+    }
+    for (NumberEdit *input : {Value1, Value2, PaidIn, Premium}) {
+        input->setUnit(QStringLiteral("만원"));
+        connect(input, &NumberEdit::left, this, &TFeeCalcScr::ValueInputExit);
+    }
+
     auto *kindRow = new QHBoxLayout;
-    for (QRadioButton *kind : {BuySell, Hire, Rent})
+    for (QRadioButton *kind : {BuySell, Exchange, PreSale, Hire, Rent})
         kindRow->addWidget(kind);
     kindRow->addStretch();
     auto *layout = new QVBoxLayout(group);
     layout->addLayout(kindRow);
     layout->addWidget(Lbl);
+    layout->addWidget(ExchangeLbl);
+    layout->addWidget(PreSaleLbl);
     return group;
 }
 
@@ -218,12 +304,37 @@ QWidget *TFeeCalcScr::buildResultRow()
     }
     row->addStretch();
 
+    CapLbl = named(new QLabel(QStringLiteral("한도액 적용")), "CapLbl");
+    CapLbl->setStyleSheet(QStringLiteral("color: #c00000;"));
+    CapLbl->setVisible(false);
+    row->addWidget(CapLbl);
+
+    // A general taxpayer adds VAT: fee, VAT and the total each on a line of their own.
+    Edit4 = named(new NumberEdit(999'999'999'999), "Edit4");
+    Edit5 = named(new NumberEdit(999'999'999'999), "Edit5");
+    VatRow = named(new QWidget, "VatRow");
+    auto *vat = new QHBoxLayout(VatRow);
+    vat->setContentsMargins(0, 0, 0, 0);
+    vat->setSpacing(gap);
+    for (auto [title, edit] : {std::pair{QStringLiteral("부가세(원)"), Edit4}, std::pair{QStringLiteral("합계(원)"), Edit5}}) {
+        auto *label = new QLabel(title);
+        label->setFont(fixed);
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::ClickFocus);
+        edit->setFixedWidth(Edit2->width());
+        vat->addWidget(label);
+        vat->addWidget(edit);
+    }
+    vat->addStretch();
+    connect(Edit2, &NumberEdit::valueChanged, this, &TFeeCalcScr::FeeChange);
+
     auto *box = new QWidget;
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addWidget(header);
     layout->addLayout(row);
+    layout->addWidget(VatRow);
     return box;
 }
 
@@ -252,40 +363,147 @@ QWidget *TFeeCalcScr::buildButtonRow()
 
 QLabel *TFeeCalcScr::buildNote()
 {
-    QStringList lines;
-    for (const QString &line : NoteLines)
-        lines << line;
-    auto *note = named(new QLabel(lines.join(QLatin1Char('\n'))), "Note");
-    note->setFont(fixedPitchFont(font()));
-    note->setFrameShape(QFrame::Panel);
-    note->setFrameShadow(QFrame::Sunken);
-    note->setMargin(4);
-    return note;
+    Note = named(new QLabel, "Note");
+    Note->setFont(fixedPitchFont(font()));
+    Note->setFrameShape(QFrame::Panel);
+    Note->setFrameShadow(QFrame::Sunken);
+    Note->setMargin(4);
+    return Note;
 }
 
 void TFeeCalcScr::arrangeTabOrder()
 {
-    const QList<QWidget *> order = {Div1, Div2, Tariff1, Tariff2, BuySell, Hire, Rent, Deposit,
-                                    MonthlyRent, Term, Amount, CalcBtn, Edit2, ReceiptBtn, ExitBtn};
+    const QList<QWidget *> order = {TariffChoice, TaxType, PostedRate, Div1, Div2, Div3, Tariff1, Tariff2,
+                                    BuySell, Exchange, PreSale, Hire, Rent, Deposit, MonthlyRent, Term,
+                                    Value1, Value2, PaidIn, Premium, Amount, CalcBtn, Edit2, ReceiptBtn, ExitBtn};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
+void TFeeCalcScr::applyTariff()
+{
+    QRadioButton *const divs[] = {Div1, Div2, Div3};
+    for (int i = 0; i < 3; ++i) {
+        const bool offered = i < m_tariff->classes.size();
+        divs[i]->setVisible(offered);
+        if (offered)
+            divs[i]->setText(m_tariff->classes[i]);
+    }
+    if (divs[propertyClass()]->isHidden())
+        Div1->setChecked(true);
+    const QPair<QRadioButton *, TariffDeal> kinds[] = {{BuySell, TariffDeal::Sale}, {Exchange, TariffDeal::Exchange},
+                                                       {PreSale, TariffDeal::PreSaleRight}, {Hire, TariffDeal::Lease},
+                                                       {Rent, TariffDeal::MonthlyRent}};
+    for (const auto &[button, kind] : kinds)
+        button->setVisible(m_tariff->deals.contains(kind));
+    if (!m_tariff->deals.contains(deal()))
+        BuySell->setChecked(true);
+    // Where the law leaves the rate to the broker, the lists end at the office's posted rate.
+    if (m_tariff->capsFee) {
+        const int posted = BasisPointsOf(PostedRate->currentText());
+        QStringList rates;
+        for (const QString &rate : SaleRateItems())
+            if (BasisPointsOf(rate) <= posted)
+                rates << rate;
+        replaceItems(Tariff1, rates);
+        replaceItems(Tariff2, rates);
+    } else {
+        replaceItems(Tariff1, SaleRateItems());
+        replaceItems(Tariff2, LeaseRateItems());
+    }
+    Note->setText(m_tariff->note.join(QLatin1Char('\n')));
+    VatRow->setVisible(generalTaxpayer());
+    PropertyClassClick();
+    DealKindClick();
+    CapLbl->setVisible(false);
+    adjustSize();
+}
+
+void TFeeCalcScr::TariffChoiceChange()
+{
+    m_tariff = &TariffById(TariffChoice->currentData().toString());
+    rememberText(TariffKey, m_tariff->id);
+    // A result of the other table must not stand as if it were this one's.
+    for (QLineEdit *shown : {static_cast<QLineEdit *>(Edit1), static_cast<QLineEdit *>(Edit2),
+                             static_cast<QLineEdit *>(Edit3)})
+        shown->clear();
+    applyTariff();
+}
+
+void TFeeCalcScr::OfficeChoiceChange()
+{
+    rememberText(TaxTypeKey, TaxType->currentText());
+    rememberText(PostedRateKey, PostedRate->currentText());
+    applyTariff();
+    FeeChange(Edit2->value());
+}
+
+bool TFeeCalcScr::generalTaxpayer() const { return TaxType->currentText() == GeneralTaxpayer; }
+
+int TFeeCalcScr::propertyClass() const
+{
+    if (Div3->isChecked())
+        return 2;
+    return Div2->isChecked() ? 1 : 0;
+}
+
+TariffDeal TFeeCalcScr::deal() const
+{
+    if (Exchange->isChecked())
+        return TariffDeal::Exchange;
+    if (PreSale->isChecked())
+        return TariffDeal::PreSaleRight;
+    if (Hire->isChecked())
+        return TariffDeal::Lease;
+    return Rent->isChecked() ? TariffDeal::MonthlyRent : TariffDeal::Sale;
+}
+
 DealKind TFeeCalcScr::dealKind() const
 {
-    if (BuySell->isChecked())
+    switch (deal()) {
+    case TariffDeal::Lease:
+        return DealKind::Lease;
+    case TariffDeal::MonthlyRent:
+        return DealKind::MonthlyRent;
+    default:
         return DealKind::Sale;
-    return Rent->isChecked() ? DealKind::MonthlyRent : DealKind::Lease;
+    }
+}
+
+TariffQuestion TFeeCalcScr::partsQuestion() const
+{
+    TariffQuestion q;
+    q.deal = deal();
+    if (q.deal == TariffDeal::Exchange) {
+        q.amountWon = Value1->value() * 10'000;
+        q.secondWon = Value2->value() * 10'000;
+    } else if (q.deal == TariffDeal::PreSaleRight) {
+        q.amountWon = PaidIn->value() * 10'000;
+        q.secondWon = Premium->value() * 10'000;
+    }
+    q.depositWon = Deposit->value() * 10'000;
+    q.monthlyRentWon = MonthlyRent->value() * 10'000;
+    q.months = int(Term->value());
+    return q;
+}
+
+TariffQuestion TFeeCalcScr::question() const
+{
+    // The amount input holds the transaction amount, made up from the parts or typed.
+    TariffQuestion q;
+    q.propertyClass = propertyClass();
+    q.deal = dealKind() == DealKind::Sale ? TariffDeal::Sale : TariffDeal::Lease;
+    q.amountWon = Amount->value() * 10'000;
+    q.brokerBasisPoints = BasisPointsOf((dealKind() == DealKind::Sale ? Tariff1 : Tariff2)->currentText());
+    q.generalTaxpayer = generalTaxpayer();
+    return q;
 }
 
 void TFeeCalcScr::CalcBtnClick()
 {
-    const qint64 amount = Amount->value();
-    if (amount <= 0)
+    if (Amount->value() <= 0)
         return;
-    const PropertyClass propertyClass = Div1->isChecked() ? PropertyClass::OrdinaryHousing : PropertyClass::Other;
-    const QString chosenRate = (BuySell->isChecked() ? Tariff1 : Tariff2)->currentText();
-    const FeeResult result = CalculateFee(propertyClass, dealKind(), amount, chosenRate);
+    const TariffAnswer result = ApplyTariff(*m_tariff, question());
     if (result.calculated) {
         Edit1->setText(result.rateText);
         Edit2->setValue(result.fee);
@@ -297,7 +515,17 @@ void TFeeCalcScr::CalcBtnClick()
             shown->clear();
         ui().message(result.message);
     }
+    CapLbl->setVisible(result.capped);
+    FeeChange(Edit2->value());
     ReceiptBtn->setEnabled(bool(receiptOpener()));
+}
+
+// The VAT and the total follow the fee, also one the broker typed over.
+void TFeeCalcScr::FeeChange(qint64 fee)
+{
+    const qint64 vat = generalTaxpayer() ? (fee + 5) / 10 : 0;
+    Edit4->setValue(vat);
+    Edit5->setValue(fee + vat);
 }
 
 void TFeeCalcScr::ReceiptBtnClick()
@@ -318,23 +546,39 @@ void TFeeCalcScr::AmountChange(qint64 amount)
 
 void TFeeCalcScr::RentInputExit()
 {
-    Amount->setValue(MonthlyRentAmount(Deposit->value(), MonthlyRent->value(), Term->value()));
+    Amount->setValue(TransactionAmount(*m_tariff, partsQuestion()) / 10'000);
+}
+
+void TFeeCalcScr::ValueInputExit()
+{
+    Amount->setValue(TransactionAmount(*m_tariff, partsQuestion()) / 10'000);
 }
 
 void TFeeCalcScr::DealKindClick()
 {
     const bool rent = Rent->isChecked();
     Lbl->setEnabled(rent);
-    for (NumberEdit *input : {Deposit, MonthlyRent, Term})
+    for (NumberEdit *input : {Deposit, MonthlyRent})
         input->setEnabled(rent);
-    if (Div2->isChecked())
+    // The term counts only where the table takes the rent of every month of it.
+    Term->setEnabled(rent && m_tariff->monthlyRent == MonthlyRentRule::DepositPlusTerm);
+    ExchangeLbl->setVisible(Exchange->isChecked());
+    PreSaleLbl->setVisible(PreSale->isChecked());
+    if (IsBrokerRateClass(*m_tariff, propertyClass()))
         showRateListOfDealKind();
-    (rent ? Deposit : Amount)->setFocus();
+    if (rent)
+        Deposit->setFocus();
+    else if (Exchange->isChecked())
+        Value1->setFocus();
+    else if (PreSale->isChecked())
+        PaidIn->setFocus();
+    else
+        Amount->setFocus();
 }
 
 void TFeeCalcScr::PropertyClassClick()
 {
-    if (Div1->isChecked()) {
+    if (!IsBrokerRateClass(*m_tariff, propertyClass())) {
         for (QWidget *rate : std::initializer_list<QWidget *>{TariffLbl, Tariff1, Tariff2})
             rate->setEnabled(false);
         return;
@@ -345,7 +589,7 @@ void TFeeCalcScr::PropertyClassClick()
 
 void TFeeCalcScr::showRateListOfDealKind()
 {
-    const bool sale = BuySell->isChecked();
+    const bool sale = dealKind() == DealKind::Sale;
     Tariff1->setVisible(sale);
     Tariff1->setEnabled(sale);
     Tariff2->setVisible(!sale);
@@ -360,9 +604,10 @@ void TFeeCalcScr::keyPressEvent(QKeyEvent *event)
     }
     // Enter moves on through the entries and never calculates by itself.
     QWidget *focus = focusWidget();
-    if (focus == Term)
+    if (focus == Term || focus == Value2 || focus == Premium
+        || (focus == MonthlyRent && !Term->isEnabled()))
         Amount->setFocus(Qt::TabFocusReason);
-    else if (focus == Deposit || focus == MonthlyRent || focus == Amount)
+    else if (focus == Deposit || focus == MonthlyRent || focus == Amount || focus == Value1 || focus == PaidIn)
         focusNextChild();
     else if (auto *button = qobject_cast<QPushButton *>(focus); button && button->isEnabled())
         button->click();

@@ -24,8 +24,20 @@ Tariff describedTariff()
     t.name = QStringLiteral("이전 요율표 (고급주택 구분)");
     t.inForce = QDate(2000, 1, 1);
     t.classes = {QStringLiteral("일반주택"), QStringLiteral("고급주택 및 일반주택을 제외한 중개대상물")};
+    t.deals = {TariffDeal::Sale, TariffDeal::Lease, TariffDeal::MonthlyRent};
     t.monthlyRent = MonthlyRentRule::DepositPlusTerm;
     t.capsFee = false;
+    t.note = {
+        QStringLiteral("※ 주택이 있는 토지는 주택에 준하다."),
+        QStringLiteral("※ 전세의 경우에는 전세금액을, 임대차인 경우에는 임대차금액을"),
+        QStringLiteral("   기준으로 하며, 임대차중 월세인 경우 월세보증금액 + (월세액 x"),
+        QStringLiteral("   계약기간 해당월수)로 산출된 금액을 기준으로 한다."),
+        QStringLiteral("※ 중개수수료는 거래가액에 수수료율을 곱한 금액으로하되 요금액이"),
+        QStringLiteral("   한도액을 초과하는 경우는 한도액의 범위내에서만 받을 수 있다."),
+        QStringLiteral("※ 고급주택(매매가 6억원이상 또는 임대가 3억원이상)및 일반주택을"),
+        QStringLiteral("   제외한 중개대상물은 중개의뢰인과 중개업자가 별도 체결하는 "),
+        QStringLiteral("   계약에 따른다."),
+    };
     t.schedules = {
         {0, false, false,
          {band(5'000, 60, 250'000, "0.6"), band(20'000, 50, 800'000, "0.5"), band(60'000, 40, 0, "0.4"),
@@ -49,8 +61,21 @@ Tariff tariffOf2021()
     t.inForce = QDate(2021, 10, 19);
     t.classes = {QStringLiteral("주택"), QStringLiteral("오피스텔 (전용 85㎡ 이하, 부엌·화장실·목욕시설 갖춤)"),
                  QStringLiteral("주택 외 (토지·상가·그 밖의 오피스텔 등)")};
+    t.deals = {TariffDeal::Sale, TariffDeal::Exchange, TariffDeal::PreSaleRight, TariffDeal::Lease,
+               TariffDeal::MonthlyRent};
     t.monthlyRent = MonthlyRentRule::DepositPlusHundred;
     t.capsFee = true;
+    t.note = {
+        QStringLiteral("※ 주택의 부속토지는 주택에 포함한다."),
+        QStringLiteral("※ 월세는 보증금 + (월세액 x 100)을 거래금액으로 하되, 그 금액이"),
+        QStringLiteral("   5,000만원 미만이면 보증금 + (월세액 x 70)으로 한다."),
+        QStringLiteral("※ 교환은 가액이 큰 중개대상물의 가액을, 분양권은 납입한 금액에"),
+        QStringLiteral("   프리미엄을 더한 금액을 거래금액으로 한다."),
+        QStringLiteral("※ 중개보수는 거래금액에 요율을 곱한 금액으로 하되 한도액을 넘을"),
+        QStringLiteral("   수 없다. (한도액이 있는 구간)"),
+        QStringLiteral("※ 주택 외의 중개대상물은 0.9% 이내에서 중개사무소가 정하여 게시한"),
+        QStringLiteral("   요율에 따른다."),
+    };
     t.schedules = {
         {0, false, false,
          {band(5'000, 60, 250'000, "0.6"), band(20'000, 50, 800'000, "0.5"), band(90'000, 40, 0, "0.4"),
@@ -85,6 +110,12 @@ QString brokerRateText(int basisPoints)
 }
 
 }  // namespace
+
+bool IsBrokerRateClass(const Tariff &tariff, int propertyClass)
+{
+    const TariffSchedule *schedule = scheduleFor(tariff, propertyClass, false);
+    return schedule && schedule->brokerRate;
+}
 
 const QList<Tariff> &Tariffs()
 {

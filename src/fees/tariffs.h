@@ -50,9 +50,11 @@ struct Tariff
     QString name;             // as offered in the "요율표" choice
     QDate inForce;
     QStringList classes;      // property classes as offered
+    QList<TariffDeal> deals;  // the transaction kinds the calculator offers
     MonthlyRentRule monthlyRent = MonthlyRentRule::DepositPlusTerm;
     bool capsFee = false;     // the fee is cut to the ceiling (and "한도액 적용" said)
     QList<TariffSchedule> schedules;
+    QStringList note;         // the lines under the calculator
 };
 
 // The tariffs shipped, oldest first.
@@ -87,6 +89,9 @@ struct TariffAnswer
     qint64 total = 0;       // fee + VAT
     QString message;        // why there is no result, where the table says
 };
+
+// True when the class's fee is the rate the broker picks rather than a band of the table.
+bool IsBrokerRateClass(const Tariff &tariff, int propertyClass);
 
 // The transaction amount of a question under a tariff, in won.
 qint64 TransactionAmount(const Tariff &tariff, const TariffQuestion &question);

@@ -1,7 +1,9 @@
+#include "common/inistore.h"
 #include "common/ui.h"
 #include "fees/feecalcscr.h"
 #include "fees/numberedit.h"
 #include "fees/slotlabel.h"
+#include "support/tempfolders.h"
 
 #include <QtTest>
 
@@ -57,8 +59,23 @@ void typeInto(QWidget *edit, const QString &text)
 class TestFeeCalcScr : public QObject
 {
     Q_OBJECT
+    // Each test on fresh folders; the calculator's own tests run on the table it was written
+    // with, the current law has tests of its own below.
+    std::unique_ptr<TempFolders> m_folders;
+
 private slots:
-    void cleanup() { SetFeeReceiptOpener({}); }
+    void init()
+    {
+        m_folders = std::make_unique<TempFolders>();
+        Registry().reload();
+        Registry().setValue(QString::fromLatin1(RegistryConfigKey), QString::fromLatin1(TFeeCalcScr::TariffKey),
+                            QStringLiteral("old"));
+    }
+    void cleanup()
+    {
+        SetFeeReceiptOpener({});
+        m_folders.reset();
+    }
 
     void startsAsGiven()
     {
@@ -292,6 +309,93 @@ private slots:
         control<QPushButton>(form, "ReceiptBtn")->click();
         QCOMPARE(handedAmount, qint64(30'000'000));
         QTEST(handedFee, "fee");
+    }
+
+    // Under the current law: the table by default, its three classes and five kinds, the
+    // amount made up from its parts, the cap said, and VAT for a general taxpayer.
+    void currentLaw_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("fee");
+        QTest::addColumn<bool>("capped");
+        QTest::addColumn<QString>("vat");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("housing sale 70,000") << "amount=70000;calc" << "70,000" << percent("0.4%이내") << "2,800,000" << false << "280,000" << "3,080,000";
+        QTest::newRow("housing sale 4,999 capped") << "amount=4999;calc" << "4,999" << percent("0.6%이내") << "250,000" << true << "25,000" << "275,000";
+        QTest::newRow("housing lease 8,000 capped") << "Hire;amount=8000;calc" << "8,000" << percent("0.4%이내") << "300,000" << true << "30,000" << "330,000";
+        QTest::newRow("monthly rent 1,000 + 50 x 100") << "Rent;deposit=1000;rent=50;calc" << "6,000" << percent("0.4%이내") << "240,000" << false << "24,000" << "264,000";
+        QTest::newRow("monthly rent 500 + 30 x 70") << "Rent;deposit=500;rent=30;calc" << "2,600" << percent("0.5%이내") << "130,000" << false << "13,000" << "143,000";
+        QTest::newRow("exchange takes the larger") << "Exchange;value1=30000;value2=45000;calc" << "45,000" << percent("0.4%이내") << "1,800,000" << false << "180,000" << "1,980,000";
+        QTest::newRow("pre-sale paid in + premium") << "PreSale;paid=12000;premium=3000;calc" << "15,000" << percent("0.5%이내") << "750,000" << false << "75,000" << "825,000";
+        QTest::newRow("officetel sale") << "Div2;amount=70000;calc" << "70,000" << percent("0.5%이내") << "3,500,000" << false << "350,000" << "3,850,000";
+        QTest::newRow("other at the posted 0.9%") << "Div3;amount=70000;calc" << "70,000" << percent("0.9%") << "6,300,000" << false << "630,000" << "6,930,000";
+        QTest::newRow("simplified taxpayer, no VAT") << "simplified;amount=70000;calc" << "70,000" << percent("0.4%이내") << "2,800,000" << false << "0" << "2,800,000";
+    }
+    void currentLaw()
+    {
+        QFETCH(QString, steps);
+        Registry().setValue(QString::fromLatin1(RegistryConfigKey), QString::fromLatin1(TFeeCalcScr::TariffKey), QString());
+        ScriptedUi answers;
+        answers.install();
+        TFeeCalcScr form;
+        QCOMPARE(control<QComboBox>(form, "TariffChoice")->currentData().toString(), QStringLiteral("2021-10-19"));
+        QVERIFY(!control(form, "Div3")->isHidden());
+        QCOMPARE(control<QRadioButton>(form, "Div2")->text(), QStringLiteral("오피스텔 (전용 85㎡ 이하, 부엌·화장실·목욕시설 갖춤)"));
+        auto *sales = control<QComboBox>(form, "Tariff1");
+        sales->setCurrentIndex(sales->count() - 1);
+        for (const QString &step : steps.split(QLatin1Char(';'))) {
+            const auto set = [&](const char *name, const QString &value) {
+                auto *edit = control<NumberEdit>(form, name);
+                edit->setValue(value.toLongLong());
+                emit edit->left();
+            };
+            if (step.startsWith(QStringLiteral("deposit=")))
+                set("Deposit", step.mid(8));
+            else if (step.startsWith(QStringLiteral("rent=")))
+                set("MonthlyRent", step.mid(5));
+            else if (step.startsWith(QStringLiteral("value1=")))
+                set("Value1", step.mid(7));
+            else if (step.startsWith(QStringLiteral("value2=")))
+                set("Value2", step.mid(7));
+            else if (step.startsWith(QStringLiteral("paid=")))
+                set("PaidIn", step.mid(5));
+            else if (step.startsWith(QStringLiteral("premium=")))
+                set("Premium", step.mid(8));
+            else if (step == QStringLiteral("simplified"))
+                control<QComboBox>(form, "TaxType")->setCurrentText(QStringLiteral("간이과세자"));
+            else
+                run(form, step);
+        }
+        QVERIFY(answers.shown.isEmpty());  // no "고급주택" message under today's law
+        QTEST(control<QLineEdit>(form, "Amount")->text(), "amount");
+        QTEST(control<QLineEdit>(form, "Edit1")->text(), "rate");
+        QTEST(control<QLineEdit>(form, "Edit2")->text(), "fee");
+        QTEST(!control(form, "CapLbl")->isHidden(), "capped");
+        QTEST(control<QLineEdit>(form, "Edit4")->text(), "vat");
+        QTEST(control<QLineEdit>(form, "Edit5")->text(), "total");
+        QCOMPARE(control(form, "VatRow")->isHidden(), steps.contains(QStringLiteral("simplified")));
+        QVERIFY(!control(form, "Term")->isEnabled());  // the term does not count
+    }
+
+    // The choices are the office's: remembered for the next opening.
+    void choicesRemembered()
+    {
+        {
+            TFeeCalcScr form;
+            QCOMPARE(control<QComboBox>(form, "TariffChoice")->currentData().toString(), QStringLiteral("old"));
+            QVERIFY(control(form, "Div3")->isHidden());
+            QVERIFY(control(form, "Exchange")->isHidden());
+            control<QComboBox>(form, "TariffChoice")->setCurrentIndex(1);
+            control<QComboBox>(form, "TaxType")->setCurrentText(QStringLiteral("간이과세자"));
+            control<QComboBox>(form, "PostedRate")->setCurrentText(percent("0.5%"));
+        }
+        TFeeCalcScr again;
+        QCOMPARE(control<QComboBox>(again, "TariffChoice")->currentData().toString(), QStringLiteral("2021-10-19"));
+        QCOMPARE(control<QComboBox>(again, "TaxType")->currentText(), QStringLiteral("간이과세자"));
+        auto *sales = control<QComboBox>(again, "Tariff1");
+        QCOMPARE(sales->itemText(sales->count() - 1), percent("0.5%"));  // up to the posted rate
     }
 
     void escapeCloses()
