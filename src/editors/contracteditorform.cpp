@@ -98,7 +98,7 @@ int inputWidth(const InputDef &in, int limit)
 {
     switch (in.kind) {
     case InputKind::Amount:
-        return 130;
+        return 150;  // fifteen digits with their separators
     case InputKind::Area:
         return 70;
     case InputKind::Date:

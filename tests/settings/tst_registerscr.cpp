@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -293,8 +295,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&again));
         QLineEdit *edit = again.edit(field);
         QCOMPARE(edit->text(), text);
-        if (field == QStringLiteral("Permnum"))
+        if (field == QStringLiteral("Permnum") || field == QStringLiteral("Brokeraddr"))
             QVERIFY(edit->fontMetrics().horizontalAdvance(text) < edit->contentsRect().width());
+        // The footer preview wraps a long home page or e-mail instead of cutting it at the edge.
+        auto *footer = again.findChild<QPlainTextEdit *>(QStringLiteral("FooterPreview"));
+        QVERIFY(footer);
+        QCOMPARE(footer->toPlainText(), again.footerPreview());
+        QCOMPARE(footer->horizontalScrollBar()->maximum(), 0);
     }
 };
 
