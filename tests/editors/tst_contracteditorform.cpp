@@ -47,7 +47,7 @@ class TestContractEditorForm : public QObject
     std::unique_ptr<ContractEditor> m_editor;
     std::unique_ptr<ContractEditorForm> m_form;
 
-    ContractEditorForm &open(const QString &id, bool numeric = true)
+    ContractEditorForm &open(const QString &id, bool numeric = true, const QHash<QString, QString> &office = {})
     {
         Shared().EditExisting = false;
         Shared().ChosenSingle = QStringLiteral("S");
@@ -58,6 +58,7 @@ class TestContractEditorForm : public QObject
         EditorSettings settings;
         settings.numeric = numeric;
         settings.msgdisp = false;
+        settings.office = office;
         m_editor = std::make_unique<ContractEditor>(*ContractKind(id), *m_row, settings);
         m_form = std::make_unique<ContractEditorForm>(*m_editor);
         m_form->showValues();
@@ -354,18 +355,10 @@ private slots:
     {
         ScriptedUi ui;
         ui.install();
-        Shared().EditExisting = false;
-        m_row = std::make_unique<TableRow>(*m_dm->TB_Contract);
-        m_row->append();
-        EditorSettings settings;
-        settings.office.insert(QStringLiteral("Permnum"), QStringLiteral("서울-강남-2026-00123"));
-        settings.office.insert(QStringLiteral("Brokerfirm"), QStringLiteral("래미안으뜸공인중개사사무소"));
-        settings.office.insert(QStringLiteral("Brokertel"), QStringLiteral("02-555-1234, 010-1234-5678"));
-        m_editor = std::make_unique<ContractEditor>(*ContractKind(QStringLiteral("TAptScr1")), *m_row, settings);
-        m_form = std::make_unique<ContractEditorForm>(*m_editor);
-        m_form->showValues();
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        open(QStringLiteral("TAptScr1"), true,
+             {{QStringLiteral("Permnum"), QStringLiteral("서울-강남-2026-00123")},
+              {QStringLiteral("Brokerfirm"), QStringLiteral("래미안으뜸공인중개사사무소")},
+              {QStringLiteral("Brokertel"), QStringLiteral("02-555-1234, 010-1234-5678")}});
         for (const char *control : {"PermNum", "DBEdit1", "DBEdit2"}) {
             auto *edit = qobject_cast<QLineEdit *>(input(control));
             QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) < edit->contentsRect().width(), control);
