@@ -13,6 +13,11 @@ LimitHint::LimitHint(QLineEdit *edit, const QString &text) : QObject(edit), m_ed
     edit->installEventFilter(this);
 }
 
+LimitHint::~LimitHint()
+{
+    delete m_label.data();
+}
+
 LimitHint *LimitHint::of(const QLineEdit *edit)
 {
     return edit ? edit->findChild<LimitHint *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;

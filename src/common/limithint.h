@@ -15,6 +15,8 @@ class LimitHint : public QObject
 public:
     // The note belongs to the edit; `text` says what the limit is.
     LimitHint(QLineEdit *edit, const QString &text);
+    // The note lives in the window, not in the edit: it goes with its edit.
+    ~LimitHint() override;
 
     QString text() const { return m_text; }
     bool isShown() const;

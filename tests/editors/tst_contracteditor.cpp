@@ -801,6 +801,22 @@ private slots:
         QCOMPARE(again->text(QStringLiteral("HireTerm")), QStringLiteral("32767"));
     }
 
+    // The broker block shows the office's particulars as they are now: a registration changed
+    // while the editor is open (from its right-click menu) shows once the menu has closed.
+    void officeParticularsFollowTheRegistration()
+    {
+        Session s = openNew();
+        QCOMPARE(s->text(QStringLiteral("PermNum")), QString());
+        QSignalSpy changed(s.editor.get(), &ContractEditor::valueChanged);
+        DataTable &info = *m_dm->TB_Info;
+        QVERIFY(info.edit());
+        QVERIFY(info.setValue(QStringLiteral("Permnum"), QStringLiteral("서울-강남-2026-00123")));
+        QVERIFY(info.post());
+        s->reloadOffice();
+        QCOMPARE(s->text(QStringLiteral("PermNum")), QStringLiteral("서울-강남-2026-00123"));
+        QVERIFY(changed.contains(QVariantList{QStringLiteral("PermNum")}));
+    }
+
     // After a new row was dropped, a save makes a new contract and never touches a stored one.
     void droppedNewRowNeverWritesAnotherContract()
     {
