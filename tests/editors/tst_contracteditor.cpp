@@ -213,7 +213,7 @@ private slots:
         // The balance was recomputed while leaving the amounts; keep what it shows.
         typedValues.insert(QStringLiteral("Surplus"), s->value(QStringLiteral("Surplus")));
         s->saveClicked();
-        QVERIFY2(!ui.sawText(QStringLiteral("저장실패 !!!")), qPrintable(ui.texts().join('|')));
+        QVERIFY2(!ui.texts().join(QLatin1Char('|')).contains(QStringLiteral("저장실패")), qPrintable(ui.texts().join('|')));
         const int recno = s.row->value(QStringLiteral("Recno")).toInt();
         QCOMPARE(recno, 1);
         QCOMPARE(s.row->state(), EditorRow::Edit);
@@ -792,7 +792,7 @@ private slots:
         s->typed(QStringLiteral("BuySell"), largest);
         s->typed(QStringLiteral("HireTerm"), QStringLiteral("32767"));
         s->saveClicked();
-        QVERIFY(!ui.sawText(QStringLiteral("저장실패 !!!")));
+        QVERIFY2(!ui.texts().join(QLatin1Char('|')).contains(QStringLiteral("저장실패")), qPrintable(ui.texts().join(QLatin1Char('|'))));
         QCOMPARE(storedValue(1, QStringLiteral("Buysell")).toDouble(), largest);
         QCOMPARE(storedValue(1, QStringLiteral("Hireterm")).toInt(), 32767);
         contracts().cancel();

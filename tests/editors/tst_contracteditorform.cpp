@@ -303,7 +303,7 @@ private slots:
         QTest::keyClick(edit, Qt::Key_Tab);
         QVERIFY(!hint->isShown());
         m_form->button(QStringLiteral("SaveBtn"))->click();
-        QVERIFY(!ui.sawText(QStringLiteral("저장실패 !!!")));
+        QVERIFY2(!ui.texts().join(QLatin1Char('|')).contains(QStringLiteral("저장실패")), qPrintable(ui.texts().join(QLatin1Char('|'))));
         const QString field = m_editor->description().input(control)->field;
         QCOMPARE(m_row->value(field).toDouble(), StripCommas(shown).toDouble());
     }
