@@ -114,6 +114,8 @@ bool LimitHint::eventFilter(QObject *watched, QEvent *event)
 
 QString TextLimitNote(int maxBytes)
 {
+    if (maxBytes < 2)
+        return QStringLiteral("더 이상 입력할 수 없습니다 (최대 영문·숫자 %1자)").arg(maxBytes);
     return QStringLiteral("더 이상 입력할 수 없습니다 (최대 영문·숫자 %1자, 한글 %2자)").arg(maxBytes).arg(maxBytes / 2);
 }
 
