@@ -10,6 +10,7 @@
 #include "common/inistore.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
+#include "editors/contracteditorform.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
@@ -89,6 +91,8 @@ TTopMenu::TTopMenu(QWidget *parent) : QMainWindow(parent)
 
     m_mainPopup = buildPopup(MainPopupEntries());
     m_editorPopup = buildPopup(EditorPopupEntries());
+    // The contract editors show it on a right click (they know nothing of this window).
+    SetEditorPopupMenu([popup = QPointer<QMenu>(m_editorPopup)] { return popup.data(); });
 
     const auto &handlers = CommandHandlers();
     for (const QString &handler : m_actions.uniqueKeys())

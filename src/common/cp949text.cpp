@@ -1,5 +1,7 @@
 #include "common/cp949text.h"
 
+#include "common/limithint.h"
+
 #include <QLineEdit>
 
 int Cp949Length(QStringView text)
@@ -33,12 +35,20 @@ QValidator::State Cp949LengthValidator::validate(QString &input, int &) const
     // modified state: a text the person has not edited is the program's, and it stands.
     if (m_edit && !m_edit->isModified())
         return Acceptable;
-    return bytes <= m_allowedBytes ? Acceptable : Invalid;
+    if (bytes <= m_allowedBytes)
+        return Acceptable;
+    // Only the person's typing comes here (see above); it is refused with a note at the edit.
+    if (LimitHint *hint = LimitHint::of(m_edit))
+        hint->refused();
+    return Invalid;
 }
 
 Cp949LengthValidator *LimitCp949Length(QLineEdit *edit, int maxBytes)
 {
     auto *validator = new Cp949LengthValidator(maxBytes, edit);
     edit->setValidator(validator);
+    auto *hint = new LimitHint(edit, TextLimitNote(maxBytes));
+    QObject::connect(edit, &QLineEdit::textEdited, hint,
+                     [hint, maxBytes](const QString &text) { hint->setAtLimit(Cp949Length(text) >= maxBytes); });
     return validator;
 }

@@ -12,7 +12,8 @@ int Cp949Length(QStringView text);
 
 // Limits typing in a line edit to a field width in CP949 bytes. Text the program sets with
 // setText() is never cut: when it is longer, editing may shorten it or keep its length but not
-// lengthen it. A paste that would pass the width is refused whole.
+// lengthen it. A paste that would pass the width is refused whole. The edit's LimitHint (when it
+// has one) shows while the person's text fills the width and when typing was refused.
 class Cp949LengthValidator : public QValidator
 {
     Q_OBJECT
@@ -32,5 +33,6 @@ private:
     QPointer<QLineEdit> m_edit;
 };
 
-// Puts a Cp949LengthValidator on the edit and keeps it told of the edit's text.
+// Puts a Cp949LengthValidator on the edit, keeps it told of the edit's text, and gives the edit
+// a LimitHint saying how much it holds.
 Cp949LengthValidator *LimitCp949Length(QLineEdit *edit, int maxBytes);

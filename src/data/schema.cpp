@@ -164,10 +164,13 @@ const char *const MidiateFields =
     "A30, F156 A30, F157 A30, F158 A30 "
     ;
 
-// The settings row. Widths are those its editors limit typing to.
+// The settings row. Widths are those its editors limit typing to. The office's own particulars
+// are wider than the office's old tables had them, so that today's registration numbers
+// ("서울-강남-2026-00123"), road-name addresses, office names, telephones, home pages and mail
+// addresses fit whole; a width is a declaration only (the column is TEXT), so stored rows keep.
 const char *const infoFields =
-    "Brokername A18, Permnum A17, Brokerfirm A28, Brokertel A17, Brokeraddr A70, Url A60, "
-    "Email A60, Title A60, Logo L, LogoText A10, password A10, version A10, moneydisp A1, won A1, "
+    "Brokername A18, Permnum A40, Brokerfirm A60, Brokertel A40, Brokeraddr A120, Url A100, "
+    "Email A80, Title A60, Logo L, LogoText A10, password A10, version A10, moneydisp A1, won A1, "
     "nconf L, arrival I, autobackup L, BkDate T, BkTime T, ffont A40, fcolor A20, bkfont A40, "
     "bkcolor A20, pcolor L, fontsize I, space I, contframe L, memoload L, msgdisp L, spctocon L, "
     "sheetpop L, autoprint L, contnum I, receiptnum I, confirmnum I, Check I, left I, right I, "

@@ -39,10 +39,15 @@ QString SaveFailedBecause(const QString &reason)
     return reason.isEmpty() ? SaveFailed : SaveFailed + QStringLiteral("\n\n") + reason;
 }
 
-bool countsAsTyping(InputKind kind)
+// Inputs the save writes: any change the person makes to one of them is a modification.
+bool isSaved(InputKind kind)
 {
-    return kind == InputKind::Text || kind == InputKind::AreaText || kind == InputKind::Whole
-           || kind == InputKind::Memo;
+    return kind != InputKind::Words && kind != InputKind::Office;
+}
+
+bool isArea(InputKind kind)
+{
+    return kind == InputKind::Area || kind == InputKind::AreaText;
 }
 
 bool isNumber(InputKind kind)
@@ -183,6 +188,18 @@ QString ContractEditor::unitLabel(const QString &wording) const
     return AmountUnitPrefix(m_settings.won) + wording;
 }
 
+NumberLimit ContractEditor::numberLimit(const QString &control) const
+{
+    const InputDef *in = m_desc.input(control);
+    const TableDef *table = Schema::table(m_desc.table);
+    const FieldDef *field = in && table ? table->field(in->field) : nullptr;
+    NumberLimit limit = NumberLimitFor(field ? field->kind : FieldKind::Number, in && in->kind == InputKind::Area ? 2 : 0);
+    // Areas are never below zero.
+    if (in && in->kind == InputKind::Area)
+        limit.least = 0;
+    return limit;
+}
+
 int ContractEditor::typingLimit(const QString &control) const
 {
     const InputDef *in = m_desc.input(control);
@@ -206,6 +223,9 @@ void ContractEditor::typed(const QString &control, const QVariant &v)
     const InputDef *in = m_desc.input(control);
     if (!in)
         return;
+    if (!isSaved(in->kind))
+        return;
+    m_modified.insert(control);
     switch (in->kind) {
     case InputKind::Date:
         m_dateTexts.insert(control, v.toString());
@@ -213,15 +233,12 @@ void ContractEditor::typed(const QString &control, const QVariant &v)
     case InputKind::PanelMemo:
         setRowValue(in->field, v.toString());
         return;
-    case InputKind::Office:
-    case InputKind::Words:
-        return;
     default:
         break;
     }
+    if (isArea(in->kind) && !m_areaEdits.contains(control))
+        m_areaEdits.insert(control, m_values.value(control));
     m_values.insert(control, isNumber(in->kind) ? QVariant(v.toDouble()) : QVariant(v.toString()));
-    if (countsAsTyping(in->kind))
-        m_modified.insert(control);
     if (in->kind == InputKind::Id && m_idJumpsOn && m_desc.idJumps.contains(control)
         && v.toString().trimmed().size() == 14)
         emit focusRequested(m_desc.idJumps.value(control));
@@ -275,8 +292,13 @@ bool ContractEditor::leaving(const QString &control)
             if (rule.base == control || rule.subtracted.contains(control))
                 computeBalance(rule);
     }
-    if (in->kind == InputKind::Area || in->kind == InputKind::AreaText)
-        convertArea(control);
+    // Passing through an area without changing it converts nothing: a figure the person typed
+    // into its partner stays exactly as typed.
+    if (isArea(in->kind) && m_areaEdits.contains(control)) {
+        const QVariant before = m_areaEdits.take(control);
+        if (value(control) != before)
+            convertArea(control);
+    }
     if (control == m_desc.memoControl && !m_editExisting)
         writeTemplate();
     return true;
@@ -482,6 +504,7 @@ void ContractEditor::cancelPending()
     if (wasNew)
         m_row.append();
     m_dateTexts.clear();
+    m_areaEdits.clear();
     emit allValuesChanged();
 }
 
@@ -502,7 +525,7 @@ bool ContractEditor::confirmSaveChanges()
         cancelPending();
         return true;
     case Ui::Cancel:
-        cancelPending();
+        // The person goes on editing: nothing typed is dropped, the dates and memo included.
         return false;
     }
     return false;
@@ -529,6 +552,14 @@ bool ContractEditor::buttonEnabled(const QString &control) const
     if (control == QStringLiteral("CreRealConfirm") || control == QStringLiteral("Confirm"))
         return m_documentsEnabled && forms.canOpen(ChecklistForm);
     return true;
+}
+
+void ContractEditor::reloadOffice()
+{
+    m_settings.office = EditorSettings::current().office;
+    for (const InputDef &in : m_desc.inputs)
+        if (in.kind == InputKind::Office)
+            emit valueChanged(in.control);
 }
 
 void ContractEditor::printClicked()
@@ -588,6 +619,7 @@ void ContractEditor::pasteClicked()
 
 void ContractEditor::openMemoPanel()
 {
+    m_memoAtOpen = value(QStringLiteral("Memo")).toString();
     m_memoPanelOpen = true;
     emit memoPanelChanged(true);
     emit focusRequested(QStringLiteral("Memo"));
@@ -603,15 +635,25 @@ void ContractEditor::memoOk()
         m_row.setValue(QStringLiteral("ContName"), m_desc.contName);
     }
     QString error;
-    if (!m_row.post(&error))
+    if (!m_row.post(&error)) {
         ui().error(SaveFailedBecause(error));
+        return;
+    }
+    // The memo and the dates taken into the row are stored now; the plain inputs are not.
+    m_memoAtOpen = value(QStringLiteral("Memo")).toString();
+    for (const InputDef &in : m_desc.inputs)
+        if (in.kind == InputKind::PanelMemo || (in.kind == InputKind::Date && !m_dateTexts.contains(in.control)))
+            m_modified.remove(in.control);
 }
 
 void ContractEditor::memoCancel()
 {
     m_memoPanelOpen = false;
     emit memoPanelChanged(false);
-    cancelPending();
+    // Only the memo goes back to what it held when the panel opened: what was typed into the
+    // contract meanwhile (its dates too) stays.
+    if (value(QStringLiteral("Memo")).toString() != m_memoAtOpen)
+        put(QStringLiteral("Memo"), m_memoAtOpen);
 }
 
 void ContractEditor::escapePressed()

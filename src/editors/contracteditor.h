@@ -5,6 +5,7 @@
 // tests; the form (ContractEditorForm) forwards the person's actions here and shows the values.
 #pragma once
 #include "editors/editordescription.h"
+#include "editors/editorrules.h"
 #include "editors/editorsettings.h"
 
 #include <QHash>
@@ -49,10 +50,12 @@ public:
     // Typing limit of a text input in CP949 bytes: the form's own limit and the field width,
     // whichever is smaller (0: none).
     int typingLimit(const QString &control) const;
+    // What a number input (amount, area, term) may take: what its stored field keeps exactly.
+    NumberLimit numberLimit(const QString &control) const;
     // The label wording after an amount, with the amount-unit prefix.
     QString unitLabel(const QString &wording) const;
 
-    // The person typed: texts count as modifications, numbers, IDs and dates do not.
+    // The person typed: every input the save writes counts as a modification.
     void typed(const QString &control, const QVariant &value);
     // The editor itself puts a value (never a modification).
     void put(const QString &control, const QVariant &value);
@@ -89,6 +92,8 @@ public:
     // Whether a document button (PrintBtn, ReceiptBtn, the confirmation button) may be used:
     // the row is stored and the form that serves it is registered.
     bool buttonEnabled(const QString &control) const;
+    // Reads the office's particulars again (after the registration was changed meanwhile).
+    void reloadOffice();
 
 signals:
     void valueChanged(const QString &control);
@@ -126,4 +131,8 @@ private:
     QHash<QString, QVariant> m_values;     // plain inputs
     QHash<QString, QString> m_dateTexts;   // date inputs typed but not yet taken into the row
     QSet<QString> m_modified;
+    // Area inputs the person changed since they last left them, with the value they had before:
+    // only such a change converts into the partner.
+    QHash<QString, QVariant> m_areaEdits;
+    QString m_memoAtOpen;  // the memo panel's text when it was opened or last stored
 };

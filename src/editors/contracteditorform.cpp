@@ -3,6 +3,7 @@
 #include "common/colornames.h"
 #include "common/cp949text.h"
 #include "common/koreanfonts.h"
+#include "common/limithint.h"
 #include "common/numbertext.h"
 #include "editors/contracteditor.h"
 
@@ -19,7 +20,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -62,6 +62,29 @@ protected:
     }
 };
 
+// A number input takes only what its stored field keeps exactly; a number typed past that is
+// refused at the key, with the note at the input saying the largest one.
+class NumberValidator : public QValidator
+{
+public:
+    NumberValidator(const NumberLimit &limit, QLineEdit *edit) : QValidator(edit), m_limit(limit), m_edit(edit) {}
+
+    State validate(QString &input, int &) const override
+    {
+        const State state = CheckNumberText(input, m_limit);
+        static const QString numberChars = QStringLiteral("0123456789,.-");
+        const bool numberLike = std::all_of(input.cbegin(), input.cend(), [](QChar c) { return numberChars.contains(c); });
+        if (state == Invalid && numberLike && m_edit && m_edit->hasFocus())
+            if (LimitHint *hint = LimitHint::of(m_edit))
+                hint->refused();
+        return state;
+    }
+
+private:
+    NumberLimit m_limit;
+    QPointer<QLineEdit> m_edit;
+};
+
 // Writes a title downwards, one character a line ("매도인" as 매 / 도 / 인).
 QString downward(const QString &title)
 {
@@ -75,7 +98,7 @@ int inputWidth(const InputDef &in, int limit)
 {
     switch (in.kind) {
     case InputKind::Amount:
-        return 130;
+        return 150;  // fifteen digits with their separators
     case InputKind::Area:
         return 70;
     case InputKind::Date:
@@ -83,7 +106,7 @@ int inputWidth(const InputDef &in, int limit)
     case InputKind::Id:
         return 118;
     case InputKind::Whole:
-        return 40;
+        return 48;
     case InputKind::AreaText:
         return 110;
     default:
@@ -400,7 +423,9 @@ QWidget *ContractEditorForm::makeInput(const QString &control, QWidget *parent)
     if (in->kind == InputKind::Memo || in->kind == InputKind::PanelMemo) {
         auto *memo = new QPlainTextEdit(parent);
         memo->setTabChangesFocus(true);
-        memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+        // Long lines wrap at the box's edge, between words or, in a run without blanks, anywhere.
+        memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         if (in->kind == InputKind::Memo) {
             const int lineHeight = memo->fontMetrics().lineSpacing();
@@ -418,19 +443,16 @@ QWidget *ContractEditorForm::makeInput(const QString &control, QWidget *parent)
                 LimitCp949Length(edit, limit);
             break;
         case InputKind::Whole:
-            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,5}")), edit));
-            break;
         case InputKind::Amount:
-            edit->setAlignment(Qt::AlignRight);
-            // At least fifteen digits, with or without their separators.
-            edit->setValidator(
-                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9,]{0,22}")), edit));
+        case InputKind::Area: {
+            if (in->kind != InputKind::Whole)
+                edit->setAlignment(Qt::AlignRight);
+            const NumberLimit numberLimit = m_editor.numberLimit(control);
+            edit->setValidator(new NumberValidator(numberLimit, edit));
+            auto *hint = new LimitHint(edit, NumberLimitNote(LargestNumberText(numberLimit)));
+            connect(edit, &QLineEdit::textEdited, hint, &LimitHint::hide);
             break;
-        case InputKind::Area:
-            edit->setAlignment(Qt::AlignRight);
-            edit->setValidator(new QRegularExpressionValidator(
-                QRegularExpression(QStringLiteral("[0-9,]{0,15}(\\.[0-9]{0,2})?")), edit));
-            break;
+        }
         case InputKind::Id:
             edit->setInputMask(IdMask);
             break;
@@ -636,6 +658,11 @@ void ContractEditorForm::refresh(const QString &control)
             edit->clear();
         else if (edit->displayText() != text)
             edit->setText(text);
+        // The office's particulars are shown whole, however long the office has registered them.
+        if (in && in->kind == InputKind::Office) {
+            edit->setMinimumWidth(std::max(60, edit->fontMetrics().horizontalAdvance(text) + 14));
+            edit->setCursorPosition(0);
+        }
     }
     m_refreshing = false;
 }
@@ -857,7 +884,11 @@ void ContractEditorForm::closeEvent(QCloseEvent *event)
 
 void ContractEditorForm::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (popupProvider())
-        if (QMenu *menu = popupProvider()())
-            menu->exec(event->globalPos());
+    QMenu *menu = popupProvider() ? popupProvider()() : nullptr;
+    if (!menu)
+        return;
+    menu->exec(event->globalPos());
+    // The menu may have changed the office's particulars ("등록정보"): the broker block shows
+    // them as they are now.
+    m_editor.reloadOffice();
 }

@@ -235,7 +235,8 @@ EditorDescription build(const KindTraits &k)
        << kindInput(QStringLiteral("DBEdit3"), QStringLiteral("Brokername"), InputKind::Office, false);
     if (k.joint) {
         in << textInput(QStringLiteral("brokeraddr2"), QStringLiteral("Brokeraddr2"), 70, true)
-           << textInput(QStringLiteral("permnum2"), QStringLiteral("Permnum2"), 17, false)
+           // The field's own width: a registration number of today ("서울-강남-2026-00123") fits.
+           << textInput(QStringLiteral("permnum2"), QStringLiteral("Permnum2"), 0, false)
            << textInput(QStringLiteral("brokerfirm2"), QStringLiteral("Brokerfirm2"), k.brokerFirm2Max, true)
            << textInput(QStringLiteral("brokertel2"), QStringLiteral("Brokertel2"), 17, false)
            << textInput(QStringLiteral("brokername2"), QStringLiteral("Brokername2"), k.brokerName2Max, true);

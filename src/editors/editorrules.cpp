@@ -52,3 +52,62 @@ MemoEnter MemoEnterRule(int line, int lineCount, int maxLines)
         return MemoEnter::UseArrowKeys;
     return MemoEnter::NewLine;
 }
+
+NumberLimit NumberLimitFor(FieldKind kind, int decimals)
+{
+    switch (kind) {
+    case FieldKind::Short:
+        return {-32768, 32767, 0};
+    case FieldKind::Long:
+        return {-2147483647, 2147483647, 0};
+    default: {
+        // A floating field keeps every number of 15 digits exactly (whole amounts up to 2^53,
+        // which the figures and words of the program show to 15 digits): no more are taken.
+        qint64 largest = 1;
+        for (int i = 0; i < 15 - decimals; ++i)
+            largest *= 10;
+        return {-(largest - 1), largest - 1, decimals};
+    }
+    }
+}
+
+QValidator::State CheckNumberText(const QString &text, const NumberLimit &limit)
+{
+    QString plain = StripCommas(text);
+    const bool negative = plain.startsWith(QLatin1Char('-'));
+    if (negative) {
+        if (limit.least >= 0)
+            return QValidator::Invalid;
+        plain.remove(0, 1);
+    }
+    const qsizetype point = plain.indexOf(QLatin1Char('.'));
+    const QString whole = point < 0 ? plain : plain.left(point);
+    const QString fraction = point < 0 ? QString() : plain.mid(point + 1);
+    if (point >= 0 && limit.decimals == 0)
+        return QValidator::Invalid;
+    if (fraction.size() > limit.decimals)
+        return QValidator::Invalid;
+    for (const QString &part : {whole, fraction})
+        for (const QChar c : part)
+            if (!c.isDigit() || c.unicode() > '9')
+                return QValidator::Invalid;
+    if (whole.isEmpty() && fraction.isEmpty())
+        return negative ? QValidator::Intermediate : QValidator::Acceptable;
+    QString digits = whole;
+    while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    if (digits.size() > 18)
+        return QValidator::Invalid;
+    const qint64 value = digits.isEmpty() ? 0 : digits.toLongLong();
+    if (negative ? -value < limit.least : value > limit.largest)
+        return QValidator::Invalid;
+    return QValidator::Acceptable;
+}
+
+QString LargestNumberText(const NumberLimit &limit)
+{
+    QString text = FormatNumber(double(limit.largest), QStringLiteral("#,##0"));
+    if (limit.decimals > 0)
+        text += QLatin1Char('.') + QString(limit.decimals, QLatin1Char('9'));
+    return text;
+}

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -42,8 +43,9 @@ TRegisterScr::TRegisterScr(QWidget *parent) : QDialog(parent)
         const int width = InfoFieldWidth(field.field);
         if (width > 0)
             LimitCp949Length(edit, width);
-        // Wide enough for a full field: about one Hangul syllable per two bytes.
-        edit->setMinimumWidth(std::clamp(width, 10, 50) * fontMetrics().horizontalAdvance(QChar(u'가')) / 2 + 12);
+        // Wide enough for today's particulars whole (a road-name address of some 40 syllables):
+        // about one Hangul syllable per two bytes, up to 80 bytes; a longer text scrolls.
+        edit->setMinimumWidth(std::clamp(width, 10, 80) * fontMetrics().horizontalAdvance(QChar(u'가')) / 2 + 12);
         route->add(edit);
         m_edits.insert(field.field, edit);
         if (field.field == QLatin1String("LogoText")) {
@@ -56,10 +58,15 @@ TRegisterScr::TRegisterScr(QWidget *parent) : QDialog(parent)
         }
     }
 
-    m_footer = new QLineEdit;
+    // The whole footer line, wrapped (between words, or anywhere in a long address) when it is
+    // longer than the dialog is wide.
+    m_footer = new QPlainTextEdit;
     m_footer->setObjectName(QStringLiteral("FooterPreview"));
     m_footer->setReadOnly(true);
     m_footer->setFocusPolicy(Qt::NoFocus);
+    m_footer->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_footer->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_footer->setFixedHeight(m_footer->fontMetrics().lineSpacing() * 3 + 12);
     forms[1]->addRow(new QLabel(QStringLiteral("계약서하단에 다음과 같이 출력이 됩니다.(광고문구 출력 가능)")));
     forms[1]->addRow(m_footer);
     for (const char *field : {"Title", "Url", "Email"})
@@ -124,7 +131,7 @@ TRegisterScr::TRegisterScr(QWidget *parent) : QDialog(parent)
     updateFooter();
 }
 
-QString TRegisterScr::footerPreview() const { return m_footer->text(); }
+QString TRegisterScr::footerPreview() const { return m_footer->toPlainText(); }
 
 QVariantMap TRegisterScr::texts() const
 {
@@ -161,8 +168,7 @@ void TRegisterScr::updateLogoEnabled()
 
 void TRegisterScr::updateFooter()
 {
-    m_footer->setText(OfficeRegistration::footer(texts()));
-    m_footer->setCursorPosition(0);
+    m_footer->setPlainText(OfficeRegistration::footer(texts()));
 }
 
 void TRegisterScr::DefaultBtnClick() { showLogo(OfficeRegistration::withDefaultLogo(logo())); }

@@ -10,6 +10,7 @@ class FontNameBox;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -40,7 +41,7 @@ private:
     OfficeRegistration m_registration;
     QTabWidget *m_pages;
     QHash<QString, QLineEdit *> m_edits;
-    QLineEdit *m_footer;
+    QPlainTextEdit *m_footer;
     QCheckBox *m_logo;
     QRadioButton *m_strong;
     QRadioButton *m_pale;

@@ -7,12 +7,19 @@
 #include "common/paths.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
+#include "data/datamodule.h"
+#include "editors/contracteditor.h"
+#include "editors/contracteditorform.h"
+#include "editors/contractkinds.h"
+#include "editors/tablerow.h"
 #include "settings/loadconfig.h"
 #include "support/tempfolders.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QTimer>
@@ -129,6 +136,41 @@ private slots:
         TTopMenu window;
         window.close();
         QCOMPARE(office.steps, steps);
+    }
+
+    // A right click on a contract editor opens this window's menu of the editors.
+    void editorsOpenTheEditorsMenu()
+    {
+        Office office;
+        TTopMenu window;
+        Shared().EditExisting = false;
+        Shared().ChosenSingle = QStringLiteral("S");
+        Shared().ChosenOfferKind = QStringLiteral("아파트");
+        Shared().ChosenContKind = QStringLiteral("매매");
+        TableRow row(*TDM::instance()->TB_Contract);
+        QVERIFY(row.append());
+        ContractEditor editor(*ContractKind(QStringLiteral("TAptScr1")), row, EditorSettings::current());
+        ContractEditorForm form(editor);
+        form.showValues();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QWidget *shown = nullptr;
+        QStringList texts;
+        QTimer::singleShot(50, [&] {
+            shown = QApplication::activePopupWidget();
+            if (auto *menu = qobject_cast<QMenu *>(shown)) {
+                for (QAction *action : menu->actions())
+                    texts << action->text();
+                menu->close();
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), form.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&form, &event);
+        QCOMPARE(shown, window.editorPopupMenu());
+        QCOMPARE(texts, (QStringList{"등록정보(&1)", "", "비밀번호설정(&2)", "용지여백설정(3)", "", "홈페이지접속(&4)",
+                                     "편지보내기(&5)", "", "Davivedo란...(&6)"}));
+        if (row.state() == EditorRow::Insert)
+            row.cancel();
     }
 
     void officePanelFollowsInfo()

@@ -4,6 +4,7 @@
 #include "common/cp949text.h"
 #include "common/formregistry.h"
 #include "common/inistore.h"
+#include "common/numbermask.h"
 #include "common/paths.h"
 #include "common/sharedstate.h"
 #include "common/textfile.h"
@@ -212,7 +213,7 @@ private slots:
         // The balance was recomputed while leaving the amounts; keep what it shows.
         typedValues.insert(QStringLiteral("Surplus"), s->value(QStringLiteral("Surplus")));
         s->saveClicked();
-        QVERIFY2(!ui.sawText(QStringLiteral("저장실패 !!!")), qPrintable(ui.texts().join('|')));
+        QVERIFY2(!ui.texts().join(QLatin1Char('|')).contains(QStringLiteral("저장실패")), qPrintable(ui.texts().join('|')));
         const int recno = s.row->value(QStringLiteral("Recno")).toInt();
         QCOMPARE(recno, 1);
         QCOMPARE(s.row->state(), EditorRow::Edit);
@@ -292,8 +293,8 @@ private slots:
         }
         QCOMPARE(s->value(QStringLiteral("Surplus")).toDouble(), balance);
         QCOMPARE(ui.sawText(Mismatch), mismatch);
-        // Amounts are no modification for the question.
-        QVERIFY(!s->anyModified());
+        // Typed amounts are changes the unsaved-changes question knows of.
+        QVERIFY(s->anyModified());
         // A negative balance is kept and can be saved.
         s->saveClicked();
         QCOMPARE(storedValue(1, QStringLiteral("Surplus")).toDouble(), balance);
@@ -369,19 +370,76 @@ private slots:
         s->typed(control, typed);
         s->leaving(control);
         QCOMPARE(s->value(partner).toDouble(), partnerAfter);
-        QVERIFY(!s->anyModified());
+        // A typed area is a change the unsaved-changes question knows of.
+        QVERIFY(s->anyModified());
     }
 
+    // With P2M on, passing through the pyeong input without changing it leaves the square metres
+    // exactly as typed, in the editor and in the stored row; changing the pyeong converts.
+    void passingThroughPyeongWithP2M_data()
+    {
+        QTest::addColumn<double>("area");
+        QTest::addColumn<double>("pyeong");       // converted from the area
+        QTest::addColumn<double>("typedPyeong");  // then typed into the pyeong input
+        QTest::addColumn<double>("areaAfter");    // converted back from it
+        QTest::newRow("84.97") << 84.97 << 25.7 << 30.0 << 99.17;
+        QTest::newRow("50") << 50.0 << 15.13 << 15.0 << 49.59;
+        QTest::newRow("45") << 45.0 << 13.61 << 13.0 << 42.98;
+    }
     void passingThroughPyeongWithP2M()
     {
+        QFETCH(double, area);
+        QFETCH(double, pyeong);
+        QFETCH(double, typedPyeong);
+        QFETCH(double, areaAfter);
         m_settings.p2m = true;
+        ScriptedUi ui;
+        ui.install();
         Session s = openNew();
-        s->typed(QStringLiteral("LandArea"), 84.97);
+        s->entered(QStringLiteral("LandArea"));
+        s->typed(QStringLiteral("LandArea"), area);
         s->leaving(QStringLiteral("LandArea"));
-        s->entered(QStringLiteral("LandPy"));
+        QCOMPARE(s->value(QStringLiteral("LandPy")).toDouble(), pyeong);
+        // Through the pyeong and back, twice, without a change.
+        for (int pass = 0; pass < 2; ++pass) {
+            s->entered(QStringLiteral("LandPy"));
+            s->leaving(QStringLiteral("LandPy"));
+            s->entered(QStringLiteral("LandArea"));
+            s->leaving(QStringLiteral("LandArea"));
+        }
+        QCOMPARE(s->value(QStringLiteral("LandArea")).toDouble(), area);
+        QCOMPARE(s->text(QStringLiteral("LandArea")), FormatNumber(area, QStringLiteral("#,##0.##")));
+        s->saveClicked();
+        QCOMPARE(storedValue(1, QStringLiteral("Landarea")).toDouble(), area);
+        QCOMPARE(storedValue(1, QStringLiteral("Landpy")).toDouble(), pyeong);
+        // Typing the same figure again is no change either.
+        s->typed(QStringLiteral("LandPy"), pyeong);
         s->leaving(QStringLiteral("LandPy"));
-        // From the rounded 25.7 pyeong.
-        QCOMPARE(s->value(QStringLiteral("LandArea")).toDouble(), 84.96);
+        QCOMPARE(s->value(QStringLiteral("LandArea")).toDouble(), area);
+        // A pyeong the person changed converts into the square metres.
+        s->entered(QStringLiteral("LandPy"));
+        s->typed(QStringLiteral("LandPy"), typedPyeong);
+        s->leaving(QStringLiteral("LandPy"));
+        QCOMPARE(s->value(QStringLiteral("LandArea")).toDouble(), areaAfter);
+        s->saveClicked();
+        QCOMPARE(storedValue(1, QStringLiteral("Landarea")).toDouble(), areaAfter);
+        QCOMPARE(storedValue(1, QStringLiteral("Landpy")).toDouble(), typedPyeong);
+    }
+
+    // The same in text mode: the text pair converts only from the input the person changed.
+    void passingThroughTextPyeongWithP2M()
+    {
+        m_settings.numeric = false;
+        m_settings.p2m = true;
+        Session s = openNew(QStringLiteral("TContScr1"));
+        for (const auto &[area, py] : {std::pair{"LandAreaX", "LandPyX"}, std::pair{"BuildAreaX", "BuildPyX"}}) {
+            s->typed(QString::fromLatin1(area), QStringLiteral("84.97"));
+            s->leaving(QString::fromLatin1(area));
+            QCOMPARE(s->text(QString::fromLatin1(py)), QStringLiteral("25.7"));
+            s->entered(QString::fromLatin1(py));
+            s->leaving(QString::fromLatin1(py));
+            QCOMPARE(s->text(QString::fromLatin1(area)), QStringLiteral("84.97"));
+        }
     }
 
     void textAreas_data()
@@ -524,7 +582,8 @@ private slots:
         QCOMPARE(focus.at(0).at(0).toString(), QStringLiteral("saletel"));
         s->typed(QStringLiteral("purchid"), QStringLiteral("123456-1234567"));
         QCOMPARE(focus.at(1).at(0).toString(), QStringLiteral("purchtel"));
-        QVERIFY(!s->anyModified());
+        // A typed resident number is a change the unsaved-changes question knows of.
+        QVERIFY(s->anyModified());
     }
 
     // The unsaved-changes question by row (new / stored), answer and what was changed.
@@ -542,7 +601,9 @@ private slots:
             QTest::addRow("%s text yes", prefix) << storedRow << "text" << "yes" << true << true << "바뀜";
             QTest::addRow("%s text no", prefix) << storedRow << "text" << "no" << true << true << before;
             QTest::addRow("%s text cancel", prefix) << storedRow << "text" << "cancel" << true << false << before;
-            QTest::addRow("%s amount only", prefix) << storedRow << "amount" << "yes" << false << true << before;
+            // "Yes" stores the new contract with its amount and no name, or the stored one unchanged.
+            QTest::addRow("%s amount only", prefix) << storedRow << "amount" << "yes" << true << true
+                                                    << (storedRow ? before : QString());
         }
     }
     void unsavedQuestion()
@@ -580,6 +641,182 @@ private slots:
         }
     }
 
+    // Every input the save writes counts: changing only it and pressing "종료" asks the question;
+    // "Yes" stores the change, "No" leaves the stored contract as it was.
+    void everySavedInputAsksBeforeClosing_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QVariant>("typed");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("storedAfterYes");
+        QTest::addColumn<QString>("answer");
+        const QString sale = QStringLiteral("TAptScr1");
+        for (const char *answer : {"yes", "no"}) {
+            const auto row = [&](const char *kind) -> QTestData & { return QTest::addRow("%s %s", kind, answer); };
+            row("amount") << sale << "BuySell" << QVariant(160000.0) << "Buysell" << QVariant(160000.0) << answer;
+            row("area") << sale << "LandArea" << QVariant(84.97) << "Landarea" << QVariant(84.97) << answer;
+            row("ID number") << sale << "Saleid" << QVariant(QStringLiteral("800101-1234567")) << "Saleid"
+                             << QVariant(QStringLiteral("800101-1234567")) << answer;
+            row("date") << sale << "SurpDate" << QVariant(QStringLiteral("2026/12/24")) << "Surpdate"
+                        << QVariant(QDate(2026, 12, 24)) << answer;
+            row("text") << sale << "salename" << QVariant(QStringLiteral("바뀜")) << "Salename"
+                        << QVariant(QStringLiteral("바뀜")) << answer;
+            row("term") << QStringLiteral("TAptScr2") << "HireTerm" << QVariant(QStringLiteral("24")) << "Hireterm"
+                        << QVariant(24) << answer;
+            row("memo panel") << sale << "Memo" << QVariant(QStringLiteral("열쇠 보관")) << "Memo2"
+                              << QVariant(QStringLiteral("열쇠 보관")) << answer;
+        }
+    }
+    void everySavedInputAsksBeforeClosing()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, control);
+        QFETCH(QVariant, typed);
+        QFETCH(QString, field);
+        QFETCH(QVariant, storedAfterYes);
+        QFETCH(QString, answer);
+        {
+            ScriptedUi setup;
+            setup.install();
+            Session s = openNew(id);
+            s->typed(QStringLiteral("BuySell"), 150000.0);
+            s->saveClicked();
+            contracts().cancel();
+        }
+        const QVariant before = storedValue(1, field);
+        ScriptedUi ui({answer});
+        ui.install();
+        Session s = openStored(1);
+        QVERIFY(!s->anyModified());
+        QSignalSpy closing(s.editor.get(), &ContractEditor::closeRequested);
+        s->typed(control, typed);
+        QVERIFY(s->anyModified());
+        s->exitClicked();
+        QCOMPARE(ui.shown, QStringList{QStringLiteral("yesnocancel|확인하세요|") + SaveQuestion});
+        QCOMPARE(closing.count(), 1);
+        QCOMPARE(storedValue(1, field), answer == QStringLiteral("yes") ? storedAfterYes : before);
+        if (control != QStringLiteral("BuySell"))
+            QCOMPARE(storedValue(1, QStringLiteral("Buysell")).toDouble(), 150000.0);
+    }
+
+    // "Cancel" keeps the editor open with everything typed, the dates included, for a later save.
+    void cancelKeepsEveryTypedValue()
+    {
+        ScriptedUi ui({QStringLiteral("cancel")});
+        ui.install();
+        Session s = openNew();
+        s->typed(QStringLiteral("SurpDate"), QStringLiteral("2026/12/24"));
+        s->typed(QStringLiteral("DlvDate"), QStringLiteral("2026/12/31"));
+        QVERIFY(s->leaving(QStringLiteral("DlvDate")));
+        s->typed(QStringLiteral("BuySell"), 160000.0);
+        s->exitClicked();
+        QCOMPARE(ui.texts(), QStringList{SaveQuestion});
+        QCOMPARE(s->text(QStringLiteral("SurpDate")), QStringLiteral("2026/12/24"));
+        QCOMPARE(s->value(QStringLiteral("DlvDate")).toDate(), QDate(2026, 12, 31));
+        QCOMPARE(s.row->state(), EditorRow::Insert);
+        s->saveClicked();
+        QCOMPARE(storedValue(1, QStringLiteral("Surpdate")).toDate(), QDate(2026, 12, 24));
+        QCOMPARE(storedValue(1, QStringLiteral("Dlvdate")).toDate(), QDate(2026, 12, 31));
+        QCOMPARE(storedValue(1, QStringLiteral("Buysell")).toDouble(), 160000.0);
+    }
+
+    // The memo panel's "취 소" takes back what was typed into the memo, nothing else.
+    void memoCancelKeepsTheContractsDates()
+    {
+        ScriptedUi ui;
+        ui.install();
+        storeOne(QStringLiteral("홍"));
+        contracts().cancel();
+        Session s = openStored(1);
+        s->typed(QStringLiteral("SurpDate"), QStringLiteral("2026/12/24"));
+        QVERIFY(s->leaving(QStringLiteral("SurpDate")));
+        s->openMemoPanel();
+        s->typed(QStringLiteral("Memo"), QStringLiteral("버릴 메모"));
+        s->memoCancel();
+        QCOMPARE(s->value(QStringLiteral("Memo")).toString(), QString());
+        QCOMPARE(s->value(QStringLiteral("SurpDate")).toDate(), QDate(2026, 12, 24));
+        s->saveClicked();
+        QCOMPARE(storedValue(1, QStringLiteral("Surpdate")).toDate(), QDate(2026, 12, 24));
+        QCOMPARE(storedValue(1, QStringLiteral("Memo2")).toString(), QString());
+        // A memo stored with "확 인" stays when the panel is then cancelled.
+        s->openMemoPanel();
+        s->typed(QStringLiteral("Memo"), QStringLiteral("남길 메모"));
+        s->memoOk();
+        s->memoCancel();
+        QCOMPARE(storedValue(1, QStringLiteral("Memo2")).toString(), QStringLiteral("남길 메모"));
+        QCOMPARE(s->value(QStringLiteral("Memo")).toString(), QStringLiteral("남길 메모"));
+    }
+
+    // Number inputs take what their fields keep exactly: the lease term a small whole number,
+    // amounts 15 digits (nothing past 2^53), areas 15 digits with two decimals.
+    void numberInputsTakeWhatTheirFieldsKeep_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        const QString lease = QStringLiteral("TAptScr2");
+        const QString sale = QStringLiteral("TAptScr1");
+        QTest::newRow("term 32767") << lease << "HireTerm" << "32767" << true;
+        QTest::newRow("term 40000") << lease << "HireTerm" << "40000" << false;
+        QTest::newRow("term 100000") << lease << "HireTerm" << "100000" << false;
+        QTest::newRow("amount 15 digits") << sale << "BuySell" << "999,999,999,999,999" << true;
+        QTest::newRow("amount 16 digits") << sale << "BuySell" << "1000000000000000" << false;
+        QTest::newRow("amount 2^53 + 1") << sale << "BuySell" << "9007199254740993" << false;
+        QTest::newRow("amount 2^63") << sale << "BuySell" << "9223372036854775808" << false;
+        QTest::newRow("amount 25 digits") << sale << "BuySell" << "1000000000000000000000000" << false;
+        QTest::newRow("negative amount") << sale << "Surplus" << "-150,000" << true;
+        QTest::newRow("area 13 digits") << sale << "LandArea" << "9,999,999,999,999.99" << true;
+        QTest::newRow("area 14 digits") << sale << "LandArea" << "10000000000000" << false;
+        QTest::newRow("area 3 decimals") << sale << "LandArea" << "84.975" << false;
+        QTest::newRow("negative area") << sale << "LandArea" << "-1" << false;
+    }
+    void numberInputsTakeWhatTheirFieldsKeep()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        Session s = openNew(id);
+        QCOMPARE(CheckNumberText(text, s->numberLimit(control)) == QValidator::Acceptable, accepted);
+    }
+
+    // The largest amount and term are stored and read back exactly.
+    void largestNumbersAreStoredExactly()
+    {
+        ScriptedUi ui;
+        ui.install();
+        Session s = openNew(QStringLiteral("TAptScr2"));
+        const double largest = 999999999999999.0;
+        s->typed(QStringLiteral("BuySell"), largest);
+        s->typed(QStringLiteral("HireTerm"), QStringLiteral("32767"));
+        s->saveClicked();
+        QVERIFY2(!ui.texts().join(QLatin1Char('|')).contains(QStringLiteral("저장실패")), qPrintable(ui.texts().join(QLatin1Char('|'))));
+        QCOMPARE(storedValue(1, QStringLiteral("Buysell")).toDouble(), largest);
+        QCOMPARE(storedValue(1, QStringLiteral("Hireterm")).toInt(), 32767);
+        contracts().cancel();
+        Session again = openStored(1);
+        QCOMPARE(again->text(QStringLiteral("BuySell")), QStringLiteral("999,999,999,999,999"));
+        QCOMPARE(again->text(QStringLiteral("HireTerm")), QStringLiteral("32767"));
+    }
+
+    // The broker block shows the office's particulars as they are now: a registration changed
+    // while the editor is open (from its right-click menu) shows once the menu has closed.
+    void officeParticularsFollowTheRegistration()
+    {
+        Session s = openNew();
+        QCOMPARE(s->text(QStringLiteral("PermNum")), QString());
+        QSignalSpy changed(s.editor.get(), &ContractEditor::valueChanged);
+        DataTable &info = *m_dm->TB_Info;
+        QVERIFY(info.edit());
+        QVERIFY(info.setValue(QStringLiteral("Permnum"), QStringLiteral("서울-강남-2026-00123")));
+        QVERIFY(info.post());
+        s->reloadOffice();
+        QCOMPARE(s->text(QStringLiteral("PermNum")), QStringLiteral("서울-강남-2026-00123"));
+        QVERIFY(changed.contains(QVariantList{QStringLiteral("PermNum")}));
+    }
+
     // After a new row was dropped, a save makes a new contract and never touches a stored one.
     void droppedNewRowNeverWritesAnotherContract()
     {
@@ -591,7 +828,7 @@ private slots:
         ui.install();
         Session s = openNew();
         s->typed(QStringLiteral("salename"), QStringLiteral("둘째"));
-        s->exitClicked();  // Cancel: the pending new row is dropped, a fresh one armed
+        s->exitClicked();  // Cancel: the new row stays pending with what was typed
         QCOMPARE(s.row->state(), EditorRow::Insert);
         QCOMPARE(Shared().CurrentRecno, first + 1);
         s->saveClicked();

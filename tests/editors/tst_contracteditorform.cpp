@@ -1,5 +1,7 @@
 // The editor window offscreen: Enter / Up / Down between inputs, a bad date keeping the focus,
 // the resident-number jump, Enter on the memo's last line, and the form built for every kind.
+#include "common/limithint.h"
+#include "common/numbertext.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "data/datamodule.h"
@@ -14,6 +16,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -42,7 +47,7 @@ class TestContractEditorForm : public QObject
     std::unique_ptr<ContractEditor> m_editor;
     std::unique_ptr<ContractEditorForm> m_form;
 
-    ContractEditorForm &open(const QString &id, bool numeric = true)
+    ContractEditorForm &open(const QString &id, bool numeric = true, const QHash<QString, QString> &office = {})
     {
         Shared().EditExisting = false;
         Shared().ChosenSingle = QStringLiteral("S");
@@ -53,6 +58,7 @@ class TestContractEditorForm : public QObject
         EditorSettings settings;
         settings.numeric = numeric;
         settings.msgdisp = false;
+        settings.office = office;
         m_editor = std::make_unique<ContractEditor>(*ContractKind(id), *m_row, settings);
         m_form = std::make_unique<ContractEditorForm>(*m_editor);
         m_form->showValues();
@@ -256,6 +262,153 @@ private slots:
         QVERIFY(texts.contains(QStringLiteral("一金")));
         for (const InputDef &in : form.editor().description().inputs)
             QVERIFY2(form.input(in.control), qPrintable(in.control));
+    }
+
+    // A number typed past what its field keeps is refused at the key, with a note at the input;
+    // the largest number that fits is taken and stored.
+    void numbersPastTheirFieldAreRefusedAtTyping_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("term 40000") << "HireTerm" << "40000" << "4000" << "32,767";
+        QTest::newRow("term 32767") << "HireTerm" << "32767" << "32767" << "";
+        QTest::newRow("amount past 2^53") << "BuySell" << "9007199254740993" << "900719925474099"
+                                          << "999,999,999,999,999";
+        QTest::newRow("area, third decimal") << "LandArea" << "84.975" << "84.97" << "9,999,999,999,999.99";
+    }
+    void numbersPastTheirFieldAreRefusedAtTyping()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, note);
+        ScriptedUi ui;
+        ui.install();
+        open(QStringLiteral("TAptScr2"));
+        auto *edit = qobject_cast<QLineEdit *>(m_form->input(control));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), shown);
+        LimitHint *hint = LimitHint::of(edit);
+        QVERIFY(hint);
+        QCOMPARE(hint->isShown(), !note.isEmpty());
+        if (!note.isEmpty()) {
+            QCOMPARE(hint->label()->text(), NumberLimitNote(note));
+            QVERIFY(m_form->rect().contains(hint->label()->geometry()));
+        }
+        // Leaving the input takes the note away.
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QVERIFY(!hint->isShown());
+        m_form->button(QStringLiteral("SaveBtn"))->click();
+        QVERIFY2(!ui.texts().join(QLatin1Char('|')).contains(QStringLiteral("저장실패")), qPrintable(ui.texts().join(QLatin1Char('|'))));
+        const QString field = m_editor->description().input(control)->field;
+        QCOMPARE(m_row->value(field).toDouble(), StripCommas(shown).toDouble());
+    }
+
+    // A text input that reaches its width says so at once, under the input and inside the window.
+    void textAtItsWidthShowsANote()
+    {
+        ScriptedUi ui;
+        ui.install();
+        open(QStringLiteral("TAptScr1"));
+        auto *dong = qobject_cast<QLineEdit *>(input("dongnum"));
+        dong->setFocus();
+        QTest::keyClicks(dong, QStringLiteral("10"));
+        LimitHint *hint = LimitHint::of(dong);
+        QVERIFY(hint);
+        QVERIFY(!hint->isShown());
+        QTest::keyClicks(dong, QStringLiteral("1234"));
+        QCOMPARE(dong->text(), QStringLiteral("101234"));
+        QVERIFY(hint->isShown());
+        QCOMPARE(hint->text(), TextLimitNote(6));
+        QTest::keyClicks(dong, QStringLiteral("5"));
+        QCOMPARE(dong->text(), QStringLiteral("101234"));
+        QVERIFY(hint->isShown());
+        const QRect note = hint->label()->geometry();
+        QVERIFY(m_form->rect().contains(note));
+        QCOMPARE(note.top(), dong->mapTo(m_form.get(), QPoint(0, dong->height())).y() + 1);
+        // Room again: the note goes.
+        QTest::keyClick(dong, Qt::Key_Backspace);
+        QVERIFY(!hint->isShown());
+    }
+
+    // A joint contract takes the other office's registration number whole.
+    void secondOfficeRegistrationNumberWhole()
+    {
+        ScriptedUi ui;
+        ui.install();
+        open(QStringLiteral("TAptScr4"));
+        auto *perm = qobject_cast<QLineEdit *>(input("permnum2"));
+        perm->setFocus();
+        typeText(perm, QStringLiteral("서울-강남-2026-00123"));
+        QCOMPARE(perm->text(), QStringLiteral("서울-강남-2026-00123"));
+        QVERIFY(perm->fontMetrics().horizontalAdvance(perm->text()) < perm->contentsRect().width());
+        m_form->button(QStringLiteral("SaveBtn"))->click();
+        QCOMPARE(m_row->value(QStringLiteral("Permnum2")).toString(), QStringLiteral("서울-강남-2026-00123"));
+    }
+
+    // The office's particulars in the broker block are shown whole.
+    void officeParticularsShownWhole()
+    {
+        ScriptedUi ui;
+        ui.install();
+        open(QStringLiteral("TAptScr1"), true,
+             {{QStringLiteral("Permnum"), QStringLiteral("서울-강남-2026-00123")},
+              {QStringLiteral("Brokerfirm"), QStringLiteral("래미안으뜸공인중개사사무소")},
+              {QStringLiteral("Brokertel"), QStringLiteral("02-555-1234, 010-1234-5678")}});
+        for (const char *control : {"PermNum", "DBEdit1", "DBEdit2"}) {
+            auto *edit = qobject_cast<QLineEdit *>(input(control));
+            QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) < edit->contentsRect().width(), control);
+        }
+        QCOMPARE(qobject_cast<QLineEdit *>(input("PermNum"))->text(), QStringLiteral("서울-강남-2026-00123"));
+    }
+
+    // The special terms wrap at the box's edge; the stored text keeps its own lines.
+    void specialTermsWrap()
+    {
+        ScriptedUi ui;
+        ui.install();
+        open(QStringLiteral("TAptScr1"));
+        auto *memo = qobject_cast<QPlainTextEdit *>(input("spccont"));
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
+        memo->setFocus();
+        const QString line = QStringLiteral("잔금일에 매도인은 관리비 및 공과금을 정산하고 매수인은 이를 확인한다. ").repeated(3);
+        typeText(memo, line);
+        QCOMPARE(memo->document()->blockCount(), 1);
+        QVERIFY(memo->document()->firstBlock().layout()->lineCount() > 1);
+        QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(m_editor->text(QStringLiteral("spccont")), line);
+    }
+
+    // A right click on the document opens the editors' menu; the office block follows what the
+    // menu changed.
+    void rightClickOpensTheEditorsMenu()
+    {
+        ScriptedUi ui;
+        ui.install();
+        QMenu menu;
+        menu.addAction(QStringLiteral("등록정보(&1)"));
+        SetEditorPopupMenu([&menu] { return &menu; });
+        open(QStringLiteral("TAptScr1"));
+        QLabel *wording = nullptr;
+        for (QLabel *label : m_form->scrollBox()->widget()->findChildren<QLabel *>())
+            if (label->text() == QStringLiteral("특약사항"))
+                wording = label;
+        QVERIFY(wording);
+        QWidget *shown = nullptr;
+        QTimer::singleShot(50, [&shown] {
+            shown = QApplication::activePopupWidget();
+            if (shown)
+                shown->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), wording->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(wording, &event);
+        SetEditorPopupMenu({});
+        QCOMPARE(shown, &menu);
     }
 
     void chooserLimitsTypingToTheStoredWidths()

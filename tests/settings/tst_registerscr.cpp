@@ -3,13 +3,17 @@
 #include "officefixture.h"
 
 #include "app/officeinfo.h"
+#include "common/limithint.h"
 #include "common/sharedstate.h"
 #include "settings/fontnamebox.h"
 #include "settings/registerscr.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -241,6 +245,63 @@ private slots:
             QApplication::sendEvent(name, &press);
         }
         QCOMPARE(name->text(), QStringLiteral("가나다라마바사아자"));
+        // The limit says so at the input at once, inside the dialog.
+        LimitHint *hint = LimitHint::of(name);
+        QVERIFY(hint && hint->isShown());
+        QCOMPARE(hint->label()->text(), QStringLiteral("더 이상 입력할 수 없습니다 (최대 영문·숫자 18자, 한글 9자)"));
+        QVERIFY(dialog.rect().contains(hint->label()->geometry()));
+        QTest::keyClick(name, Qt::Key_Backspace);
+        QVERIFY(!hint->isShown());
+    }
+
+    // Today's particulars of an office fit their inputs whole, are stored whole and shown whole.
+    void todaysParticularsFitWhole_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("registration number") << "Permnum" << "서울-강남-2026-00123";
+        QTest::newRow("office name") << "Brokerfirm" << "주식회사 래미안으뜸부동산공인중개사사무소";
+        QTest::newRow("address") << "Brokeraddr"
+                                 << "서울특별시 강남구 테헤란로 152, 강남파이낸스센터 12층 1203호 (역삼동)";
+        QTest::newRow("telephone") << "Brokertel" << "02-555-1234, 010-1234-5678";
+        QTest::newRow("home page") << "Url" << "https://blog.naver.com/raemian-eutteum-realestate";
+        QTest::newRow("e-mail") << "Email" << "raemian.eutteum.gangnam.2026@example.co.kr";
+    }
+    void todaysParticularsFitWhole()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        OfficeFixture office;
+        QVERIFY(office.ok());
+        {
+            TRegisterScr dialog;
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            dialog.pages()->setCurrentIndex(field == QStringLiteral("Url") || field == QStringLiteral("Email") ? 1 : 0);
+            QLineEdit *edit = dialog.edit(field);
+            edit->setFocus();
+            for (QChar c : text) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(edit, &press);
+            }
+            QCOMPARE(edit->text(), text);
+            QVERIFY(!LimitHint::of(edit)->isShown());
+            dialog.findChild<QAbstractButton *>("OkBtn")->click();
+        }
+        QCOMPARE(office.stored(field).toString(), text);
+        // Shown whole when the dialog opens again: the registration number in one glance.
+        TRegisterScr again;
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QLineEdit *edit = again.edit(field);
+        QCOMPARE(edit->text(), text);
+        if (field == QStringLiteral("Permnum") || field == QStringLiteral("Brokeraddr"))
+            QVERIFY(edit->fontMetrics().horizontalAdvance(text) < edit->contentsRect().width());
+        // The footer preview wraps a long home page or e-mail instead of cutting it at the edge.
+        auto *footer = again.findChild<QPlainTextEdit *>(QStringLiteral("FooterPreview"));
+        QVERIFY(footer);
+        QCOMPARE(footer->toPlainText(), again.footerPreview());
+        QCOMPARE(footer->horizontalScrollBar()->maximum(), 0);
     }
 };
 
