@@ -64,8 +64,7 @@ TReceiptScr::TReceiptScr(const ReceiptKind &kind, const ReceiptSettings &setting
     setObjectName(kind.form);
     setWindowTitle(kind.caption);
     setFixedSize(800, 574);
-    if (TTopMenu *menu = mainWindow())
-        move(menu->pos());
+    PlaceAtMainWindow(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 8, 10, 8);
@@ -254,20 +253,25 @@ QWidget *TReceiptScr::buildButtons()
 
 void TReceiptScr::applyOfficeLook()
 {
-    const ReceiptSettings &s = m_controller.settings();
+    QList<QLineEdit *> edits = m_edits.values();
+    edits << Won;
+    ApplyReceiptLook(this, m_captions, edits, m_controller.settings());
+}
+
+void ApplyReceiptLook(QWidget *form, const QList<QLabel *> &captions, const QList<QLineEdit *> &edits,
+                      const ReceiptSettings &s)
+{
     // The wording takes bkcolor and bkfont, the edits fcolor and ffont, as on the contract screens.
     const auto colour = [](const QString &name) { return ColorFromName(name).value_or(QColor(Qt::black)); };
-    QPalette form = palette();
-    form.setColor(QPalette::WindowText, colour(s.bkcolor));
-    setPalette(form);
+    QPalette palette = form->palette();
+    palette.setColor(QPalette::WindowText, colour(s.bkcolor));
+    form->setPalette(palette);
     if (!s.bkfont.trimmed().isEmpty()) {
-        for (QLabel *label : std::as_const(m_captions)) {
+        for (QLabel *label : captions) {
             QFont f = OfficeFont(s.bkfont, label->font().pointSizeF(), label->font().bold());
             label->setFont(f);
         }
     }
-    QList<QLineEdit *> edits = m_edits.values();
-    edits << Won;
     for (QLineEdit *edit : edits) {
         QPalette p = edit->palette();
         p.setColor(QPalette::Text, colour(s.fcolor));
@@ -276,8 +280,8 @@ void TReceiptScr::applyOfficeLook()
             edit->setFont(OfficeFont(s.ffont, edit->font().pointSizeF()));
     }
     // "一金" and "印" keep the ideograph face whatever the office chose.
-    for (QLabel *label : std::as_const(m_captions)) {
-        if (label->objectName() == QLatin1String("HanjaGum") || label->objectName() == QLatin1String("HanjaIn"))
+    for (QLabel *label : captions) {
+        if (label->objectName().startsWith(QLatin1String("HanjaGum")) || label->objectName().startsWith(QLatin1String("HanjaIn")))
             label->setFont(OfficeFont(QStringLiteral("바탕체"), label->font().pointSizeF()));
     }
 }
@@ -359,7 +363,15 @@ bool TReceiptScr::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-void TReceiptScr::contextMenuEvent(QContextMenuEvent *event)
+void TReceiptScr::contextMenuEvent(QContextMenuEvent *event) { ShowEditorPopup(event); }
+
+void PlaceAtMainWindow(QWidget *form)
+{
+    if (TTopMenu *menu = mainWindow())
+        form->move(menu->pos());
+}
+
+void ShowEditorPopup(QContextMenuEvent *event)
 {
     if (TTopMenu *menu = mainWindow())
         if (QMenu *popup = menu->editorPopupMenu())

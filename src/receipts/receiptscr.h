@@ -8,6 +8,7 @@
 #include <QHash>
 
 class QCheckBox;
+class QContextMenuEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -62,3 +63,11 @@ private:
 // Opens the receipt editor `form` ("TReceiptScr") modally on the stored row `recno` of `table`,
 // the way the contract editors and lists call it. Nothing is written to the row.
 void OpenReceiptEditor(const QString &form, const QString &table, int recno, QWidget *parent = nullptr);
+
+// What every receipt editor window shares: the office's screen colours and fonts (wording in
+// bkcolor and bkfont, edits in fcolor and ffont, "一金" and "印" in 바탕체), the main window's
+// place, and the editors' context menu of the main window.
+void ApplyReceiptLook(QWidget *form, const QList<QLabel *> &captions, const QList<QLineEdit *> &edits,
+                      const ReceiptSettings &settings);
+void PlaceAtMainWindow(QWidget *form);
+void ShowEditorPopup(QContextMenuEvent *event);
