@@ -10,7 +10,10 @@
 #include "fees/feereceiptscr.h"
 #include "fees/numberedit.h"
 #include "fees/receiptformview.h"
-#include "support/tempfolders.h"
+#include "settings/officefixture.h"
+#include "app/programforms.h"
+#include "common/formregistry.h"
+#include "fees/freereceiptscr.h"
 
 #include <QDate>
 #include <QLineEdit>
@@ -256,6 +259,44 @@ private slots:
         receiptButton->click();
         SetFeeReceiptOpener({});
         QCOMPARE(seen, (QStringList{"1,200,000", "300,000,000", "1,200,000", "1,200,000", "2,400,000"}));
+    }
+
+    // As the program opens them: the fee receipt from the main menu on the office's own info
+    // row, the calculator's "영수증" switched on by the start-up registrations, and the general
+    // receipt registered for the lists that issue it.
+    void openedByTheProgram()
+    {
+        OfficeFixture office;
+        QVERIFY2(office.ok(), qPrintable(office.error()));
+        office.storeInfo({{"Brokerfirm", "대치공인중개사"}, {"Brokername", "최대표"}, {"Permnum", "강남-1234"}});
+        QString firm;
+        QTimer::singleShot(100, [&firm] {
+            if (auto *scr = qobject_cast<TFeeReceiptScr *>(QApplication::activeModalWidget())) {
+                firm = scr->view().edit(QStringLiteral("Edit4"))->text() + '|' + scr->view().edit(QStringLiteral("Edit7"))->text();
+                scr->close();
+            }
+        });
+        OpenFeeReceipt(nullptr);
+        QCOMPARE(firm, QStringLiteral("대치공인중개사|강남-1234"));
+
+        FormRegistry forms;
+        RegisterProgramForms(forms);
+        QVERIFY(forms.canOpen(QStringLiteral("TFreeReceiptScr")));
+        QString opened;
+        QTimer::singleShot(100, [&opened] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                opened = modal->objectName();
+                modal->close();
+            }
+        });
+        forms.open(QStringLiteral("TFreeReceiptScr"), QStringLiteral("success"), 3);
+        QCOMPARE(opened, QStringLiteral("TFreeReceiptScr"));
+
+        TFeeCalcScr calculator;
+        calculator.findChild<NumberEdit *>(QStringLiteral("Amount"))->setValue(3'000);
+        calculator.findChild<QPushButton *>(QStringLiteral("CalcBtn"))->click();
+        QVERIFY(calculator.findChild<QPushButton *>(QStringLiteral("ReceiptBtn"))->isEnabled());
+        SetFeeReceiptOpener({});
     }
 };
 
