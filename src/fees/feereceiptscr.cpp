@@ -2,7 +2,7 @@
 
 #include "fees/receiptformview.h"
 #include "print/printdata.h"
-#include "receipts/receiptscr.h"
+#include "receipts/receiptwindow.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -15,22 +15,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QHBoxLayout *row(std::initializer_list<QWidget *> widgets)
-{
-    auto *layout = new QHBoxLayout;
-    layout->setSpacing(6);
-    for (QWidget *w : widgets) {
-        if (w)
-            layout->addWidget(w);
-        else
-            layout->addStretch(1);
-    }
-    return layout;
-}
-
-} // namespace
 
 TFeeReceiptScr::TFeeReceiptScr(const ReceiptSettings &settings, const QVariantMap &info, QWidget *parent)
     : QDialog(parent), m_controller(settings),
@@ -92,7 +76,7 @@ QWidget *TFeeReceiptScr::buildHeader()
     tf.setPointSize(17);
     tf.setBold(true);
     title->setFont(tf);
-    v->addLayout(row({title, nullptr, copies}));
+    v->addLayout(ReceiptRow({title, nullptr, copies}));
 
     QLineEdit *serial = m_view->edit(QStringLiteral("Edit1"));
     serial->setFixedWidth(90);
@@ -100,11 +84,11 @@ QWidget *TFeeReceiptScr::buildHeader()
     addressee->setFixedWidth(170);
     QLineEdit *taxNo = m_view->edit(QStringLiteral("Edit3"));
     taxNo->setFixedWidth(220);
-    v->addLayout(row({m_view->caption(QStringLiteral("일련번호")), serial, nullptr, addressee,
+    v->addLayout(ReceiptRow({m_view->caption(QStringLiteral("일련번호")), serial, nullptr, addressee,
                       m_view->caption(QStringLiteral("귀하")), nullptr, m_view->caption(QStringLiteral("납 세 번 호")), taxNo}));
     QLineEdit *amount = m_view->edit(QStringLiteral("Edit9"));
     amount->setFixedWidth(170);
-    v->addLayout(row({m_view->caption(QStringLiteral("금  액(원)")), amount, nullptr,
+    v->addLayout(ReceiptRow({m_view->caption(QStringLiteral("금  액(원)")), amount, nullptr,
                       m_view->caption(QStringLiteral("작성년월일")), m_view->edit(QStringLiteral("Edit8"))}));
     return box;
 }
@@ -146,7 +130,7 @@ QWidget *TFeeReceiptScr::buildBroker()
     grid->addWidget(m_view->caption(QStringLiteral("대표자성명")), 0, 3);
     QLineEdit *name = m_view->edit(QStringLiteral("Edit5"));
     name->setFixedWidth(150);
-    grid->addLayout(row({name, m_view->caption(QStringLiteral("印"), QStringLiteral("HanjaIn")), nullptr}), 0, 4);
+    grid->addLayout(ReceiptRow({name, m_view->caption(QStringLiteral("印"), QStringLiteral("HanjaIn")), nullptr}), 0, 4);
     grid->addWidget(m_view->caption(QStringLiteral("사무소소재지")), 1, 0);
     grid->addWidget(m_view->edit(QStringLiteral("Edit6")), 1, 1, 1, 4);
     grid->addWidget(m_view->caption(QStringLiteral("등 록 번 호")), 2, 0);
@@ -158,20 +142,9 @@ QWidget *TFeeReceiptScr::buildBroker()
 
 QWidget *TFeeReceiptScr::buildButtons()
 {
-    auto *bar = new QWidget;
-    auto *h = new QHBoxLayout(bar);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->addStretch(1);
-    PrintBtn = new QPushButton(QStringLiteral("출 력"));
-    PrintBtn->setObjectName(QStringLiteral("PrintBtn"));
-    PrintBtn->setToolTip(QStringLiteral("작성된 영수증을 출력한다."));
-    ExitBtn = new QPushButton(QStringLiteral("닫 기"));
-    ExitBtn->setObjectName(QStringLiteral("ExitBtn"));
-    for (QPushButton *b : {PrintBtn, ExitBtn}) {
-        b->setAutoDefault(false);
-        b->setMinimumSize(100, 34);
-        h->addWidget(b);
-    }
+    auto *bar = new ReceiptButtonBar(false);
+    PrintBtn = bar->add(QStringLiteral("PrintBtn"), QStringLiteral("출 력"), QStringLiteral("작성된 영수증을 출력한다."));
+    ExitBtn = bar->add(QStringLiteral("ExitBtn"), QStringLiteral("닫 기"));
     connect(PrintBtn, &QPushButton::clicked, this, [this] { m_controller.print(); });
     connect(ExitBtn, &QPushButton::clicked, this, &QDialog::reject);
     return bar;

@@ -14,15 +14,23 @@ namespace {
 const QString CopyNote = QStringLiteral("(발행인보관용)");
 const QString AmountMask = QStringLiteral("(\uFFE6###,###,###,##0)");
 
-// The real-estate page: the payment receipt's entries and lines, free of any contract.
-ReceiptForm realEstateForm()
+// What both pages share: twelve lines, the amount "(￦30,000,000)" (nothing for an amount nobody
+// typed) and the date "2001년 03월 09일".
+ReceiptForm pageForm(const QString &printForm)
 {
     ReceiptForm f;
-    f.printForm = QStringLiteral("TFreeReceiptPrtScr");
+    f.printForm = printForm;
     f.lineCount = ReceiptLine::Count;
     f.amountMask = AmountMask;
     f.emptyAmountBlank = true;
     f.receiptDate = true;
+    return f;
+}
+
+// The real-estate page: the payment receipt's entries and lines, free of any contract.
+ReceiptForm realEstateForm()
+{
+    ReceiptForm f = pageForm(QStringLiteral("TFreeReceiptPrtScr"));
     f.entries = {
         {QStringLiteral("no"), EntryKind::Text, ReceiptLine::No, 8, {}},
         {QStringLiteral("PurchName"), EntryKind::Text, ReceiptLine::PurchName, 18, {}},
@@ -48,12 +56,7 @@ ReceiptForm realEstateForm()
 // and copy note on lines 1 to 9.
 ReceiptForm plainForm()
 {
-    ReceiptForm f;
-    f.printForm = QStringLiteral("TFreeReceiptPrtScr2");
-    f.lineCount = ReceiptLine::Count;
-    f.amountMask = AmountMask;
-    f.emptyAmountBlank = true;
-    f.receiptDate = true;
+    ReceiptForm f = pageForm(QStringLiteral("TFreeReceiptPrtScr2"));
     f.entries = {
         {QStringLiteral("E1"), EntryKind::Text, 1, 8, {}},
         {QStringLiteral("E2"), EntryKind::Text, 2, 18, {}},

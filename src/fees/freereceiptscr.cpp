@@ -1,9 +1,8 @@
 #include "fees/freereceiptscr.h"
 
-#include "common/datecheck.h"
 #include "fees/receiptformview.h"
 #include "receipts/receiptpicture.h"
-#include "receipts/receiptscr.h"
+#include "receipts/receiptwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,19 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QHBoxLayout *row(std::initializer_list<QWidget *> widgets)
-{
-    auto *layout = new QHBoxLayout;
-    layout->setSpacing(6);
-    for (QWidget *w : widgets) {
-        if (w)
-            layout->addWidget(w);
-        else
-            layout->addStretch(1);
-    }
-    return layout;
-}
 
 QWidget *indent(int width)
 {
@@ -60,6 +46,7 @@ TFreeReceiptScr::TFreeReceiptScr(const ReceiptSettings &settings, QWidget *paren
             [this](int index) { m_controller.setActivePage(FreeReceiptController::Page(index)); });
     layout->addWidget(Pages, 1);
     layout->addWidget(buildButtons());
+    setRoutes();
     connect(&m_controller, &FreeReceiptController::focusRequested, this, &TFreeReceiptScr::focusControl);
 
     for (ReceiptFormView *view : m_views)
@@ -91,7 +78,7 @@ void TFreeReceiptScr::addTitleAndWords(ReceiptFormView &view, QVBoxLayout *v, co
     view.edit(number)->setFixedWidth(90);
     view.edit(payer)->setFixedWidth(150);
     view.edit(amount)->setFixedWidth(170);
-    v->addLayout(row({view.caption(QStringLiteral("NO.")), view.edit(number), nullptr, view.edit(payer),
+    v->addLayout(ReceiptRow({view.caption(QStringLiteral("NO.")), view.edit(number), nullptr, view.edit(payer),
                       view.caption(QStringLiteral("귀하")), nullptr, view.caption(QStringLiteral("(")), view.edit(amount),
                       view.caption(QStringLiteral("원)"))}));
 
@@ -101,7 +88,7 @@ void TFreeReceiptScr::addTitleAndWords(ReceiptFormView &view, QVBoxLayout *v, co
     wordsEdit->setReadOnly(!typed);
     if (!typed)
         wordsEdit->setFocusPolicy(Qt::ClickFocus);
-    v->addLayout(row({view.caption(QStringLiteral("\u4E00\u91D1"), QStringLiteral("HanjaGum")), wordsEdit,
+    v->addLayout(ReceiptRow({view.caption(QStringLiteral("\u4E00\u91D1"), QStringLiteral("HanjaGum")), wordsEdit,
                       view.caption(QStringLiteral("원정"))}));
 }
 
@@ -115,32 +102,19 @@ QWidget *TFreeReceiptScr::buildRealEstatePage()
     v->setSpacing(7);
     addTitleAndWords(view, v, QStringLiteral("save"), QStringLiteral("PurchName"), QStringLiteral("Won"),
                      QStringLiteral("Hwon"), QStringLiteral("no"));
-    v->addLayout(row({view.caption(QStringLiteral("부동산의표시:")), view.edit(QStringLiteral("Address"))}));
-    v->addLayout(row({view.caption(QStringLiteral("상기금액을 위 표시 부동산에 대한")), view.edit(QStringLiteral("Content"))}));
-    v->addLayout(row({view.edit(QStringLiteral("content2")), view.caption(QStringLiteral("(으)로"))}));
-    v->addLayout(row({view.caption(QStringLiteral("정히 영수하고 이에 본 영수증을 발행합니다.")), nullptr}));
-    v->addLayout(row({view.caption(QStringLiteral("발행일")), view.edit(QStringLiteral("IssueDate")), nullptr}));
+    v->addLayout(ReceiptRow({view.caption(QStringLiteral("부동산의표시:")), view.edit(QStringLiteral("Address"))}));
+    v->addLayout(ReceiptRow({view.caption(QStringLiteral("상기금액을 위 표시 부동산에 대한")), view.edit(QStringLiteral("Content"))}));
+    v->addLayout(ReceiptRow({view.edit(QStringLiteral("content2")), view.caption(QStringLiteral("(으)로"))}));
+    v->addLayout(ReceiptRow({view.caption(QStringLiteral("정히 영수하고 이에 본 영수증을 발행합니다.")), nullptr}));
+    v->addLayout(ReceiptRow({view.caption(QStringLiteral("발행일")), view.edit(QStringLiteral("IssueDate")), nullptr}));
     QLabel *issuer = view.caption(QStringLiteral("발행인"));
     issuer->setFixedWidth(50);
-    v->addLayout(row({issuer, view.caption(QStringLiteral("주 소:")), view.edit(QStringLiteral("SaleAddr"))}));
+    v->addLayout(ReceiptRow({issuer, view.caption(QStringLiteral("주 소:")), view.edit(QStringLiteral("SaleAddr"))}));
     view.edit(QStringLiteral("SaleName"))->setFixedWidth(160);
-    v->addLayout(row({indent(50), view.caption(QStringLiteral("성 명:")), view.edit(QStringLiteral("SaleName")),
+    v->addLayout(ReceiptRow({indent(50), view.caption(QStringLiteral("성 명:")), view.edit(QStringLiteral("SaleName")),
                       view.caption(QStringLiteral("印"), QStringLiteral("HanjaIn")), nullptr}));
     v->addStretch(1);
 
-    QList<QWidget *> route;
-    for (const char *name : {"no", "PurchName", "Won", "Hwon", "Address", "Content", "content2", "SaleAddr", "SaleName",
-                             "IssueDate"})
-        route << view.edit(QLatin1String(name));
-    QLineEdit *date = view.edit(QStringLiteral("IssueDate"));
-    // Enter in the issue date goes on to "출 력" when the date is a real one.
-    view.setRoute(route, [this, date](QWidget *from) {
-        if (from != date)
-            return false;
-        if (CheckDate(date->displayText()))
-            PrintBtn->setFocus(Qt::OtherFocusReason);
-        return true;
-    });
     return page;
 }
 
@@ -154,48 +128,47 @@ QWidget *TFreeReceiptScr::buildPlainPage()
     v->setSpacing(7);
     addTitleAndWords(view, v, QStringLiteral("E9"), QStringLiteral("E2"), QStringLiteral("E3"), QStringLiteral("E4"),
                      QStringLiteral("E1"));
-    v->addLayout(row({view.caption(QStringLiteral("내 역")), view.edit(QStringLiteral("E5"))}));
-    v->addLayout(row({indent(30), view.edit(QStringLiteral("E6"))}));
-    v->addLayout(row({view.caption(QStringLiteral("상기 금액을 정히 영수하였읍니다.")), nullptr}));
+    v->addLayout(ReceiptRow({view.caption(QStringLiteral("내 역")), view.edit(QStringLiteral("E5"))}));
+    v->addLayout(ReceiptRow({indent(30), view.edit(QStringLiteral("E6"))}));
+    v->addLayout(ReceiptRow({view.caption(QStringLiteral("상기 금액을 정히 영수하였읍니다.")), nullptr}));
     view.edit(QStringLiteral("E7"))->setFixedWidth(160);
-    v->addLayout(row({nullptr, view.caption(QStringLiteral("발행인")), view.edit(QStringLiteral("E7")),
+    v->addLayout(ReceiptRow({nullptr, view.caption(QStringLiteral("발행인")), view.edit(QStringLiteral("E7")),
                       view.caption(QStringLiteral("印"), QStringLiteral("HanjaIn"))}));
-    v->addLayout(row({nullptr, view.caption(QStringLiteral("발행일")), view.edit(QStringLiteral("E8"))}));
+    v->addLayout(ReceiptRow({nullptr, view.caption(QStringLiteral("발행일")), view.edit(QStringLiteral("E8"))}));
     v->addStretch(1);
 
-    QList<QWidget *> route;
-    for (const char *name : {"E1", "E2", "E3", "E4", "E5", "E6", "E7", "E8"})
-        route << view.edit(QLatin1String(name));
-    view.setRoute(route);
     return page;
+}
+
+void TFreeReceiptScr::setRoutes()
+{
+    // The words are an entry of their own only when they are typed by hand.
+    const auto route = [&](ReceiptFormView &view, std::initializer_list<const char *> names) {
+        QList<QWidget *> out;
+        for (const char *name : names) {
+            QLineEdit *edit = view.edit(QLatin1String(name));
+            if (!edit->isReadOnly())
+                out << edit;
+        }
+        return out;
+    };
+    ReceiptFormView &realEstate = view(FreeReceiptController::RealEstate);
+    realEstate.setRoute(route(realEstate, {"no", "PurchName", "Won", "Hwon", "Address", "Content", "content2",
+                                           "SaleAddr", "SaleName", "IssueDate"}),
+                        EntryRoute::IssueDateEnter(realEstate.edit(QStringLiteral("IssueDate")), PrintBtn));
+    ReceiptFormView &plain = view(FreeReceiptController::Plain);
+    plain.setRoute(route(plain, {"E1", "E2", "E3", "E4", "E5", "E6", "E7", "E8"}));
 }
 
 QWidget *TFreeReceiptScr::buildButtons()
 {
-    auto *bar = new QWidget;
-    auto *h = new QHBoxLayout(bar);
-    h->setContentsMargins(0, 0, 0, 0);
-    auto *group = new QGroupBox(QStringLiteral("영수증 배경"));
-    auto *g = new QHBoxLayout(group);
-    IsReceiptBackground = new QCheckBox(QStringLiteral("영수증 배경 무늬를 출력한다."));
-    IsReceiptBackground->setObjectName(QStringLiteral("IsReceiptBackground"));
+    auto *bar = new ReceiptButtonBar(true);
+    IsReceiptBackground = bar->background;
     connect(IsReceiptBackground, &QCheckBox::clicked, this, [this](bool on) { m_controller.setBackground(on); });
-    g->addWidget(IsReceiptBackground);
-    h->addWidget(group);
-    h->addStretch(1);
-    auto button = [&](const QString &name, const QString &text, const QString &hint) {
-        auto *b = new QPushButton(text);
-        b->setObjectName(name);
-        b->setToolTip(hint);
-        b->setAutoDefault(false);
-        b->setMinimumSize(90, 34);
-        h->addWidget(b);
-        return b;
-    };
-    PrintBtn = button(QStringLiteral("PrintBtn"), QStringLiteral("출 력"), QStringLiteral("작성된 영수증을 출력한다."));
-    EmptyReceipt = button(QStringLiteral("EmptyReceipt"), QStringLiteral("양식출력"),
-                          QStringLiteral("빈 영수증 양식을 출력한다."));
-    ExitBtn = button(QStringLiteral("ExitBtn"), QStringLiteral("닫 기"), QString());
+    PrintBtn = bar->add(QStringLiteral("PrintBtn"), QStringLiteral("출 력"), QStringLiteral("작성된 영수증을 출력한다."));
+    EmptyReceipt = bar->add(QStringLiteral("EmptyReceipt"), QStringLiteral("양식출력"),
+                            QStringLiteral("빈 영수증 양식을 출력한다."));
+    ExitBtn = bar->add(QStringLiteral("ExitBtn"), QStringLiteral("닫 기"));
     connect(PrintBtn, &QPushButton::clicked, this, [this] { m_controller.print(); });
     connect(EmptyReceipt, &QPushButton::clicked, this, [this] { m_controller.printEmptyForm(); });
     connect(ExitBtn, &QPushButton::clicked, this, &QDialog::reject);

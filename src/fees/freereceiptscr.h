@@ -35,6 +35,8 @@ private:
     QWidget *buildRealEstatePage();
     QWidget *buildPlainPage();
     QWidget *buildButtons();
+    // The order of the keys on each page.
+    void setRoutes();
     // The title row with the copy note at its right, and the words row, alike on both pages.
     void addTitleAndWords(ReceiptFormView &view, QVBoxLayout *layout, const QString &note, const QString &payer,
                           const QString &amount, const QString &words, const QString &number);

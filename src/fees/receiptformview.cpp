@@ -2,10 +2,9 @@
 
 #include "common/cp949text.h"
 #include "fees/numberedit.h"
+#include "receipts/receiptwindow.h"
 #include "receipts/wonedit.h"
 
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -18,7 +17,7 @@ QString typedText(const QLineEdit *edit) { return isDate(edit) ? edit->displayTe
 } // namespace
 
 ReceiptFormView::ReceiptFormView(ReceiptFormController &controller, AmountStyle amounts, QObject *parent)
-    : QObject(parent), m_controller(controller), m_amounts(amounts)
+    : QObject(parent), m_controller(controller), m_amounts(amounts), m_route(new EntryRoute(this))
 {
     connect(&controller, &ReceiptFormController::changed, this, &ReceiptFormView::refresh);
 }
@@ -107,48 +106,7 @@ void ReceiptFormView::refresh()
     m_refreshing = false;
 }
 
-void ReceiptFormView::setRoute(const QList<QWidget *> &route, std::function<bool(QWidget *)> enter)
+void ReceiptFormView::setRoute(const QList<QWidget *> &route, EntryRoute::EnterHook enter)
 {
-    m_route = route;
-    m_enter = std::move(enter);
-    for (QWidget *w : route)
-        w->installEventFilter(this);
-    for (qsizetype i = 1; i < route.size(); ++i)
-        QWidget::setTabOrder(route[i - 1], route[i]);
-}
-
-void ReceiptFormView::moveFocus(QWidget *from, int step)
-{
-    const qsizetype at = m_route.indexOf(from);
-    if (at < 0)
-        return;
-    for (qsizetype i = at + step; i >= 0 && i < m_route.size(); i += step) {
-        QWidget *next = m_route[i];
-        if (next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
-            next->setFocus(Qt::TabFocusReason);
-            if (auto *edit = qobject_cast<QLineEdit *>(next))
-                edit->selectAll();
-            return;
-        }
-    }
-}
-
-bool ReceiptFormView::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return QObject::eventFilter(watched, event);
-    auto *widget = static_cast<QWidget *>(watched);
-    const auto *key = static_cast<QKeyEvent *>(event);
-    if (key->modifiers() & ~Qt::KeypadModifier)
-        return false;
-    switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (!m_enter || !m_enter(widget))
-            moveFocus(widget, 1);
-        return true;
-    case Qt::Key_Down: moveFocus(widget, 1); return true;
-    case Qt::Key_Up: moveFocus(widget, -1); return true;
-    default: return false;
-    }
+    m_route->setRoute(route, std::move(enter));
 }

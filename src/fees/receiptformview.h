@@ -1,13 +1,12 @@
 // The widgets of a free-standing receipt form, made from its entries and kept in step with its
 // controller: text edits limited to their length, date edits, amount edits that refuse letters,
-// the words edit; the captions the office's look applies to; and the way the keys move (Enter
-// and Down to the next entry, Up to the one before).
+// the words edit; the captions the office's look applies to; and the order the keys move in.
 #pragma once
 #include "fees/receiptform.h"
+#include "receipts/receiptwindow.h"
 
 #include <QHash>
 #include <QObject>
-#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -29,9 +28,8 @@ public:
     QLabel *caption(const QString &text, const QString &name = {});
     const QList<QLabel *> &captions() const { return m_captions; }
 
-    // The order Enter, Down and Up follow. `enter` may take Enter in an entry itself (the
-    // issue date's check) by answering true.
-    void setRoute(const QList<QWidget *> &route, std::function<bool(QWidget *)> enter = {});
+    // The order Enter, Down and Up follow (see EntryRoute).
+    void setRoute(const QList<QWidget *> &route, EntryRoute::EnterHook enter = {});
     // Shows what the controller holds.
     void refresh();
 
@@ -39,18 +37,13 @@ signals:
     // The person left an amount edit holding this text.
     void amountLeft(const QString &control, const QString &text);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     QLineEdit *makeEdit(const ReceiptEntry &entry);
-    void moveFocus(QWidget *from, int step);
 
     ReceiptFormController &m_controller;
     AmountStyle m_amounts;
     QHash<QString, QLineEdit *> m_edits;
     QList<QLabel *> m_captions;
-    QList<QWidget *> m_route;
-    std::function<bool(QWidget *)> m_enter;
+    EntryRoute *m_route;
     bool m_refreshing = false;
 };

@@ -7,8 +7,8 @@
 #include <QDialog>
 #include <QHash>
 
+class EntryRoute;
 class QCheckBox;
-class QContextMenuEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -38,7 +38,6 @@ public:
     void done(int result) override;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
@@ -49,12 +48,10 @@ private:
     void applyOfficeLook();
     void refresh();
     void focusControl(const QString &name);
-    void moveFocus(QWidget *from, int step);
-    void issueDateEnter();
 
     ReceiptController m_controller;
+    EntryRoute *m_route;  // Enter / Up / Down order
     QHash<QString, QLineEdit *> m_edits;
-    QList<QWidget *> m_route;  // Enter / Up / Down order
     QList<QLabel *> m_captions;
     bool m_refreshing = false;
     bool m_closed = false;
@@ -64,10 +61,3 @@ private:
 // the way the contract editors and lists call it. Nothing is written to the row.
 void OpenReceiptEditor(const QString &form, const QString &table, int recno, QWidget *parent = nullptr);
 
-// What every receipt editor window shares: the office's screen colours and fonts (wording in
-// bkcolor and bkfont, edits in fcolor and ffont, "一金" and "印" in 바탕체), the main window's
-// place, and the editors' context menu of the main window.
-void ApplyReceiptLook(QWidget *form, const QList<QLabel *> &captions, const QList<QLineEdit *> &edits,
-                      const ReceiptSettings &settings);
-void PlaceAtMainWindow(QWidget *form);
-void ShowEditorPopup(QContextMenuEvent *event);
