@@ -1,7 +1,12 @@
 // The general receipt: the receipt lines of its two pages and of their empty forms, the words
 // that follow the amount by moneydisp (and stay as typed with the digits setting), the
 // background switch, and the window's pages, keys and amount edits.
+#include "app/commands.h"
+#include "app/officeinfo.h"
+#include "app/sounds.h"
+#include "app/topmenu.h"
 #include "common/inistore.h"
+#include "common/paths.h"
 #include "common/moneytext.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
@@ -18,6 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -221,6 +228,39 @@ private slots:
         QTest::keyClicks(typedWon, QStringLiteral("0"));
         QCOMPARE(words->text(), QStringLiteral("칠백"));
         QCOMPARE(digits.controller().page(FreeReceiptController::RealEstate).receiptLines().at(3), QStringLiteral("칠백"));
+    }
+
+    // The main window's "영수증발행(&3)" and its twelfth picture button open the general
+    // receipt, "수수료영수증(&2)" the fee receipt.
+    void openedFromTheMainWindow()
+    {
+        TempFolders folders;
+        ScriptedUi ui;
+        ui.install();
+        QString failure;
+        QVERIFY2(OpenOfficeData(Paths::defaultDataDir(), &failure), qPrintable(failure));
+        SetSoundSink([](const QString &, SoundWait) {});
+        TTopMenu window;
+        window.show();
+        const auto opens = [](const std::function<void()> &trigger) {
+            QString opened;
+            QTimer::singleShot(100, [&opened] {
+                if (QWidget *modal = QApplication::activeModalWidget()) {
+                    opened = modal->objectName();
+                    modal->close();
+                }
+            });
+            trigger();
+            return opened;
+        };
+        auto *picture = window.findChild<QToolButton *>(QStringLiteral("EffImage12"));
+        QVERIFY(picture && picture->isEnabled());
+        QCOMPARE(opens([picture] { picture->click(); }), QStringLiteral("TFreeReceiptScr"));
+        QCOMPARE(opens([&window] { window.actions(QStringLiteral("SUBMFeeReceiptClick")).first()->trigger(); }),
+                 QStringLiteral("TFreeReceiptScr"));
+        QCOMPARE(opens([&window] { window.actions(QStringLiteral("N6Click")).first()->trigger(); }),
+                 QStringLiteral("TFeeReceiptScr"));
+        SetSoundSink({});
     }
 };
 
