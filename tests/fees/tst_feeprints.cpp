@@ -263,6 +263,7 @@ private slots:
                                 "발행인:오발행", "印", "대치공인중개사Tel:02-562-0000", "자르는선", "영수증", "NO:7",
                                 "내역:사무실집기대금", "발행인:오발행"};
         QTest::newRow("plain receipt") << "plain" << "001-TFreeReceiptPrtScr2.pdf" << plain;
+        QTest::newRow("plain receipt framed") << "plainFramed" << "001-TFreeReceiptPrtScr2.pdf" << plain;
         QTest::newRow("plain empty form")
             << "plainEmpty" << "001-TFreeReceiptPrtScr2.pdf"
             << QStringList{"영수증", "NO:", "귀하", "一金", "원정", "내역:", "상기금액을정히영수하였읍니다.", "발행일:년월일",
@@ -288,6 +289,7 @@ private slots:
         } else {
             FreeReceiptController c(settings(2));
             c.create();
+            c.setBackground(what != QLatin1String("plainFramed"));
             const bool plain = what.startsWith(QLatin1String("plain"));
             c.setActivePage(plain ? FreeReceiptController::Plain : FreeReceiptController::RealEstate);
             plain ? fillPlain(c.page(FreeReceiptController::Plain)) : fillRealEstate(c.page(FreeReceiptController::RealEstate));
