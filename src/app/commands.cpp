@@ -7,6 +7,8 @@
 #include "app/topmenu.h"
 #include "common/outsideprogram.h"
 #include "fees/feecalcscr.h"
+#include "fees/feereceiptscr.h"
+#include "fees/freereceiptscr.h"
 #include "lists/contractlist.h"
 #include "common/ui.h"
 #include "data/datamodule.h"
@@ -181,6 +183,8 @@ const QHash<QString, CommandHandler> &CommandHandlers()
                  RebuildIndexes(*module);
          }},
         {QStringLiteral("SUBMFeeCalcClick"), [](TTopMenu *window) { OpenFeeCalculator(window); }},
+        {QStringLiteral("N6Click"), [](TTopMenu *window) { OpenFeeReceipt(window); }},
+        {QStringLiteral("SUBMFeeReceiptClick"), [](TTopMenu *window) { OpenFreeReceipt(window); }},
         {QStringLiteral("SUBMaptClick"), [](TTopMenu *window) { OpenContractList(window); }},
     };
     return handlers;

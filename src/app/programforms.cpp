@@ -13,6 +13,9 @@
 #include "editors/contentrecord.h"
 #include "editors/contselscr.h"
 #include "editors/opencontracteditor.h"
+#include "fees/feecalcscr.h"
+#include "fees/feereceiptscr.h"
+#include "fees/freereceiptscr.h"
 #include "print/contractprint.h"
 #include "receipts/receiptkind.h"
 #include "receipts/receiptscr.h"
@@ -75,6 +78,12 @@ void RegisterProgramForms(FormRegistry &forms)
             OpenReceiptEditor(form, table, recno, QApplication::activeWindow());
         });
     }
+
+    // The fee calculator's "영수증" hands its amount and fee to the fee receipt; the general
+    // receipt is what the succession contracts issue (it reads nothing of their row).
+    SetFeeReceiptOpener(OpenFeeReceiptFromCalculator);
+    forms.registerOpen(QStringLiteral("TFreeReceiptScr"),
+                       [](const QString &, int) { OpenFreeReceipt(QApplication::activeWindow()); });
 
     // The confirmation checklist, opened from the editors and the lists, its record and its
     // printed pages.

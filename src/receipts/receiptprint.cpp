@@ -13,19 +13,32 @@
 
 namespace {
 
-// The fields of the receipt layout, in the order of the receipt lines.
-const char *const LineFields[] = {"No",      "PurchName", "Won",      "Words",    "Address", "Content",
-                                  "Content2", "SaleAddr",  "SaleName", "Date",     "Save"};
+// The fields of the payment receipt's layout, in the order of the receipt lines.
+const QStringList &paymentLineFields()
+{
+    static const QStringList fields{QStringLiteral("No"),       QStringLiteral("PurchName"), QStringLiteral("Won"),
+                                    QStringLiteral("Words"),    QStringLiteral("Address"),   QStringLiteral("Content"),
+                                    QStringLiteral("Content2"), QStringLiteral("SaleAddr"),  QStringLiteral("SaleName"),
+                                    QStringLiteral("Date"),     QStringLiteral("Save")};
+    return fields;
+}
 
-QVariantMap linesAsRow(const QStringList &lines)
+QVariantMap linesAsRow(const QStringList &lines, const QStringList &lineFields)
 {
     QVariantMap row;
-    for (int i = 0; i < int(std::size(LineFields)); ++i)
-        row.insert(QString::fromLatin1(LineFields[i]), lines.value(i));
+    for (int i = 0; i < lineFields.size(); ++i) {
+        if (!lineFields.at(i).isEmpty())
+            row.insert(lineFields.at(i), lines.value(i));
+    }
     return row;
 }
 
 } // namespace
+
+QString ReceiptBackgroundFlag()
+{
+    return Shared().ReceiptBackgroundOn ? QStringLiteral("background") : QStringLiteral("frame");
+}
 
 bool PrintReceipt(const ReceiptKind &kind, int recno)
 {
@@ -34,20 +47,24 @@ bool PrintReceipt(const ReceiptKind &kind, int recno)
         ui().error(QStringLiteral("영수증을 발행할 계약이 없습니다. (No. %1)").arg(recno, 8, 10, QLatin1Char('0')));
         return false;
     }
-    const bool background = Shared().ReceiptBackgroundOn;
+    return PrintReceiptLines(kind.printForm, paymentLineFields(), {ReceiptBackgroundFlag()});
+}
+
+bool PrintReceiptLines(const QString &document, const QStringList &lineFields, const QSet<QString> &flags)
+{
     // The background picture is looked for before anything is sent to the printer.
-    if (background && !QImageReader(ReceiptPicturePath()).canRead()) {
+    if (flags.contains(QStringLiteral("background")) && !QImageReader(ReceiptPicturePath()).canRead()) {
         ui().error(QStringLiteral("영수증 배경 그림 파일을 읽을 수 없어 출력하지 않았습니다.\n%1\n"
                                   "배경 무늬 없이 출력하려면 \"영수증 배경 무늬를 출력한다.\"를 끄십시오.")
                        .arg(ReceiptPicturePath()));
         return false;
     }
     DocumentRequest request;
-    request.document = kind.printForm;
-    request.row = linesAsRow(Shared().ReceiptLines);
+    request.document = document;
+    request.row = linesAsRow(Shared().ReceiptLines, lineFields);
     request.settings = OfficePrintSettings();
     request.copies = Shared().PrintCopies;
-    request.extraFlags.insert(background ? QStringLiteral("background") : QStringLiteral("frame"));
+    request.extraFlags = flags;
     DisplayList list;
     QString error;
     if (!BuildDocument(request, &list, &error)) {

@@ -1,6 +1,5 @@
 #include "receipts/receiptscr.h"
 
-#include "app/topmenu.h"
 #include "common/colornames.h"
 #include "common/cp949text.h"
 #include "common/datecheck.h"
@@ -8,6 +7,7 @@
 #include "common/ui.h"
 #include "print/printdata.h"
 #include "receipts/receiptpicture.h"
+#include "receipts/receiptwindow.h"
 #include "receipts/wonedit.h"
 
 #include <QApplication>
@@ -34,38 +34,15 @@ QLabel *caption(const QString &text, QList<QLabel *> &captions)
     return label;
 }
 
-QHBoxLayout *row(std::initializer_list<QWidget *> widgets)
-{
-    auto *layout = new QHBoxLayout;
-    layout->setSpacing(6);
-    for (QWidget *w : widgets) {
-        if (w)
-            layout->addWidget(w);
-        else
-            layout->addStretch(1);
-    }
-    return layout;
-}
-
-TTopMenu *mainWindow()
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *menu = qobject_cast<TTopMenu *>(w))
-            return menu;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 TReceiptScr::TReceiptScr(const ReceiptKind &kind, const ReceiptSettings &settings, QWidget *parent)
-    : QDialog(parent), m_controller(kind, settings)
+    : QDialog(parent), m_controller(kind, settings), m_route(new EntryRoute(this))
 {
     setObjectName(kind.form);
     setWindowTitle(kind.caption);
     setFixedSize(800, 574);
-    if (TTopMenu *menu = mainWindow())
-        move(menu->pos());
+    PlaceAtMainWindow(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 8, 10, 8);
@@ -84,6 +61,11 @@ TReceiptScr::TReceiptScr(const ReceiptKind &kind, const ReceiptSettings &setting
     layout->addWidget(Msg);
     layout->addWidget(buildReceipt(), 1);
     layout->addWidget(buildButtons());
+    QList<QWidget *> route;
+    for (const char *name : {"no", "PurchName", "Won", "Address", "Content", "content2", "SaleAddr", "SaleName", "IssueDate"})
+        route << (qstrcmp(name, "Won") == 0 ? static_cast<QWidget *>(Won) : edit(QLatin1String(name)));
+    // Enter in the issue date goes on to "출 력" when the date is a real one.
+    m_route->setRoute(route, EntryRoute::IssueDateEnter(edit(QStringLiteral("IssueDate")), PrintBtn));
 
     applyOfficeLook();
     connect(&m_controller, &ReceiptController::changed, this, &TReceiptScr::refresh);
@@ -164,7 +146,7 @@ QWidget *TReceiptScr::buildReceipt()
         if (!m_refreshing)
             m_controller.setAmountEmpty();
     });
-    v->addLayout(row({caption(QStringLiteral("NO."), m_captions), no, nullptr, payer,
+    v->addLayout(ReceiptRow({caption(QStringLiteral("NO."), m_captions), no, nullptr, payer,
                       caption(QStringLiteral("귀하"), m_captions), nullptr, caption(QStringLiteral("("), m_captions), Won,
                       caption(QStringLiteral("원)"), m_captions)}));
 
@@ -173,24 +155,24 @@ QWidget *TReceiptScr::buildReceipt()
     words->setFocusPolicy(Qt::ClickFocus);
     auto *gum = caption(QStringLiteral("\u4E00\u91D1"), m_captions);
     gum->setObjectName(QStringLiteral("HanjaGum"));
-    v->addLayout(row({gum, words, caption(QStringLiteral("원정"), m_captions)}));
+    v->addLayout(ReceiptRow({gum, words, caption(QStringLiteral("원정"), m_captions)}));
 
-    v->addLayout(row({caption(QStringLiteral("부동산의표시:"), m_captions), makeEdit(QStringLiteral("Address"), 70)}));
+    v->addLayout(ReceiptRow({caption(QStringLiteral("부동산의표시:"), m_captions), makeEdit(QStringLiteral("Address"), 70)}));
     QLineEdit *content = makeEdit(QStringLiteral("Content"), 54);
-    v->addLayout(row({caption(QStringLiteral("상기금액을 위 표시 부동산에 대한"), m_captions), content}));
-    v->addLayout(row({makeEdit(QStringLiteral("content2"), 77),
+    v->addLayout(ReceiptRow({caption(QStringLiteral("상기금액을 위 표시 부동산에 대한"), m_captions), content}));
+    v->addLayout(ReceiptRow({makeEdit(QStringLiteral("content2"), 77),
                       caption(m_controller.kind().secondLineTail, m_captions)}));
-    v->addLayout(row({caption(QStringLiteral("정히 영수하고 이에 본 영수증을 발행합니다."), m_captions), nullptr}));
+    v->addLayout(ReceiptRow({caption(QStringLiteral("정히 영수하고 이에 본 영수증을 발행합니다."), m_captions), nullptr}));
 
     QLineEdit *date = makeEdit(QStringLiteral("IssueDate"), 0);
     date->setInputMask(DateMask);
     date->setFixedWidth(110);
     date->setFocusPolicy(Qt::ClickFocus);
-    v->addLayout(row({caption(QStringLiteral("발행일"), m_captions), date, nullptr}));
+    v->addLayout(ReceiptRow({caption(QStringLiteral("발행일"), m_captions), date, nullptr}));
 
     auto *issuer = caption(QStringLiteral("발행인"), m_captions);
     issuer->setFixedWidth(50);
-    v->addLayout(row({issuer, caption(QStringLiteral("주 소:"), m_captions), makeEdit(QStringLiteral("SaleAddr"), 70)}));
+    v->addLayout(ReceiptRow({issuer, caption(QStringLiteral("주 소:"), m_captions), makeEdit(QStringLiteral("SaleAddr"), 70)}));
     QLineEdit *name = makeEdit(QStringLiteral("SaleName"), 18);
     name->setFixedWidth(160);
     auto *seal = caption(QStringLiteral("印"), m_captions);
@@ -199,52 +181,22 @@ QWidget *TReceiptScr::buildReceipt()
         seal->setStyleSheet(QStringLiteral("color: red"));
     auto *indent = new QWidget;
     indent->setFixedWidth(50);
-    v->addLayout(row({indent, caption(QStringLiteral("성 명:"), m_captions), name, seal, nullptr}));
+    v->addLayout(ReceiptRow({indent, caption(QStringLiteral("성 명:"), m_captions), name, seal, nullptr}));
 
-    m_route = {no, payer, Won, m_edits.value(QStringLiteral("Address")), content,
-               m_edits.value(QStringLiteral("content2")), m_edits.value(QStringLiteral("SaleAddr")), name, date};
-    for (QWidget *w : std::as_const(m_route))
-        w->installEventFilter(this);
-    setTabOrder(no, payer);
-    setTabOrder(payer, Won);
-    setTabOrder(Won, m_edits.value(QStringLiteral("Address")));
-    setTabOrder(m_edits.value(QStringLiteral("Address")), content);
-    setTabOrder(content, m_edits.value(QStringLiteral("content2")));
-    setTabOrder(m_edits.value(QStringLiteral("content2")), m_edits.value(QStringLiteral("SaleAddr")));
-    setTabOrder(m_edits.value(QStringLiteral("SaleAddr")), name);
     return frame;
 }
 
 QWidget *TReceiptScr::buildButtons()
 {
-    auto *bar = new QWidget;
-    auto *h = new QHBoxLayout(bar);
-    h->setContentsMargins(0, 0, 0, 0);
-    auto *group = new QGroupBox(QStringLiteral("영수증 배경"));
-    auto *g = new QHBoxLayout(group);
-    IsReceiptBackground = new QCheckBox(QStringLiteral("영수증 배경 무늬를 출력한다."));
-    IsReceiptBackground->setObjectName(QStringLiteral("IsReceiptBackground"));
-    IsReceiptBackground->setChecked(true);
+    auto *bar = new ReceiptButtonBar(true);
+    IsReceiptBackground = bar->background;
     connect(IsReceiptBackground, &QCheckBox::clicked, this, [this](bool on) { m_controller.setBackground(on); });
-    g->addWidget(IsReceiptBackground);
-    h->addWidget(group);
-    h->addStretch(1);
-
-    auto button = [&](const QString &name, const QString &text, const QString &hint) {
-        auto *b = new QPushButton(text);
-        b->setObjectName(name);
-        b->setToolTip(hint);
-        b->setAutoDefault(false);
-        b->setMinimumHeight(34);
-        h->addWidget(b);
-        return b;
-    };
-    PrintBtn = button(QStringLiteral("PrintBtn"), QStringLiteral("출 력"), QStringLiteral("작성된 영수증을 출력한다."));
-    EmptyReceipt = button(QStringLiteral("EmptyReceipt"), QStringLiteral("양식출력"),
-                          QStringLiteral("빈 영수증 양식을 출력한다."));
-    ClearBtn = button(QStringLiteral("ClearBtn"), QStringLiteral("항목내용을 전부 지움"),
-                      QStringLiteral("항목내용들을 깨끗이 지운다."));
-    ExitBtn = button(QStringLiteral("ExitBtn"), QStringLiteral("닫 기"), QString());
+    PrintBtn = bar->add(QStringLiteral("PrintBtn"), QStringLiteral("출 력"), QStringLiteral("작성된 영수증을 출력한다."));
+    EmptyReceipt = bar->add(QStringLiteral("EmptyReceipt"), QStringLiteral("양식출력"),
+                            QStringLiteral("빈 영수증 양식을 출력한다."));
+    ClearBtn = bar->add(QStringLiteral("ClearBtn"), QStringLiteral("항목내용을 전부 지움"),
+                        QStringLiteral("항목내용들을 깨끗이 지운다."));
+    ExitBtn = bar->add(QStringLiteral("ExitBtn"), QStringLiteral("닫 기"));
     connect(PrintBtn, &QPushButton::clicked, this, [this] { m_controller.print(); });
     connect(EmptyReceipt, &QPushButton::clicked, this, [this] { m_controller.printEmptyForm(); });
     connect(ClearBtn, &QPushButton::clicked, this, [this] { m_controller.clear(); });
@@ -254,32 +206,9 @@ QWidget *TReceiptScr::buildButtons()
 
 void TReceiptScr::applyOfficeLook()
 {
-    const ReceiptSettings &s = m_controller.settings();
-    // The wording takes bkcolor and bkfont, the edits fcolor and ffont, as on the contract screens.
-    const auto colour = [](const QString &name) { return ColorFromName(name).value_or(QColor(Qt::black)); };
-    QPalette form = palette();
-    form.setColor(QPalette::WindowText, colour(s.bkcolor));
-    setPalette(form);
-    if (!s.bkfont.trimmed().isEmpty()) {
-        for (QLabel *label : std::as_const(m_captions)) {
-            QFont f = OfficeFont(s.bkfont, label->font().pointSizeF(), label->font().bold());
-            label->setFont(f);
-        }
-    }
     QList<QLineEdit *> edits = m_edits.values();
     edits << Won;
-    for (QLineEdit *edit : edits) {
-        QPalette p = edit->palette();
-        p.setColor(QPalette::Text, colour(s.fcolor));
-        edit->setPalette(p);
-        if (!s.ffont.trimmed().isEmpty())
-            edit->setFont(OfficeFont(s.ffont, edit->font().pointSizeF()));
-    }
-    // "一金" and "印" keep the ideograph face whatever the office chose.
-    for (QLabel *label : std::as_const(m_captions)) {
-        if (label->objectName() == QLatin1String("HanjaGum") || label->objectName() == QLatin1String("HanjaIn"))
-            label->setFont(OfficeFont(QStringLiteral("바탕체"), label->font().pointSizeF()));
-    }
+    ApplyReceiptLook(this, m_captions, edits, m_controller.settings());
 }
 
 void TReceiptScr::prefill(int recno, const QVariantMap &row) { m_controller.prefill(recno, row); }
@@ -316,55 +245,7 @@ void TReceiptScr::focusControl(const QString &name)
     }
 }
 
-void TReceiptScr::moveFocus(QWidget *from, int step)
-{
-    const int at = int(m_route.indexOf(from));
-    if (at < 0)
-        return;
-    for (int i = at + step; i >= 0 && i < m_route.size(); i += step) {
-        if (m_route[i]->isEnabled()) {
-            m_route[i]->setFocus(Qt::OtherFocusReason);
-            if (auto *edit = qobject_cast<QLineEdit *>(m_route[i]))
-                edit->selectAll();
-            return;
-        }
-    }
-}
-
-void TReceiptScr::issueDateEnter()
-{
-    if (CheckDate(edit(QStringLiteral("IssueDate"))->displayText()))
-        PrintBtn->setFocus(Qt::OtherFocusReason);
-}
-
-bool TReceiptScr::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    auto *widget = static_cast<QWidget *>(watched);
-    const auto *key = static_cast<QKeyEvent *>(event);
-    if (key->modifiers() & ~Qt::KeypadModifier)
-        return false;
-    switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (widget == edit(QStringLiteral("IssueDate")))
-            issueDateEnter();
-        else
-            moveFocus(widget, 1);
-        return true;
-    case Qt::Key_Down: moveFocus(widget, 1); return true;
-    case Qt::Key_Up: moveFocus(widget, -1); return true;
-    default: return false;
-    }
-}
-
-void TReceiptScr::contextMenuEvent(QContextMenuEvent *event)
-{
-    if (TTopMenu *menu = mainWindow())
-        if (QMenu *popup = menu->editorPopupMenu())
-            popup->exec(event->globalPos());
-}
+void TReceiptScr::contextMenuEvent(QContextMenuEvent *event) { ShowEditorPopup(event); }
 
 void TReceiptScr::done(int result)
 {

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QHash>
 
+class EntryRoute;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -37,7 +38,6 @@ public:
     void done(int result) override;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
@@ -48,12 +48,10 @@ private:
     void applyOfficeLook();
     void refresh();
     void focusControl(const QString &name);
-    void moveFocus(QWidget *from, int step);
-    void issueDateEnter();
 
     ReceiptController m_controller;
+    EntryRoute *m_route;  // Enter / Up / Down order
     QHash<QString, QLineEdit *> m_edits;
-    QList<QWidget *> m_route;  // Enter / Up / Down order
     QList<QLabel *> m_captions;
     bool m_refreshing = false;
     bool m_closed = false;
@@ -62,3 +60,4 @@ private:
 // Opens the receipt editor `form` ("TReceiptScr") modally on the stored row `recno` of `table`,
 // the way the contract editors and lists call it. Nothing is written to the row.
 void OpenReceiptEditor(const QString &form, const QString &table, int recno, QWidget *parent = nullptr);
+
