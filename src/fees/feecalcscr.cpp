@@ -531,7 +531,7 @@ void TFeeCalcScr::FeeChange(qint64 fee)
 void TFeeCalcScr::ReceiptBtnClick()
 {
     if (receiptOpener())
-        receiptOpener()(this, Amount->value() * 10'000, Edit2->value());
+        receiptOpener()(this, FeeHandOver{Amount->value() * 10'000, Edit2->value(), Edit4->value()});
 }
 
 void TFeeCalcScr::AmountChange(qint64 amount)

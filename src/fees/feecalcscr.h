@@ -1,5 +1,6 @@
 // 부동산 중개수수료 계산: the brokerage fee calculator the main window opens from its menu.
 #pragma once
+#include "fees/feehandover.h"
 #include "fees/feetable.h"
 #include "fees/tariffs.h"
 
@@ -14,9 +15,9 @@ class QRadioButton;
 class NumberEdit;
 class SlotLabel;
 
-// Opens the fee receipt filled with a transaction amount and its fee, both in won. The fee
+// Opens the fee receipt filled with a transaction amount, its fee and the VAT, in won. The fee
 // receipt registers itself here; until one is registered the calculator's "영수증" stays off.
-using FeeReceiptOpener = std::function<void(QWidget *parent, qint64 amountWon, qint64 feeWon)>;
+using FeeReceiptOpener = std::function<void(QWidget *parent, const FeeHandOver &handOver)>;
 void SetFeeReceiptOpener(FeeReceiptOpener opener);
 
 // Shows the calculator modally; it is gone when this returns.

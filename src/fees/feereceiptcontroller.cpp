@@ -87,15 +87,23 @@ void FeeReceiptController::open(const QVariantMap &info)
     setText(QStringLiteral("Edit8"), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
 }
 
-void FeeReceiptController::prefillFromCalculator(qint64 amountWon, qint64 feeWon)
+void FeeReceiptController::prefillFromCalculator(const FeeHandOver &handOver)
 {
-    // The fee as the broker left it in the calculator, above the ceiling or not.
-    setAmount(QStringLiteral("Edit9"), feeWon);
-    setAmount(FeeLine::control(1, SellerShare), feeWon);
-    setAmount(FeeLine::control(1, BuyerShare), feeWon);
-    totalRow(1);
-    setText(FeeLine::control(1, 1), text(QStringLiteral("Edit8")));
-    setAmount(FeeLine::control(1, 3), amountWon);
+    // The fee as the broker left it in the calculator, above the ceiling or not; a general
+    // taxpayer's VAT on a line of its own, and the amount received is their sum.
+    setAmount(QStringLiteral("Edit9"), handOver.feeWon + handOver.vatWon);
+    const auto shares = [this](int row, qint64 won) {
+        setText(FeeLine::control(row, 1), text(QStringLiteral("Edit8")));
+        setAmount(FeeLine::control(row, SellerShare), won);
+        setAmount(FeeLine::control(row, BuyerShare), won);
+        totalRow(row);
+    };
+    shares(1, handOver.feeWon);
+    setAmount(FeeLine::control(1, 3), handOver.amountWon);
+    if (handOver.vatWon > 0) {
+        shares(2, handOver.vatWon);
+        setText(FeeLine::control(2, 2), QStringLiteral("부가가치세 (10%)"));
+    }
 }
 
 void FeeReceiptController::leaveAmount(const QString &control, const QString &typed)

@@ -4,6 +4,7 @@
 // receipt lines and the print (TFeeReceiptPrtScr). The window (TFeeReceiptScr) shows what it
 // holds and forwards the person's typing; tests drive it directly.
 #pragma once
+#include "fees/feehandover.h"
 #include "fees/receiptform.h"
 #include "receipts/receiptcontroller.h"
 
@@ -35,7 +36,7 @@ public:
     void open(const QVariantMap &info);
     // Opened from the fee calculator: the fee as the receipt's amount and as each party's
     // share of the first line, the transaction amount and the date of the first line.
-    void prefillFromCalculator(qint64 amountWon, qint64 feeWon);
+    void prefillFromCalculator(const FeeHandOver &handOver);
     // The person left an amount edit with this text. A text that is not a number is taken as 0
     // and says so; leaving a share of a fee line sets the line's total to the sum of its shares.
     void leaveAmount(const QString &control, const QString &typed);

@@ -167,9 +167,9 @@ void OpenFeeReceipt(QWidget *parent)
     receipt.exec();
 }
 
-void OpenFeeReceiptFromCalculator(QWidget *parent, qint64 amountWon, qint64 feeWon)
+void OpenFeeReceiptFromCalculator(QWidget *parent, const FeeHandOver &handOver)
 {
     TFeeReceiptScr receipt(ReceiptSettings::current(), ReadInfoRow(), parent ? parent : QApplication::activeWindow());
-    receipt.controller().prefillFromCalculator(amountWon, feeWon);
+    receipt.controller().prefillFromCalculator(handOver);
     receipt.exec();
 }

@@ -41,4 +41,4 @@ private:
 // Opens the fee receipt modally from the main menu.
 void OpenFeeReceipt(QWidget *parent);
 // Opens it from the fee calculator with the transaction amount and the fee, both in won.
-void OpenFeeReceiptFromCalculator(QWidget *parent, qint64 amountWon, qint64 feeWon);
+void OpenFeeReceiptFromCalculator(QWidget *parent, const FeeHandOver &handOver);

@@ -144,7 +144,7 @@ private slots:
         QFETCH(bool, withReceipt);
         QFETCH(QString, steps);
         if (withReceipt)
-            SetFeeReceiptOpener([](QWidget *, qint64, qint64) {});
+            SetFeeReceiptOpener([](QWidget *, const FeeHandOver &) {});
         ScriptedUi answers;
         answers.install();
         TFeeCalcScr form;
@@ -293,9 +293,9 @@ private slots:
     {
         QFETCH(QString, typedFee);
         qint64 handedAmount = -1, handedFee = -1;
-        SetFeeReceiptOpener([&](QWidget *, qint64 amountWon, qint64 feeWon) {
-            handedAmount = amountWon;
-            handedFee = feeWon;
+        SetFeeReceiptOpener([&](QWidget *, const FeeHandOver &handOver) {
+            handedAmount = handOver.amountWon;
+            handedFee = handOver.feeWon;
         });
         TFeeCalcScr form;
         form.show();

@@ -66,7 +66,7 @@ void fillFeeReceipt(FeeReceiptController &c)
     c.setText(QStringLiteral("Edit2"), QStringLiteral("이매수"));
     c.setText(QStringLiteral("Edit3"), QStringLiteral("120-81-12345"));
     c.setText(QStringLiteral("Edit8"), QStringLiteral("2001/03/09"));
-    c.prefillFromCalculator(300'000'000, 1'200'000);
+    c.prefillFromCalculator({300'000'000, 1'200'000, 0});
     c.setText(QStringLiteral("Edit12"), QStringLiteral("은마아파트 101동 1203호"));
     c.setText(QStringLiteral("Edit21"), QStringLiteral("2001/03/10"));
     c.setText(QStringLiteral("Edit22"), QStringLiteral("확인설명 실비"));

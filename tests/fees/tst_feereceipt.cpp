@@ -125,7 +125,7 @@ private slots:
         FeeReceiptController c(settings());
         c.open(office());
         c.setText(QStringLiteral("Edit8"), QStringLiteral("2001/03/09"));
-        c.prefillFromCalculator(300'000'000, 1'200'000);
+        c.prefillFromCalculator({300'000'000, 1'200'000, 0});
         const QStringList lines = c.receiptLines();
         QCOMPARE(lines.at(9), QStringLiteral("1,200,000"));
         QCOMPARE(lines.at(11), QStringLiteral("2001/03/09"));
@@ -136,12 +136,24 @@ private slots:
         QVERIFY(lines.at(12).isEmpty());
         // A fee the broker typed above the ceiling, and an empty fee, go over unchanged.
         FeeReceiptController above(settings());
-        above.prefillFromCalculator(49'990'000, 299'940);
+        above.prefillFromCalculator({49'990'000, 299'940, 0});
         QCOMPARE(above.receiptLines().at(9), QStringLiteral("299,940"));
         FeeReceiptController none(settings());
-        none.prefillFromCalculator(10'000, 0);
+        none.prefillFromCalculator({10'000, 0, 0});
         QCOMPARE(none.receiptLines().at(9), QString());
         QCOMPARE(none.receiptLines().at(16), QString());
+        // A general taxpayer's VAT: a line of its own, and the amount received is the sum.
+        FeeReceiptController taxed(settings());
+        taxed.setText(QStringLiteral("Edit8"), QStringLiteral("2026/12/13"));
+        taxed.prefillFromCalculator({300'000'000, 1'200'000, 120'000});
+        const QStringList withVat = taxed.receiptLines();
+        QCOMPARE(withVat.at(9), QStringLiteral("1,320,000"));
+        QCOMPARE(withVat.at(14), QStringLiteral("1,200,000"));
+        QCOMPARE(withVat.at(17), QStringLiteral("2026/12/13"));
+        QCOMPARE(withVat.at(18), QStringLiteral("부가가치세 (10%)"));
+        QCOMPARE(withVat.at(20), QStringLiteral("120,000"));
+        QCOMPARE(withVat.at(21), QStringLiteral("120,000"));
+        QCOMPARE(withVat.at(22), QStringLiteral("240,000"));
     }
 
     // Leaving either share of a line sets its total; a share that is not a number is 0 and
@@ -251,14 +263,16 @@ private slots:
             auto *scr = qobject_cast<TFeeReceiptScr *>(QApplication::activeModalWidget());
             if (!scr)
                 return;
-            for (const char *name : {"Edit9", "Edit13", "Edit14", "Edit15", "Edit16"})
+            for (const char *name : {"Edit9", "Edit13", "Edit14", "Edit15", "Edit16", "Edit22", "Edit24", "Edit26"})
                 seen << scr->view().edit(QLatin1String(name))->text();
             shoot(*scr, "fee-receipt-from-calculator");
             scr->close();
         });
         receiptButton->click();
         SetFeeReceiptOpener({});
-        QCOMPARE(seen, (QStringList{"1,200,000", "300,000,000", "1,200,000", "1,200,000", "2,400,000"}));
+        // Today's table by default, for a general taxpayer: the VAT goes over on its own line.
+        QCOMPARE(seen, (QStringList{"1,320,000", "300,000,000", "1,200,000", "1,200,000", "2,400,000",
+                                    "부가가치세 (10%)", "120,000", "240,000"}));
     }
 
     // As the program opens them: the fee receipt from the main menu on the office's own info
