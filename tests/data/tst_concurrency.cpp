@@ -36,15 +36,25 @@ int postRows(const QString &folder, int count)
     return 0;
 }
 
-// A contract stored by one connection, for the tests that change it from two.
-int storedContract(TDM &dm)
+// Two programs on one data folder, both editing the same stored contract.
+struct TwoPrograms
 {
-    DataTable &contract = *dm.TB_Contract;
-    if (!contract.append() || !contract.setValue("ContName", "1") || !contract.setValue("Buysell", 150000)
-        || !contract.setValue("Salename", QStringLiteral("김철수")) || !contract.post())
-        return 0;
-    return contract.recno();
-}
+    TempFolders folders;
+    TDM here, there;
+
+    bool editingOneContract()
+    {
+        const QString folder = folders.base() + QStringLiteral("DATA/");
+        if (!here.open(folder) || !there.open(folder))
+            return false;
+        DataTable &contract = *here.TB_Contract;
+        if (!contract.append() || !contract.setValue("ContName", "1") || !contract.setValue("Buysell", 150000)
+            || !contract.setValue("Salename", QStringLiteral("김철수")) || !contract.post())
+            return false;
+        const int recno = contract.recno();
+        return contract.edit() && there.TB_Contract->locate(recno) && there.TB_Contract->edit();
+    }
+};
 }  // namespace
 
 class TestConcurrency : public QObject
@@ -183,17 +193,10 @@ private slots:
     // names the other value and keeps what was typed here; saving again writes it on purpose.
     void sameFieldChangedElsewhereIsNotOverwrittenSilently()
     {
-        TempFolders folders;
-        const QString folder = folders.base() + QStringLiteral("DATA/");
-        TDM here, there;
-        QVERIFY(here.open(folder));
-        QVERIFY(there.open(folder));
-        const int recno = storedContract(here);
-        QVERIFY(recno > 0);
-        DataTable &mine = *here.TB_Contract;
-        DataTable &theirs = *there.TB_Contract;
-        QVERIFY(mine.locate(recno) && mine.edit());
-        QVERIFY(theirs.locate(recno) && theirs.edit());
+        TwoPrograms both;
+        QVERIFY(both.editingOneContract());
+        DataTable &mine = *both.here.TB_Contract;
+        DataTable &theirs = *both.there.TB_Contract;
         QVERIFY(theirs.setValue("Buysell", 155000) && theirs.post());
 
         QVERIFY(mine.setValue("Buysell", 160000));
@@ -211,16 +214,10 @@ private slots:
     // keep both programs' work; a field set to what it already held is not written at all.
     void changesToOtherFieldsAreMerged()
     {
-        TempFolders folders;
-        const QString folder = folders.base() + QStringLiteral("DATA/");
-        TDM here, there;
-        QVERIFY(here.open(folder));
-        QVERIFY(there.open(folder));
-        const int recno = storedContract(here);
-        DataTable &mine = *here.TB_Contract;
-        DataTable &theirs = *there.TB_Contract;
-        QVERIFY(mine.locate(recno) && mine.edit());
-        QVERIFY(theirs.locate(recno) && theirs.edit());
+        TwoPrograms both;
+        QVERIFY(both.editingOneContract());
+        DataTable &mine = *both.here.TB_Contract;
+        DataTable &theirs = *both.there.TB_Contract;
         QVERIFY(theirs.setValue("Salename", QStringLiteral("박영희")) && theirs.setValue("Payday", QStringLiteral("25")) && theirs.post());
 
         QVERIFY(mine.setValue("Salename", QStringLiteral("김철수")));  // as it was read here
