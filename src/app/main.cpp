@@ -1,4 +1,5 @@
 // The office program.
+#include "app/officeinfo.h"
 #include "app/programforms.h"
 #include "app/startup.h"
 #include "common/formregistry.h"
@@ -23,5 +24,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = RunPrintCommandLine(app.arguments()))
         return *status;
     QApplication::setApplicationName(QStringLiteral("davivedo"));
-    return RunOfficeProgram(app);
+    const int status = RunOfficeProgram(app);
+    CloseOfficeData();
+    return status;
 }

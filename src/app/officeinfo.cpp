@@ -18,6 +18,12 @@ bool OpenOfficeData(const QString &dataFolder, QString *failure)
     return false;
 }
 
+void CloseOfficeData()
+{
+    if (TDM *module = TDM::instance())
+        module->close();
+}
+
 static DataTable *infoTable()
 {
     TDM *module = TDM::instance();

@@ -7,6 +7,9 @@
 // Creates the data module on a data folder (its tables made on first start); on failure the
 // reason is written to *failure.
 bool OpenOfficeData(const QString &dataFolder, QString *failure);
+// Closes the data module's tables and its database at the end of the run; the database file
+// alone then holds every row.
+void CloseOfficeData();
 
 // A field of the info row as text ("" when there is none).
 QString OfficeInfoText(const QString &field);

@@ -6,7 +6,6 @@ namespace BackupSql {
 
 static QString attached() { return Sql::quoted(QString::fromLatin1(AttachedName)); }
 
-QString vacuumInto() { return QStringLiteral("VACUUM INTO ?"); }
 QString attach() { return QStringLiteral("ATTACH DATABASE ? AS %1").arg(attached()); }
 QString detach() { return QStringLiteral("DETACH DATABASE %1").arg(attached()); }
 QString attachedIntegrityCheck() { return QStringLiteral("PRAGMA %1.integrity_check").arg(attached()); }
@@ -24,6 +23,11 @@ QString attachedColumns()
 
 QString integrityCheck() { return QStringLiteral("PRAGMA integrity_check"); }
 QString reindex() { return QStringLiteral("REINDEX"); }
+QString quickCheck() { return QStringLiteral("PRAGMA quick_check"); }
+QString checkpoint() { return QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"); }
+QString rollbackJournal() { return QStringLiteral("PRAGMA journal_mode=DELETE"); }
+QString tableNames() { return QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"); }
+QString countRows(const QString &table) { return QStringLiteral("SELECT count(*) FROM %1").arg(Sql::quoted(table)); }
 
 QString deleteLiveRows(const QString &table, bool byContName)
 {
