@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QUrl>
 #include <sqlite3.h>
+#include <thread>
 
 namespace BackupFile {
 
@@ -101,16 +102,21 @@ bool copyPages(Connection &from, Connection &to, QString *error)
     return false;
 }
 
-// The copy's header still names the live file's log mode; a rollback journal makes the file
-// readable alone. Then the quick check.
-bool settleAndCheck(const QString &target, QString *error)
+// A file opened read-only as an unchanging file: no locks, and no log read or made beside it.
+bool openUnchanging(Connection &connection, const QString &file, QString *error)
+{
+    QUrl uri = QUrl::fromLocalFile(file);
+    uri.setQuery(QStringLiteral("immutable=1"));
+    return connection.open(uri.toString(QUrl::FullyEncoded), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, error);
+}
+
+// The quick check of the copy, read as the file alone holds it.
+bool check(const QString &target, QString *error)
 {
     Connection copy;
-    if (!copy.open(target, SQLITE_OPEN_READWRITE, error))
-        return false;
-    QString mode;
     QString verdict;
-    if (!copy.run(BackupSql::rollbackJournal(), &mode, error) || !copy.run(BackupSql::quickCheck(), &verdict, error))
+    if (!openUnchanging(copy, target, error) || !copy.run(BackupSql::mapFile(), nullptr, error)
+        || !copy.run(BackupSql::quickCheck(), &verdict, error))
         return false;
     if (verdict != QLatin1String("ok")) {
         if (error)
@@ -120,16 +126,47 @@ bool settleAndCheck(const QString &target, QString *error)
     return true;
 }
 
+// The copy's header still names the live file's log mode; in rollback-journal mode the file
+// alone is readable anywhere, even read-only, without a log made beside it.
+bool settle(const QString &target, QString *error)
+{
+    Connection copy;
+    return copy.open(target, SQLITE_OPEN_READWRITE, error) && copy.run(BackupSql::noSync(), nullptr, error)
+           && copy.run(BackupSql::rollbackJournal(), nullptr, error);
+}
+
+// Waits until the pages written through the connection are on the disk.
+bool writeOut(Connection &connection)
+{
+    sqlite3_file *file = nullptr;
+    if (sqlite3_file_control(connection.handle(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
+        || !file->pMethods)
+        return false;
+    return file->pMethods->xSync(file, SQLITE_SYNC_FULL) == SQLITE_OK;
+}
+
 bool copyChecked(const QString &source, const QString &target, QString *error)
 {
-    {
-        Connection from;
-        Connection to;
-        if (!from.open(source, SQLITE_OPEN_READWRITE, error)
-            || !to.open(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error) || !copyPages(from, to, error))
-            return false;
-    }
-    return settleAndCheck(target, error);
+    Connection from;
+    Connection to;
+    // The copy is written where nobody reads it until it is complete and checked, and is thrown
+    // away whole when anything fails: it needs no journal, no page cache (each page is written
+    // once) and one wait for the disk at the end.
+    if (!from.open(source, SQLITE_OPEN_READWRITE, error) || !from.run(BackupSql::mapFile(), nullptr, error)
+        || !to.open(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error)
+        || !to.run(BackupSql::noJournal(), nullptr, error) || !to.run(BackupSql::noSync(), nullptr, error)
+        || !to.run(BackupSql::smallCache(), nullptr, error) || !copyPages(from, to, error))
+        return false;
+    if (!settle(target, error))
+        return false;
+    // The check reads the copy from the system's cache while the copy goes out to the disk.
+    bool written = false;
+    std::thread writing([&] { written = writeOut(to); });
+    const bool checked = check(target, error);
+    writing.join();
+    if (checked && !written && error)
+        *error = QStringLiteral("%1: the copy could not be written to the disk").arg(target);
+    return checked && written;
 }
 
 }  // namespace
@@ -153,12 +190,9 @@ Summary summarize(const QString &file)
     Summary summary;
     if (!QFile::exists(file))
         return summary;
-    QUrl uri = QUrl::fromLocalFile(file);
-    uri.setQuery(QStringLiteral("immutable=1"));
     Connection backup;
     QStringList tables;
-    if (!backup.open(uri.toString(QUrl::FullyEncoded), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-        || !backup.column(BackupSql::tableNames(), &tables, nullptr))
+    if (!openUnchanging(backup, file, nullptr) || !backup.column(BackupSql::tableNames(), &tables, nullptr))
         return summary;
     for (const QString &table : contractTables()) {
         if (!tables.contains(table, Qt::CaseInsensitive))

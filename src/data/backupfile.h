@@ -11,9 +11,8 @@ namespace BackupFile {
 
 // Copies the database file `source` into the new file `target` with SQLite's online backup:
 // every page in one read of a single committed state, so the copy is consistent while the
-// program or the diary keeps writing. The copy is then checked (quick check) and left in
-// rollback-journal mode, so that the file alone is the whole database. False with the reason
-// in *error; nothing is left at `target` then.
+// program or the diary keeps writing. The copy is then checked (quick check) as the file alone
+// holds it. False with the reason in *error; nothing is left at `target` then.
 bool copy(const QString &source, const QString &target, QString *error);
 
 // What a backup file holds, read as an unchanging file: opened read-only, without locks, and

@@ -27,8 +27,15 @@ QString quickCheck();
 // Every page of the log written into the database file and the log emptied, so that the file
 // alone holds all committed rows.
 QString checkpoint();
+// A new copy written without a journal and without waiting for the disk at each write (it is
+// thrown away whole when anything fails, and written out once at the end).
+QString noJournal();
+QString noSync();
+QString smallCache();
 // A copy left in rollback-journal mode needs no log file beside it to be read.
 QString rollbackJournal();
+// The file read through memory mapping (a check reads every page once).
+QString mapFile();
 // The tables of a file, and the rows of one of them.
 QString tableNames();
 QString countRows(const QString &table);
