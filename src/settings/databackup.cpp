@@ -202,7 +202,7 @@ Result backUpTo(Database &db, const QString &backupFolder, Occasion occasion, QS
     if (const qint64 atRisk = contractsAtRisk(db, backupFolder); atRisk > 0) {
         if (occasion != Occasion::Dialog) {
             fail(message, QStringLiteral("지금 자료에는 계약서가 한 건도 없어 자료보관(BACKUP)을 하지 않았읍니다.\n"
-                                         "보관된 자료(계약서 %1건)는 그대로 두었읍니다. : %2")
+                                         "보관된 자료(계약서 %1건)는 그대로 두었읍니다.\n보관폴더 : %2")
                               .arg(contractsText(atRisk), backupFolder));
             return Result::Failed;
         }

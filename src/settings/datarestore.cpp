@@ -186,11 +186,13 @@ QString question(const BackupGenerations::Generation &from)
                                            : QStringLiteral("읽을 수 없는 자료");
     return QStringLiteral("아래의 보관자료로 자료를 복구합니다.\n\n"
                           "보관폴더 : %1\n"
-                          "보관일시 : %2 (%3)\n\n"
+                          "보관일시 : %2\n"
+                          "보관자료 : %3, %4\n\n"
                           "복구하기 전에 지금의 자료를 따로 보관해 두므로, 잘못 복구하였을 때에는\n"
-                          "이 화면에서 \"%4\" 자료를 골라 되돌릴 수 있읍니다.\n\n"
+                          "이 화면에서 \"%5\" 자료를 골라 되돌릴 수 있읍니다.\n\n"
                           "복구하시겠습니까???")
-        .arg(QDir::toNativeSeparators(from.folder), BackupGenerations::momentText(from.taken), contents,
+        .arg(QDir::toNativeSeparators(from.folder), BackupGenerations::momentText(from.taken),
+             BackupGenerations::kindText(from.kind), contents,
              BackupGenerations::kindText(BackupGenerations::Kind::BeforeRestore));
 }
 

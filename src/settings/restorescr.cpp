@@ -61,7 +61,7 @@ TRestoreScr::TRestoreScr(QWidget *parent) : QDialog(parent)
     m_list->setRootIsDecorated(false);
     m_list->setAllColumnsShowFocus(true);
     m_list->setHeaderLabels({QStringLiteral("보관일시"), QStringLiteral("계약서"), QStringLiteral("구분")});
-    m_list->setMinimumHeight(m_list->fontMetrics().height() * 8);
+    m_list->setMinimumHeight(m_list->fontMetrics().height() * 7);
     sourceLayout->addWidget(m_list);
     refreshList();
 
@@ -131,7 +131,9 @@ void TRestoreScr::refreshList(const QString &folder)
 {
     m_generations = BackupGenerations::list(Shared().BackUpDir);
     m_list->clear();
-    int chosen = 0;
+    // The newest backup is offered first; a copy kept before a restore only when asked for.
+    int chosen = -1;
+    int newestBackup = -1;
     for (int row = 0; row < m_generations.size(); ++row) {
         const BackupGenerations::Generation &generation = m_generations[row];
         const QString contracts = generation.readable
@@ -143,7 +145,11 @@ void TRestoreScr::refreshList(const QString &folder)
         item->setToolTip(0, QDir::toNativeSeparators(generation.folder));
         if (generation.folder == folder)
             chosen = row;
+        if (newestBackup < 0 && generation.kind != BackupGenerations::Kind::BeforeRestore)
+            newestBackup = row;
     }
+    if (chosen < 0)
+        chosen = newestBackup >= 0 ? newestBackup : 0;
     if (m_generations.isEmpty())
         new QTreeWidgetItem(m_list, {QStringLiteral("보관된 자료가 없읍니다.")});
     m_list->setEnabled(!m_generations.isEmpty());

@@ -1,6 +1,6 @@
 // TRestoreScr "자료 복구(RESTORE)": lists the backups kept in the backup folder with their date,
 // time and number of contracts, and brings chosen groups of tables, or everything, back from the
-// backup chosen (the newest at first).
+// backup chosen (at first the newest backup; a copy kept before a restore only when chosen).
 #pragma once
 #include "settings/backupgenerations.h"
 

@@ -404,7 +404,7 @@ private slots:
         const QString question = QStringLiteral("지금 자료에는 계약서가 한 건도 없읍니다.\n보관된 자료에는 계약서가 1,234건 있읍니다.\n\n"
                                                 "계약서가 없는 지금 자료를 보관하시겠습니까???");
         const QString refusal = QStringLiteral("지금 자료에는 계약서가 한 건도 없어 자료보관(BACKUP)을 하지 않았읍니다.\n"
-                                               "보관된 자료(계약서 1,234건)는 그대로 두었읍니다. : ")
+                                               "보관된 자료(계약서 1,234건)는 그대로 두었읍니다.\n보관폴더 : ")
                                 + Shared().BackUpDir;
         if (occasion == QLatin1String("dialog")) {
             TBackupScr dialog;

@@ -308,7 +308,8 @@ private slots:
         const BackupGenerations::Generation from = office.generation();
         const QString question = DataRestore::question(from);
         QVERIFY(question.contains(QDir::toNativeSeparators(office.backupFolder)));
-        QVERIFY(question.contains(BackupGenerations::momentText(from.taken) + QStringLiteral(" (계약서 4건)")));
+        QVERIFY(question.contains(QStringLiteral("보관일시 : ") + BackupGenerations::momentText(from.taken)));
+        QVERIFY(question.contains(QStringLiteral("보관자료 : 자료보관, 계약서 4건")));
 
         office.port.answers = {QStringLiteral("no")};
         DataRestore::Outcome outcome = office.restore({}, true);
@@ -441,6 +442,10 @@ private slots:
         QCOMPARE(dialog.generations().size(), 3);
         QCOMPARE(dialog.generations().first().kind, BackupGenerations::Kind::BeforeRestore);
         QCOMPARE(dialog.chosenGeneration()->folder, office.backupFolder);
+        // Opened again, it offers the newest backup, not the copy kept before the restore.
+        TRestoreScr again;
+        QCOMPARE(again.generations().first().kind, BackupGenerations::Kind::BeforeRestore);
+        QCOMPARE(again.chosenGeneration()->folder, newer);
     }
 
     void itemsKeepTheirOrder()
