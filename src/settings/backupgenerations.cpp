@@ -98,6 +98,8 @@ QString unfinishedName(const QString &name) { return name + unfinishedSuffix; }
 QList<Generation> list(const QString &backupFolder, bool withContents)
 {
     QList<Generation> found;
+    if (backupFolder.trimmed().isEmpty())
+        return found;
     const QDir folder(backupFolder);
     for (const QString &entry : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const Name name = parse(entry);
@@ -132,6 +134,8 @@ QList<Generation> list(const QString &backupFolder, bool withContents)
 QStringList prune(const QString &backupFolder, Kind kind, int keep)
 {
     QStringList removed;
+    if (backupFolder.trimmed().isEmpty())
+        return removed;
     int kept = 0;
     for (const Generation &generation : list(backupFolder, false)) {
         if (generation.kind != kind || ++kept <= keep)

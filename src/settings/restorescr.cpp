@@ -195,14 +195,22 @@ void TRestoreScr::RestoreBtnClick()
     }
     const BackupGenerations::Generation from = *chosen;
     m_result->clear();
+    m_busy = true;
     const DataRestore::Outcome outcome =
         DataRestore::run(*module, Shared().BackUpDir, from, checked, m_everything->isChecked(), [this](const QString &text) {
             m_result->setText(text);
             repaint();
         });
+    m_busy = false;
     m_restored = outcome.restoredTables;
     if (!outcome.keptCopy.isEmpty())
         refreshList(from.folder);
     if (outcome.started && outcome.clean)
         m_result->setText(QStringLiteral("복구가 완료되었읍니다.!!!"));
+}
+
+void TRestoreScr::done(int result)
+{
+    if (!m_busy)  // the dialog stays until its restore is done
+        QDialog::done(result);
 }

@@ -33,6 +33,9 @@ public:
     // "복구".
     void RestoreBtnClick();
 
+protected:
+    void done(int result) override;
+
 private:
     void everythingClicked(bool checked);
     // Reads the backup folder again; the generation of `folder` stays chosen when listed.
@@ -43,4 +46,5 @@ private:
     QList<QCheckBox *> m_items;
     QLabel *m_result;
     QStringList m_restored;
+    bool m_busy = false;
 };
