@@ -32,24 +32,7 @@ public:
     }
     sqlite3 *handle() const { return m_db; }
 
-    // Runs a statement to its end; *first gets the first column of its first row.
-    bool run(const QString &sql, QString *first, QString *error)
-    {
-        sqlite3_stmt *statement = nullptr;
-        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
-            return fail(error);
-        bool firstRow = true;
-        int rc;
-        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-            if (firstRow && first)
-                *first = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
-            firstRow = false;
-        }
-        sqlite3_finalize(statement);
-        return rc == SQLITE_DONE || fail(error);
-    }
-
-    // Every row's first column.
+    // Runs a statement to its end; *values (when given) gets each row's first column.
     bool column(const QString &sql, QStringList *values, QString *error)
     {
         sqlite3_stmt *statement = nullptr;
@@ -57,9 +40,21 @@ public:
             return fail(error);
         int rc;
         while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
-            *values << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+            if (values)
+                *values << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
         sqlite3_finalize(statement);
         return rc == SQLITE_DONE || fail(error);
+    }
+
+    // Runs a statement to its end; *first (when given) gets the first column of its first row.
+    bool run(const QString &sql, QString *first, QString *error)
+    {
+        QStringList values;
+        if (!column(sql, &values, error))
+            return false;
+        if (first)
+            *first = values.value(0);
+        return true;
     }
 
     bool fail(QString *error) const
