@@ -156,6 +156,22 @@ private slots:
             QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("davivedo.db")});
     }
 
+    // The copy runs beside the window's thread: its timers keep firing (the animation moves,
+    // the window is drawn) while a backup of some size is taken.
+    void eventsTurnWhileTheCopyRuns()
+    {
+        Office office;
+        addContracts(office.db(), 1, 20000);
+        int ticks = 0;
+        QTimer timer;
+        timer.setInterval(2);
+        connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        timer.start();
+        QVERIFY(!backUpNow(office.db(), office.folders.base() + QStringLiteral("bk/")).isEmpty());
+        timer.stop();
+        QVERIFY2(ticks > 2, qPrintable(QString::number(ticks)));
+    }
+
     // The other files of the data folder go along; the database's own log files do not.
     void otherFilesOfTheDataFolderAreCopied()
     {
