@@ -13,9 +13,12 @@ execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPA
 if(NOT "$ENV{DAVIVEDO_CONFIG}" STREQUAL "")
   set(config "$ENV{DAVIVEDO_CONFIG}")
 elseif(uid STREQUAL "0")
-  set(system_dirs "$ENV{XDG_CONFIG_DIRS}")
-  string(REPLACE ":" ";" system_dirs "${system_dirs}")
-  list(GET system_dirs 0 first_dir)
+  # The first of XDG_CONFIG_DIRS (up to its first ":"), /etc/xdg when it is not set.
+  set(first_dir "$ENV{XDG_CONFIG_DIRS}")
+  string(FIND "${first_dir}" ":" colon)
+  if(NOT colon EQUAL -1)
+    string(SUBSTRING "${first_dir}" 0 ${colon} first_dir)
+  endif()
   if(first_dir STREQUAL "")
     set(first_dir "/etc/xdg")
   endif()
@@ -32,8 +35,25 @@ set(ini_program_file "${DAVIVEDO_PACKAGING_SOURCE}/uninstall-ini.awk")
 file(READ "${ini_program_file}" ini_program)
 find_program(AWK_PROGRAM NAMES awk mawk gawk REQUIRED)
 set(uninstaller "${CMAKE_INSTALL_PREFIX}/${DAVIVEDO_UNINSTALLER}")
-set(files ${CMAKE_INSTALL_MANIFEST_FILES} ${DAVIVEDO_PREVIOUS_FILES})
-list(REMOVE_ITEM files "${uninstaller}")
+
+# The installed files relative to the prefix. The prefix may hold any character, ";" and a line
+# break too, and CMake keeps the manifest as one ";"-joined text: it is cut at each ";" followed
+# by the prefix, never at a bare ";". Every file of this installation lies under the prefix.
+set(head "${CMAKE_INSTALL_PREFIX}/")
+string(LENGTH "${head}" head_length)
+set(rest "${CMAKE_INSTALL_MANIFEST_FILES}")
+string(FIND "${rest}" "${head}" at)
+if(NOT at EQUAL 0)
+  message(FATAL_ERROR "Installed outside the prefix, the uninstaller would not know it: ${rest}")
+endif()
+string(SUBSTRING "${rest}" ${head_length} -1 rest)
+include("${CMAKE_CURRENT_LIST_DIR}/take-piece.cmake")
+set(files ${DAVIVEDO_PREVIOUS_FILES})
+while(NOT rest STREQUAL "")
+  take_piece(rest ";${head}" file)
+  list(APPEND files "${file}")
+endwhile()
+list(REMOVE_ITEM files "${DAVIVEDO_UNINSTALLER}")
 list(REMOVE_DUPLICATES files)
 
 function(shell_quote out text)
@@ -41,15 +61,13 @@ function(shell_quote out text)
   set(${out} "'${text}'" PARENT_SCOPE)
 endfunction()
 
-# Folders made by the installation, deepest first.
+# Folders below the prefix made by the installation, deepest first; the prefix itself last,
+# when the installation made it.
 set(made ${DAVIVEDO_PREVIOUS_FOLDERS})
-foreach(file IN LISTS files uninstaller)
+foreach(file IN LISTS files DAVIVEDO_UNINSTALLER)
   get_filename_component(folder "${file}" DIRECTORY)
-  while(NOT folder IN_LIST DAVIVEDO_EXISTING_FOLDERS AND NOT folder STREQUAL "/" AND NOT folder STREQUAL "")
+  while(NOT folder STREQUAL "" AND NOT folder IN_LIST DAVIVEDO_EXISTING_FOLDERS)
     list(APPEND made "${folder}")
-    if(folder STREQUAL CMAKE_INSTALL_PREFIX)
-      break()
-    endif()
     get_filename_component(folder "${folder}" DIRECTORY)
   endwhile()
 endforeach()
@@ -57,15 +75,21 @@ list(REMOVE_DUPLICATES made)
 list(SORT made)
 list(REVERSE made)
 
-set(script "#!/bin/sh\n# Removes the office program installed under ${CMAKE_INSTALL_PREFIX}.\n")
-foreach(file IN LISTS files uninstaller)
+# Every path is "$prefix" and a quoted name below it, so no character of the prefix can make a
+# line mean something else, and nothing is ever named relative to the working folder.
+shell_quote(quoted_prefix "${CMAKE_INSTALL_PREFIX}")
+set(script "#!/bin/sh\n# Removes the office program installed under the prefix below.\nprefix=${quoted_prefix}\n")
+foreach(file IN LISTS files DAVIVEDO_UNINSTALLER)
   shell_quote(quoted "${file}")
-  string(APPEND script "rm -f -- ${quoted}\n")
+  string(APPEND script "rm -f -- \"$prefix\"/${quoted}\n")
 endforeach()
 foreach(folder IN LISTS made)
   shell_quote(quoted "${folder}")
-  string(APPEND script "rmdir -- ${quoted} 2>/dev/null\n")
+  string(APPEND script "rmdir -- \"$prefix\"/${quoted} 2>/dev/null\n")
 endforeach()
+if(NOT DAVIVEDO_PREFIX_EXISTED)
+  string(APPEND script "rmdir -- \"$prefix\" 2>/dev/null\n")
+endif()
 # Its last step takes its own registration out of uninstall.ini (only that key; the section too
 # when nothing else is left in it), with the same awk program that writes it below.
 shell_quote(quoted_ini "${ini}")
@@ -94,7 +118,9 @@ message(STATUS "Uninstaller: ${uninstaller}")
 
 # The registration: the key UninstallString of the section "reredi" in uninstall.ini, replaced
 # when it is there already; every other key and section of the file stays as it was.
-set(value "/bin/sh \"${uninstaller}\"")
+# The launcher splits it as a command line: within quotes a quote is written as three.
+string(REPLACE "\"" "\"\"\"" quoted_uninstaller "${uninstaller}")
+set(value "/bin/sh \"${quoted_uninstaller}\"")
 # Escaped as the program's INI store expects.
 string(REPLACE "\\" "\\\\" stored "${value}")
 string(REPLACE "\n" "\\n" stored "${stored}")

@@ -79,6 +79,19 @@ void CalculatorEngine::press(const QString &key)
     }
 }
 
+// What a key shows: the operators as on a desk calculator, every other key its own text (the
+// sign key stays "+/-").
+static QString keyFace(const QString &key)
+{
+    if (key == QLatin1String("BS"))
+        return QStringLiteral("←");
+    if (key == QLatin1String("*"))
+        return QString(QChar(0xD7));
+    if (key == QLatin1String("/"))
+        return QString(QChar(0xF7));
+    return key;
+}
+
 CalculatorDialog::CalculatorDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Calc"));
@@ -98,9 +111,7 @@ CalculatorDialog::CalculatorDialog(QWidget *parent) : QDialog(parent)
     for (int r = 0; r < 5; ++r) {
         for (int c = 0; c < 4; ++c) {
             const QString key = QString::fromLatin1(keys[r][c]);
-            QString face = key;
-            face.replace(QLatin1String("BS"), QStringLiteral("←")).replace(QLatin1Char('*'), QChar(0xD7)).replace(QLatin1Char('/'), QChar(0xF7));
-            auto *button = new QPushButton(face);
+            auto *button = new QPushButton(keyFace(key));
             button->setFocusPolicy(Qt::NoFocus);
             button->setMinimumSize(48, 36);
             connect(button, &QPushButton::clicked, this, [this, key] { press(key); });

@@ -10,7 +10,7 @@
 #include "lists/contractlist.h"
 #include "common/ui.h"
 #include "data/datamodule.h"
-#include "print/programprinter.h"
+#include "print/printersetscr.h"
 #include "settings/backupscr.h"
 #include "settings/indexrebuild.h"
 #include "settings/registerscr.h"
@@ -20,8 +20,6 @@
 #include "settings/setpasswordscr.h"
 #include "settings/settingscr.h"
 
-#include <QPageSetupDialog>
-#include <QPrinter>
 
 const QList<MenuEntry> &MainMenuEntries()
 {
@@ -161,10 +159,7 @@ const QHash<QString, CommandHandler> &CommandHandlers()
     static const QHash<QString, CommandHandler> handlers = {
         {QStringLiteral("HomePageClick"), [](TTopMenu *) { OpenMakerHomePage(); }},
         {QStringLiteral("EmailClick"), [](TTopMenu *) { OpenMakerMail(); }},
-        {QStringLiteral("SUBMPrintSetClick"), [](TTopMenu *window) {
-             QPageSetupDialog dialog(&ProgramPrinter(), window);
-             dialog.exec();
-         }},
+        {QStringLiteral("SUBMPrintSetClick"), openModal<TPrinterSetScr>},
         {QStringLiteral("SUBMquitClick"), [](TTopMenu *window) { window->close(); }},
         {QStringLiteral("N7Click"), openModal<CalculatorDialog>},
         {QStringLiteral("N15Click"), [](TTopMenu *) { StartOutsideProgramOrWarn(QStringLiteral("Diary")); }},

@@ -1,4 +1,5 @@
 // The office program.
+#include "app/koreantranslations.h"
 #include "app/officeinfo.h"
 #include "app/programforms.h"
 #include "app/startup.h"
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
         return BackupFromCommandLine();
     }
     QApplication app(argc, argv);
+    InstallKoreanTranslations(app);
     // Every part hands its forms to the one registry before anything can ask for them.
     RegisterProgramForms(ProgramForms());
     // Scripted printing (--print, --print-to-pdf) runs before, or instead of, the windows.

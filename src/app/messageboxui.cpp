@@ -34,13 +34,14 @@ void MessageBoxUi::error(const QString &text, const QString &caption)
 }
 
 // The question text is shown as given: its leading blanks and trailing "???" are part of it.
-static Ui::Answer ask(QWidget *parent, const QString &text, const QString &caption, bool withCancel)
+static Ui::Answer ask(QWidget *parent, const QString &text, const QString &caption, bool withCancel,
+                      Ui::DefaultButton defaultButton)
 {
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
     QAbstractButton *yes = box.addButton(QStringLiteral("예"), QMessageBox::YesRole);
     QAbstractButton *no = box.addButton(QStringLiteral("아니오"), QMessageBox::NoRole);
     QAbstractButton *cancel = withCancel ? box.addButton(QStringLiteral("취소"), QMessageBox::RejectRole) : nullptr;
-    box.setDefaultButton(static_cast<QPushButton *>(yes));
+    box.setDefaultButton(static_cast<QPushButton *>(defaultButton == Ui::DefaultNo ? no : yes));
     box.setEscapeButton(cancel ? cancel : no);
     box.exec();
     if (box.clickedButton() == yes)
@@ -50,14 +51,14 @@ static Ui::Answer ask(QWidget *parent, const QString &text, const QString &capti
     return withCancel ? Ui::Cancel : Ui::No;
 }
 
-Ui::Answer MessageBoxUi::askYesNo(const QString &text, const QString &caption)
+Ui::Answer MessageBoxUi::askYesNo(const QString &text, const QString &caption, DefaultButton defaultButton)
 {
-    return ask(parentWidget(), text, caption, false);
+    return ask(parentWidget(), text, caption, false, defaultButton);
 }
 
-Ui::Answer MessageBoxUi::askYesNoCancel(const QString &text, const QString &caption)
+Ui::Answer MessageBoxUi::askYesNoCancel(const QString &text, const QString &caption, DefaultButton defaultButton)
 {
-    return ask(parentWidget(), text, caption, true);
+    return ask(parentWidget(), text, caption, true, defaultButton);
 }
 
 std::optional<int> MessageBoxUi::askCopies(int copies)
@@ -103,8 +104,12 @@ std::optional<QColor> MessageBoxUi::chooseColor(const QColor &initial)
 
 std::optional<QFont> MessageBoxUi::chooseFont(const QFont &initial)
 {
+    // An office name such as "바탕" is no installed family, and the dialog would open on its
+    // first entry; it opens on the face that actually draws the font instead.
+    QFont shown = initial;
+    shown.setFamily(QFontInfo(initial).family());
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initial, parentWidget());
+    const QFont chosen = QFontDialog::getFont(&ok, shown, parentWidget());
     return ok ? std::optional<QFont>(chosen) : std::nullopt;
 }
 

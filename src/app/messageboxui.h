@@ -12,8 +12,8 @@ public:
 
     void message(const QString &text, const QString &caption) override;
     void error(const QString &text, const QString &caption) override;
-    Answer askYesNo(const QString &text, const QString &caption) override;
-    Answer askYesNoCancel(const QString &text, const QString &caption) override;
+    Answer askYesNo(const QString &text, const QString &caption, DefaultButton defaultButton) override;
+    Answer askYesNoCancel(const QString &text, const QString &caption, DefaultButton defaultButton) override;
     std::optional<int> askCopies(int copies) override;
     std::optional<QString> askText(const QString &prompt, const QString &initial, bool secret,
                                    const QString &caption) override;

@@ -1,21 +1,60 @@
 #include "app/officeinfo.h"
 
+#include "common/ui.h"
 #include "data/datamodule.h"
 
-bool OpenOfficeData(const QString &dataFolder, QString *failure)
+namespace {
+// The data module lives for the whole run, as the main window does.
+TDM *module = nullptr;
+
+bool openModule(const QString &dataFolder, Database::Creation creation)
 {
-    // The data module lives for the whole run, as the main window does.
-    static TDM *module = nullptr;
     if (module) {
         module->close();
         delete module;
     }
     module = new TDM;
-    if (module->open(dataFolder))
+    return module->open(dataFolder, creation);
+}
+
+bool missingOffice(Database::Problem problem)
+{
+    return problem == Database::Problem::NoFolder || problem == Database::Problem::NoFile
+           || problem == Database::Problem::EmptyFile;
+}
+}  // namespace
+
+bool OpenOfficeData(const QString &dataFolder, QString *failure, Database::Creation creation)
+{
+    if (openModule(dataFolder, creation))
         return true;
     if (failure)
-        *failure = module->errorText();
+        *failure = module->problemText().isEmpty() ? module->errorText() : module->problemText();
     return false;
+}
+
+bool OpenOfficeDataAtStart(const QString &dataFolder, bool firstStart, QString *failure)
+{
+    if (failure)
+        failure->clear();
+    if (openModule(dataFolder, Database::Creation::Never))
+        return true;
+    const Database::Problem problem = module->problem();
+    if (!missingOffice(problem)) {
+        if (failure)
+            *failure = module->problemText().isEmpty() ? module->errorText() : module->problemText();
+        return false;
+    }
+    // A first start makes the office where there is nothing yet; anything else is asked, with
+    // "no" as the answer Enter gives, since the real office may only be out of reach.
+    const bool make = (firstStart && problem != Database::Problem::EmptyFile)
+                      || ui().askYesNo(module->problemText()
+                                           + QStringLiteral("\n\n이 폴더에 새 사무실 자료를 만들까요?\n%1").arg(dataFolder),
+                                       QString::fromLatin1(DefaultCaption), Ui::DefaultNo)
+                             == Ui::Yes;
+    if (!make)
+        return false;
+    return OpenOfficeData(dataFolder, failure, Database::Creation::Fresh);
 }
 
 void CloseOfficeData()

@@ -4,9 +4,19 @@
 #include <QString>
 #include <functional>
 
-// Creates the data module on a data folder (its tables made on first start); on failure the
-// reason is written to *failure.
-bool OpenOfficeData(const QString &dataFolder, QString *failure);
+#include "data/database.h"
+
+// Creates the data module on a data folder; on failure the reason is written to *failure.
+bool OpenOfficeData(const QString &dataFolder, QString *failure,
+                    Database::Creation creation = Database::Creation::IfMissing);
+
+// The data module of the program's start. The office's data file must be there: a missing
+// folder, a missing file or an empty one becomes a new office only on a first start (no
+// settings yet) or when the person says so in a question that names the folder. False when
+// the program cannot go on; *failure is then the message to show (empty when the person
+// declined and has been told everything already).
+bool OpenOfficeDataAtStart(const QString &dataFolder, bool firstStart, QString *failure);
+
 // Closes the data module's tables and its database at the end of the run; the database file
 // alone then holds every row.
 void CloseOfficeData();

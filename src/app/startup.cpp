@@ -6,6 +6,7 @@
 #include "app/sounds.h"
 #include "app/splashscr.h"
 #include "app/topmenu.h"
+#include "common/paths.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "editors/opencontracteditor.h"
@@ -14,6 +15,7 @@
 #include "settings/passwordscr.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 int RunOfficeProgram(QApplication &app)
@@ -26,10 +28,13 @@ int RunOfficeProgram(QApplication &app)
     }
 
     // The data folder comes from the registry store, so it is read before anything opens it.
+    // A start without any settings yet is the office's first start.
+    const bool firstStart = !QFileInfo::exists(Paths::registryFile());
     LoadConfig();
     QString failure;
-    if (!OpenOfficeData(Shared().OrgDir, &failure)) {
-        ui().error(failure);
+    if (!OpenOfficeDataAtStart(Shared().OrgDir, firstStart, &failure)) {
+        if (!failure.isEmpty())
+            ui().error(failure);
         return 2;
     }
     if (!AskProgramPassword(OfficeInfoText(QStringLiteral("password"))))

@@ -36,8 +36,9 @@ bool CheckDate(const QString &text)
     }
     // The parts are read by position from the text as it was given.
     int year = 0, month = 0, day = 0;
+    // Year 0 does not exist; it gets the format message rather than printing as "0000년".
     if (!readPart(text.mid(0, 4), &year) || !readPart(text.mid(5, 2), &month)
-        || !readPart(text.mid(8, 2), &day)) {
+        || !readPart(text.mid(8, 2), &day) || year < 1) {
         ui().message(formatMessage);
         return false;
     }

@@ -19,15 +19,23 @@ static void printLine(const char *kind, const QString &caption, const QString &t
 }
 
 void StderrUi::message(const QString &text, const QString &caption) { printLine("message", caption, text); }
-Ui::Answer StderrUi::askYesNo(const QString &text, const QString &caption)
+// What a scripted run answers when nobody is asked: No where the question's default is No.
+static Ui::Answer unattendedAnswer(Ui::DefaultButton defaultButton, Ui::Answer usual)
 {
-    printLine("yes/no -> yes", caption, text);
-    return Yes;
+    return defaultButton == Ui::DefaultNo ? Ui::No : usual;
 }
-Ui::Answer StderrUi::askYesNoCancel(const QString &text, const QString &caption)
+
+Ui::Answer StderrUi::askYesNo(const QString &text, const QString &caption, DefaultButton defaultButton)
 {
-    printLine("yes/no/cancel -> cancel", caption, text);
-    return Cancel;
+    const Answer answer = unattendedAnswer(defaultButton, Yes);
+    printLine(answer == Yes ? "yes/no -> yes" : "yes/no -> no", caption, text);
+    return answer;
+}
+Ui::Answer StderrUi::askYesNoCancel(const QString &text, const QString &caption, DefaultButton defaultButton)
+{
+    const Answer answer = unattendedAnswer(defaultButton, Cancel);
+    printLine(answer == Cancel ? "yes/no/cancel -> cancel" : "yes/no/cancel -> no", caption, text);
+    return answer;
 }
 std::optional<int> StderrUi::askCopies(int copies)
 {
@@ -80,16 +88,16 @@ static Ui::Answer answerFrom(const std::optional<QString> &answer, Ui::Answer fa
     return Ui::Cancel;
 }
 
-Ui::Answer ScriptedUi::askYesNo(const QString &text, const QString &caption)
+Ui::Answer ScriptedUi::askYesNo(const QString &text, const QString &caption, DefaultButton defaultButton)
 {
     record("yesno", caption, text);
-    return answerFrom(next(), Yes);
+    return answerFrom(next(), unattendedAnswer(defaultButton, Yes));
 }
 
-Ui::Answer ScriptedUi::askYesNoCancel(const QString &text, const QString &caption)
+Ui::Answer ScriptedUi::askYesNoCancel(const QString &text, const QString &caption, DefaultButton defaultButton)
 {
     record("yesnocancel", caption, text);
-    return answerFrom(next(), Cancel);
+    return answerFrom(next(), unattendedAnswer(defaultButton, Cancel));
 }
 
 std::optional<int> ScriptedUi::askCopies(int copies)

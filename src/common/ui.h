@@ -14,14 +14,19 @@ class Ui
 {
 public:
     enum Answer { Yes, No, Cancel };
+    // The answer Enter gives. A question that destroys something (deleting a contract, restoring
+    // over the data) passes DefaultNo, so Enter pressed out of habit keeps the data.
+    enum DefaultButton { DefaultYes, DefaultNo };
 
     virtual ~Ui() = default;
     // A plain box with an OK button.
     virtual void message(const QString &text, const QString &caption = QString::fromLatin1(DefaultCaption)) = 0;
     // An error box (a failed save, a failed program start).
     virtual void error(const QString &text, const QString &caption = QString::fromLatin1(DefaultCaption)) { message(text, caption); }
-    virtual Answer askYesNo(const QString &text, const QString &caption = QString::fromLatin1(DefaultCaption)) = 0;
-    virtual Answer askYesNoCancel(const QString &text, const QString &caption = QString::fromLatin1(DefaultCaption)) = 0;
+    virtual Answer askYesNo(const QString &text, const QString &caption = QString::fromLatin1(DefaultCaption),
+                            DefaultButton defaultButton = DefaultYes) = 0;
+    virtual Answer askYesNoCancel(const QString &text, const QString &caption = QString::fromLatin1(DefaultCaption),
+                                  DefaultButton defaultButton = DefaultYes) = 0;
     // The copies prompt before a print: the number of copies, or nothing when cancelled.
     virtual std::optional<int> askCopies(int copies) = 0;
     // A line of text (the password prompt, the search text); nothing when cancelled.
@@ -42,13 +47,14 @@ Ui &ui();
 void setUi(Ui *port);
 
 // Prints every text to standard error and takes each question's default answer (Yes for a Yes/No
-// question, Cancel for Yes/No/Cancel, the offered copies, no file). For scripted runs.
+// question, Cancel for Yes/No/Cancel, No for any question whose default is No, the offered
+// copies, no file). For scripted runs.
 class StderrUi : public Ui
 {
 public:
     void message(const QString &text, const QString &caption) override;
-    Answer askYesNo(const QString &text, const QString &caption) override;
-    Answer askYesNoCancel(const QString &text, const QString &caption) override;
+    Answer askYesNo(const QString &text, const QString &caption, DefaultButton defaultButton) override;
+    Answer askYesNoCancel(const QString &text, const QString &caption, DefaultButton defaultButton) override;
     std::optional<int> askCopies(int copies) override;
     std::optional<QString> askText(const QString &prompt, const QString &initial, bool secret,
                                    const QString &caption) override;
@@ -82,8 +88,8 @@ public:
 
     void message(const QString &text, const QString &caption) override;
     void error(const QString &text, const QString &caption) override;
-    Answer askYesNo(const QString &text, const QString &caption) override;
-    Answer askYesNoCancel(const QString &text, const QString &caption) override;
+    Answer askYesNo(const QString &text, const QString &caption, DefaultButton defaultButton) override;
+    Answer askYesNoCancel(const QString &text, const QString &caption, DefaultButton defaultButton) override;
     std::optional<int> askCopies(int copies) override;
     std::optional<QString> askText(const QString &prompt, const QString &initial, bool secret,
                                    const QString &caption) override;

@@ -177,7 +177,7 @@ bool ChecklistSession::save(bool writeRecord)
         m_row->setValue(QStringLiteral("ContName"), m_contName);
     }
     if (!m_row->post()) {
-        ui().error(ChecklistText::saveFailed());
+        ui().error(ChecklistText::saveFailed() + QStringLiteral("\n\n") + m_row->failureText());
         return false;
     }
     if (m_settings.msgdisp)

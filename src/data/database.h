@@ -25,8 +25,19 @@ public:
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
-    // Opens (creating when missing) the database of the folder and brings its schema up to date.
-    bool open(const QString &dataFolder);
+    // Whether opening may make a new office. A missing or empty data file is never silently
+    // taken for a new office by the program: it opens with Never, and makes one (Fresh) only on
+    // a first start or when the person has said so.
+    enum class Creation {
+        IfMissing,  // folder and file made when missing; an existing file without tables refused
+        Never,      // the folder and a file with the office's tables must be there
+        Fresh       // a new office here, also over an existing empty file
+    };
+    // Why the last open failed, for the person (see problemText()).
+    enum class Problem { None, NoFolder, NoFile, EmptyFile, ReadOnly, Damaged, NotDatabase, NewerSchema, Other };
+
+    // Opens the database of the folder and brings its schema up to date.
+    bool open(const QString &dataFolder, Creation creation = Creation::IfMissing);
     void close();
     // Writes every committed page of the log into the database file and empties the log, so that
     // a copy of the file alone holds all the data. False when a reader held part of it back.
@@ -35,6 +46,15 @@ public:
     QString folder() const { return m_folder; }
     QString filePath() const;
     QString errorText() const { return m_error; }
+    Problem problem() const { return m_problem; }
+    // The failed open in Korean: what happened to which file and what to do about it.
+    QString problemText() const { return problemText(m_problem, m_error); }
+    QString problemText(Problem problem, const QString &detail) const;
+    // What the connection's last failure says of the file (Damaged, NotDatabase, ReadOnly or
+    // Other), for a failure met after the open, while reading the first tables.
+    Problem problemOfLastFailure() const;
+    // SQLite's extended result code of the last failure (0 when the failure was not SQLite's).
+    int errorCode() const { return m_code; }
 
     // Runs one statement with its bound values; `query` (when given) keeps the result.
     bool exec(const QString &sql, const QVariantList &values = {}, QSqlQuery *query = nullptr);
@@ -57,16 +77,24 @@ public:
     QList<DataTable *> openTables(const QString &name) const;
 
     // Sets the error text the caller will see.
-    void setError(const QString &text) { m_error = text; }
+    void setError(const QString &text)
+    {
+        m_error = text;
+        m_code = 0;
+    }
     QSqlDatabase connection() const { return m_db; }
 
 private:
     bool configure();
+    bool openFailed(Problem problem, const QString &text);
+    void takeError(const QString &text);
     QSqlDatabase m_db;
     StatementCache m_statements;
     QString m_connectionName;
     QString m_folder;
     QString m_error;
+    int m_code = 0;
+    Problem m_problem = Problem::None;
     int m_depth = 0;
     QList<DataTable *> m_tables;
 };

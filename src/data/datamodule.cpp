@@ -64,15 +64,20 @@ bool TDM::fail(const QString &text)
     return false;
 }
 
-bool TDM::open(const QString &dataFolder)
+bool TDM::open(const QString &dataFolder, Database::Creation creation)
 {
     close();
     m_error.clear();
     m_conversionError.clear();
-    if (!m_db.open(dataFolder))
+    m_problemText.clear();
+    m_problem = Database::Problem::None;
+    if (!m_db.open(dataFolder, creation)) {
+        m_problem = m_db.problem();
+        m_problemText = m_db.problemText();
         return fail(m_db.errorText());
+    }
     if (!TB_Info->open() || !ensureInfoRow())
-        return fail(TB_Info->errorText());
+        return failOnFile(TB_Info->errorText());
 
     double version = 0;
     QString error;
@@ -89,15 +94,25 @@ bool TDM::open(const QString &dataFolder)
     TB_Confirm2->setMasterLink(TB_Contract);
     TB_NConf->setMasterLink(TB_Contract);
     for (DataTable *table : {TB_Contract, TB_Confirm, TB_NConf, TB_Confirm2}) {
-        if (!table->open()) {
-            const QString text = table->errorText();
-            close();
-            return fail(text);
-        }
+        if (!table->open())
+            return failOnFile(table->errorText());
     }
     current = this;
     SetMoneySettingsReader(readMoneySettings);
     return true;
+}
+
+// A table that cannot be read at the start usually means a damaged file: said as the file's
+// problem, so the person is told what to do.
+bool TDM::failOnFile(const QString &text)
+{
+    const Database::Problem problem = m_db.problemOfLastFailure();
+    if (problem != Database::Problem::Other) {
+        m_problem = problem;
+        m_problemText = m_db.problemText(problem, text);
+    }
+    close();
+    return fail(text);
 }
 
 bool TDM::ensureInfoRow()

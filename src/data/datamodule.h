@@ -19,10 +19,14 @@ public:
     // DataModule1Create on the data folder. False with errorText() when the database cannot be
     // opened or info's version is not a number; a failed checklist conversion does not stop
     // it (see conversionError()).
-    bool open(const QString &dataFolder);
+    bool open(const QString &dataFolder, Database::Creation creation = Database::Creation::IfMissing);
     // DataModule1Destroy: closes contract, confirm, Nconf, confirm2 and info, in that order.
     void close();
     QString errorText() const { return m_error; }
+    // A data file that could not be opened, in Korean for the person (empty when the failure
+    // was not the file's); see Database::problemText().
+    QString problemText() const { return m_problemText; }
+    Database::Problem problem() const { return m_problem; }
     QString conversionError() const { return m_conversionError; }
     Database &database() { return m_db; }
 
@@ -57,9 +61,12 @@ public:
 
 private:
     bool fail(const QString &text);
+    bool failOnFile(const QString &text);
     bool ensureInfoRow();
     Database m_db;
     QList<DataTable *> m_tables;
     QString m_error;
     QString m_conversionError;
+    QString m_problemText;
+    Database::Problem m_problem = Database::Problem::None;
 };

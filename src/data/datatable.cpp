@@ -5,6 +5,7 @@
 #include "data/computedfields.h"
 #include "data/database.h"
 #include "data/fieldvalues.h"
+#include "data/savefailure.h"
 #include "data/sqltext.h"
 #include "data/statementcache.h"
 #include "data/tablerules.h"
@@ -61,6 +62,15 @@ namespace {
 const QString NotOpen = QStringLiteral("Cannot perform this operation on a closed dataset");
 const QString NotEditing = QStringLiteral("Dataset not in edit or insert mode");
 const QString NoCurrentRow = QStringLiteral("Cannot perform this operation on an empty dataset");
+const QString RowDeleted = QStringLiteral("Record was deleted by another user");
+
+// Two stored values are the same value (numbers compare by value, a null only equals a null).
+bool sameStored(const QVariant &a, const QVariant &b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    return a == b;
+}
 }  // namespace
 
 DataTable::DataTable(Database &db, const QString &tableName, QObject *parent)
@@ -73,12 +83,6 @@ DataTable::DataTable(Database &db, const QString &tableName, QObject *parent)
 DataTable::~DataTable()
 {
     close();
-}
-
-bool DataTable::fail(const QString &text)
-{
-    m_error = text;
-    return false;
 }
 
 bool DataTable::checkOpen()
@@ -213,7 +217,7 @@ int DataTable::rowCount()
     const SqlStatement count = Sql::countRows(*m_def, Sql::where(*m_def, effectiveFilter()));
     const int rows = m_db.scalar(count.text, count.values, &ok).toInt();
     if (!ok) {
-        fail(m_db.errorText());
+        failFromDatabase();
         return -1;
     }
     return rows;
@@ -363,7 +367,7 @@ int DataTable::position()
     bool ok = false;
     const int rows = m_db.scalar(count.text, count.values, &ok).toInt();
     if (!ok) {
-        fail(m_db.errorText());
+        failFromDatabase();
         return 0;
     }
     return rows + 1;
@@ -401,7 +405,11 @@ bool DataTable::setValue(const QString &field, const QVariant &value)
     if (!error.isEmpty())
         return fail(error);
     m_current.editable()[i] = stored;
-    if (!m_modified.contains(i))
+    // A stored row's field counts as changed only when it differs from the row as read, so a
+    // post writes just what this screen changed and leaves the rest to whoever changed it.
+    if (m_state == Edit && m_original.isValid() && sameStored(stored, m_original.storedAt(i)))
+        m_modified.removeAll(i);
+    else if (!m_modified.contains(i))
         m_modified << i;
     return true;
 }
@@ -412,7 +420,7 @@ bool DataTable::append()
     if (!checkOpen() || !finishEdit())
         return false;
     if (!TableRules::beforeInsert(*this))
-        return fail(m_db.errorText());
+        return failFromDatabase();
     m_beforeInsert = m_current;
     QVariantList empty;
     for (int i = 0; i < m_def->fields.size(); ++i)
@@ -453,12 +461,90 @@ bool DataTable::edit()
     if (!ok)
         return false;
     if (!fresh.isValid())
-        return fail(QStringLiteral("Record was deleted by another user"));
+        return fail(RowDeleted, Failure::Deleted);
     m_current = fresh;
     m_original = fresh;
     m_modified.clear();
     setState(Edit);
     return true;
+}
+
+bool DataTable::numberNewRow(QStringList *fields, QVariantList *values)
+{
+    bool ok = false;
+    const QVariant largest = m_db.scalar(Sql::maxRecno(*m_def), {}, &ok);
+    if (!ok)
+        return failFromDatabase();
+    const int recnoIndex = m_def->indexOf(QStringLiteral("Recno"));
+    const qint64 taken = largest.isNull() ? 0 : largest.toLongLong();
+    const QVariant chosen = m_current.storedAt(recnoIndex);
+    // A number given beyond every stored one stays; any other (none, or one another program
+    // took since the row was started) becomes the next free number.
+    if (!chosen.isNull() && chosen.toLongLong() > taken)
+        return true;
+    const qint64 next = taken + 1;
+    m_current.editable()[recnoIndex] = next;
+    const QString recno = m_def->fields[recnoIndex].name;
+    if (const int at = fields->indexOf(recno); at >= 0)
+        (*values)[at] = next;
+    else {
+        *fields << recno;
+        *values << next;
+    }
+    if (!m_modified.contains(recnoIndex))
+        m_modified << recnoIndex;
+    return true;
+}
+
+bool DataTable::checkNoConflict()
+{
+    bool ok = false;
+    const Record now = readRow(m_current.rowId(), &ok);
+    if (!ok)
+        return false;
+    if (!now.isValid())
+        return fail(RowDeleted, Failure::Deleted);
+    QStringList conflicts;
+    for (int i : std::as_const(m_modified)) {
+        const QVariant base = m_original.storedAt(i);
+        const QVariant theirs = now.storedAt(i);
+        if (sameStored(theirs, base) || sameStored(theirs, m_current.storedAt(i)))
+            continue;
+        const FieldDef &field = m_def->fields[i];
+        QString shown = FieldValues::displayText(field, theirs);
+        if (shown.trimmed().isEmpty())
+            shown = QStringLiteral("(빈 값)");
+        conflicts << QStringLiteral("%1: %2").arg(field.name, shown);
+        // The other value is now known here: saving again deliberately writes this screen's.
+        m_original.editable()[i] = theirs;
+    }
+    if (conflicts.isEmpty())
+        return true;
+    return fail(QStringLiteral("다른 곳에서 이 자료를 먼저 고쳐 저장했습니다. 그쪽에서 저장한 값:\n%1\n"
+                               "이 화면에 입력한 내용은 그대로 있습니다. 다시 저장하면 이 화면의 값으로 바뀝니다.")
+                    .arg(conflicts.join(QLatin1Char('\n'))),
+                Failure::Conflict);
+}
+
+QString DataTable::failureText() const
+{
+    return SaveFailureReason(m_failure, m_failureCode, m_error);
+}
+
+bool DataTable::failFromDatabase()
+{
+    m_error = m_db.errorText();
+    m_failure = Failure::Database;
+    m_failureCode = m_db.errorCode();
+    return false;
+}
+
+bool DataTable::fail(const QString &text, Failure kind)
+{
+    m_error = text;
+    m_failure = kind;
+    m_failureCode = 0;
+    return false;
 }
 
 Record DataTable::readRow(qint64 rowId, bool *ok)
@@ -483,18 +569,24 @@ bool DataTable::post()
     }
     Transaction transaction(m_db);
     if (!transaction.isOpen())
-        return fail(m_db.errorText());
+        return failFromDatabase();
+    // The number of a new row is taken under the write lock, so two programs on one data
+    // folder can never both take the same one.
+    if (m_state == Insert && m_def->numbered && !numberNewRow(&fields, &values))
+        return false;
+    if (m_state == Edit && !checkNoConflict())
+        return false;
     qint64 rowId = m_current.rowId();
     QSqlQuery q;
     if (m_state == Insert) {
         if (!m_db.exec(Sql::insertRow(*m_def, fields), values, &q))
-            return fail(m_db.errorText());
+            return failFromDatabase();
         rowId = q.lastInsertId().toLongLong();
     } else if (!fields.isEmpty()) {
         if (!m_db.exec(Sql::updateRow(*m_def, fields), values + QVariantList{rowId}, &q))
-            return fail(m_db.errorText());
+            return failFromDatabase();
         if (q.numRowsAffected() == 0)
-            return fail(QStringLiteral("Record was deleted by another user"));
+            return fail(RowDeleted, Failure::Deleted);
     }
     q.finish();
     bool ok = false;
@@ -502,9 +594,11 @@ bool DataTable::post()
     if (!ok)
         return false;
     if (!TableRules::afterWrite(m_db, *m_def, written))
-        return fail(m_db.errorText());
+        return failFromDatabase();
     if (!transaction.commit())
-        return fail(m_db.errorText());
+        return failFromDatabase();
+    if (m_def->numbered && m_state == Insert)
+        Shared().CurrentRecno = written.recno();
 
     m_beforeInsert = Record();
     setState(Browse);
@@ -548,11 +642,11 @@ bool DataTable::remove()
     {
         Transaction transaction(m_db);
         if (!transaction.isOpen())
-            return fail(m_db.errorText());
+            return failFromDatabase();
         if (!TableRules::beforeDelete(m_db, *m_def, doomed) || !m_db.exec(Sql::deleteRow(*m_def), {doomed.rowId()}))
-            return fail(m_db.errorText());
+            return failFromDatabase();
         if (!transaction.commit())
-            return fail(m_db.errorText());
+            return failFromDatabase();
     }
     Shared().DataChanged = true;
     // The row after the deleted one becomes current, or the one before it at the end.
@@ -585,7 +679,7 @@ bool DataTable::refresh()
     if (m_state == Edit) {
         // Keep the typed changes; take everything else from the file.
         if (!fresh.isValid())
-            return fail(QStringLiteral("Record was deleted by another user"));
+            return fail(RowDeleted, Failure::Deleted);
         Record merged = fresh;
         for (int i : std::as_const(m_modified))
             merged.editable()[i] = m_current.storedAt(i);

@@ -68,6 +68,12 @@ public:
     Database &database() const { return m_db; }
     QString errorText() const { return m_error; }
 
+    // What kind of failure the last one was, and why in words the office reads (Korean),
+    // for the message beside a failed save.
+    enum class Failure { Other, Database, Deleted, Conflict };
+    Failure failure() const { return m_failure; }
+    QString failureText() const;
+
     // Opens the table in an order (its default order when empty) on its first row.
     bool open(const QString &order = QString());
     // Closes the table; an unposted edit is cancelled.
@@ -118,6 +124,11 @@ public:
     // Editing. append() runs the before-insert step and starts a new row in memory; post()
     // writes the row (new or edited) and runs the after-post step; cancel() drops the
     // changes; remove() deletes the current row with its cascade in one transaction.
+    // A new row of a numbered table gets its Recno inside the posting transaction (the next
+    // free number when the one it carries was taken meanwhile; CurrentRecno follows). An
+    // edit writes only the fields that differ from the row as read, and is refused (the
+    // other value named, the buffer kept) when another connection changed one of them since;
+    // posting again then writes this buffer's value.
     bool append();
     bool edit();
     bool post();
@@ -137,7 +148,10 @@ signals:
     void posted();
 
 private:
-    bool fail(const QString &text);
+    bool fail(const QString &text, Failure kind = Failure::Other);
+    bool failFromDatabase();
+    bool numberNewRow(QStringList *fields, QVariantList *values);
+    bool checkNoConflict();
     bool checkOpen();
     bool finishEdit();  // post when modified, else cancel
     bool loadFirst(bool reversed);
@@ -166,4 +180,6 @@ private:
     Record m_beforeInsert;     // the row that was current before append()
     QList<int> m_modified;     // field indexes changed in the buffer
     QString m_error;
+    Failure m_failure = Failure::Other;
+    int m_failureCode = 0;
 };

@@ -72,6 +72,8 @@ QVariantMap infoDefaults()
     };
 }
 
+int latestVersion() { return int(migrations().size()); }
+
 bool run(Database &db)
 {
     bool ok = false;

@@ -10,6 +10,8 @@ namespace Migrations {
 // Brings the database to Schema::version(). False (with the database's error text) when a
 // migration fails or the file comes from a newer program.
 bool run(Database &db);
+// The schema version this program writes (the number of migrations).
+int latestVersion();
 // The settings row a new data folder starts with.
 QVariantMap infoDefaults();
 }

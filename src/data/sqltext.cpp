@@ -18,6 +18,7 @@ QString fullSync() { return QStringLiteral("PRAGMA synchronous=FULL"); }
 QString busyTimeout(int milliseconds) { return QStringLiteral("PRAGMA busy_timeout=%1").arg(milliseconds); }
 QString cacheSize(int kibibytes) { return QStringLiteral("PRAGMA cache_size=-%1").arg(kibibytes); }
 QString userVersion() { return QStringLiteral("PRAGMA user_version"); }
+QString tableCount() { return QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"); }
 QString setUserVersion(int version) { return QStringLiteral("PRAGMA user_version=%1").arg(version); }
 
 QString beginImmediate() { return QStringLiteral("BEGIN IMMEDIATE"); }

@@ -27,6 +27,8 @@ QString fullSync();         // PRAGMA synchronous=FULL
 QString busyTimeout(int milliseconds);
 QString cacheSize(int kibibytes);  // PRAGMA cache_size=-N
 QString userVersion();
+// The number of tables in the file (0 for an empty or new file).
+QString tableCount();
 QString setUserVersion(int version);
 
 // Transactions: the outermost takes the write lock at once (so a reader never has to upgrade

@@ -25,3 +25,13 @@ QString DiaryDateText(const QDate &date)
 {
     return date.toString(QStringLiteral("yyyy/MM/dd"));
 }
+
+QDate TypedDiaryDate(const QString &text)
+{
+    for (const char *format : {"yyyy/MM/dd", "yyyy-MM-dd", "yyyy.MM.dd"}) {
+        const QDate date = QDate::fromString(text, QLatin1String(format));
+        if (date.isValid())
+            return date;
+    }
+    return {};
+}

@@ -9,6 +9,8 @@ void MonthName(int month, QString &target);
 QString WeekdayText(const QDate &date);
 // The stored form of a day: "YYYY/MM/DD".
 QString DiaryDateText(const QDate &date);
+// A day typed as "YYYY/MM/DD", "YYYY-MM-DD" or "YYYY.MM.DD"; an invalid date for anything else.
+QDate TypedDiaryDate(const QString &text);
 
 // Calendar steps that keep the day of the month where it exists (31 January + one month is the
 // last day of February; 29 February + one year is 28 February).

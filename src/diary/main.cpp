@@ -1,4 +1,5 @@
 // The work diary: one window of four pages of notes per day, kept in the office's database.
+#include "app/koreantranslations.h"
 #include "diary/diaryfolders.h"
 #include "diary/diarymessages.h"
 #include "diary/diaryscr.h"
@@ -6,11 +7,13 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Diary"));
+    InstallKoreanTranslations(app);
 
     QCommandLineParser parser;
     const QCommandLineOption pdfOption(QStringLiteral("print-to-pdf"),
@@ -25,7 +28,16 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    DiaryStore store(DiaryFolders::databaseFile());
+    // The diary keeps its pages in the office's own file and never makes one: a missing or
+    // empty file means the office's data is out of reach (a drive not mounted), not a new office.
+    const QFileInfo office(DiaryFolders::databaseFile());
+    if (!office.isFile() || office.size() == 0) {
+        ShowDiaryError(nullptr, QStringLiteral("사무실 자료 파일이 없거나 비어 있습니다.\n%1\n\n"
+                                               "계약관리 프로그램을 먼저 실행하여 자료 폴더를 확인하십시오.")
+                                    .arg(office.filePath()));
+        return 2;
+    }
+    DiaryStore store(office.filePath());
     if (!store.open()) {
         ShowDiaryError(nullptr, store.lastError());
         return 1;

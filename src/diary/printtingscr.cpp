@@ -1,5 +1,6 @@
 #include "diary/printtingscr.h"
 
+#include "diary/diarydates.h"
 #include "diary/diarymessages.h"
 
 #include <QGridLayout>
@@ -97,15 +98,31 @@ void TPrinttingScr::chooseRange()
     m_from->setFocus();
 }
 
+bool TPrinttingScr::holdsDay(QLineEdit *edit)
+{
+    if (edit->text().size() < DateLength) {
+        ShowDiaryMessage(this, QString::fromUtf8(BadDateMessage));
+        return false;
+    }
+    // Ten characters that are no day would match no stored day and print nothing unexplained.
+    if (!TypedDiaryDate(edit->text()).isValid()) {
+        ShowDiaryMessage(this, QString::fromUtf8(BadDateMessage) + QLatin1Char('\n') + QString::fromUtf8(DateFormsHint));
+        edit->setFocus();
+        edit->selectAll();
+        return false;
+    }
+    return true;
+}
+
 void TPrinttingScr::fromChanged(const QString &text)
 {
-    if (text.size() == DateLength)
+    if (text.size() == DateLength && holdsDay(m_from))
         m_to->setFocus();
 }
 
 void TPrinttingScr::toChanged(const QString &text)
 {
-    if (text.size() == DateLength) {
+    if (text.size() == DateLength && holdsDay(m_to)) {
         m_ok->setEnabled(true);
         m_ok->setFocus();
         m_rangeEntered = true;
@@ -114,11 +131,8 @@ void TPrinttingScr::toChanged(const QString &text)
 
 void TPrinttingScr::enterIn(QLineEdit *edit)
 {
-    if (edit->text().size() < DateLength) {
-        ShowDiaryMessage(this, QString::fromUtf8(BadDateMessage));
-        return;
-    }
-    (edit == m_from ? static_cast<QWidget *>(m_to) : static_cast<QWidget *>(m_ok))->setFocus();
+    if (holdsDay(edit))
+        (edit == m_from ? static_cast<QWidget *>(m_to) : static_cast<QWidget *>(m_ok))->setFocus();
 }
 
 bool TPrinttingScr::eventFilter(QObject *watched, QEvent *event)
@@ -136,12 +150,15 @@ bool TPrinttingScr::eventFilter(QObject *watched, QEvent *event)
 
 void TPrinttingScr::confirm()
 {
+    // A range edited after it was entered is checked again before it is used.
+    if (m_rangeEntered && (!holdsDay(m_from) || !holdsDay(m_to)))
+        return;
     accept();
 }
 
 PrintRange TPrinttingScr::range() const
 {
     if (m_rangeEntered)
-        return {m_from->text(), m_to->text()};
+        return {DiaryDateText(TypedDiaryDate(m_from->text())), DiaryDateText(TypedDiaryDate(m_to->text()))};
     return {m_shownDay, m_shownDay};
 }

@@ -1,4 +1,5 @@
-// The print range dialog "출력범위선택": the day shown, or a range typed as two day texts.
+// The print range dialog "출력범위선택": the day shown, or a range typed as two days, each as
+// "YYYY/MM/DD" or "YYYY-MM-DD" (also "YYYY.MM.DD") and handed on in the stored form "YYYY/MM/DD".
 #pragma once
 #include "diary/diarybook.h"
 
@@ -32,6 +33,8 @@ private:
     void fromChanged(const QString &text);
     void toChanged(const QString &text);
     void enterIn(QLineEdit *edit);
+    // Whether the edit holds a whole day; says why not when it does not.
+    bool holdsDay(QLineEdit *edit);
     void confirm();
 
     QString m_shownDay;
@@ -47,3 +50,5 @@ private:
 };
 
 inline constexpr auto BadDateMessage = "날짜를 올바르게 입력 하세요...";
+// Added below it when ten characters were typed that are no day in either form.
+inline constexpr auto DateFormsHint = "(예) 1999/08/15 또는 1999-08-15";

@@ -33,6 +33,12 @@ const QString ConfirmationNotBuilt = QStringLiteral("이 확인설명서 양식�
 const QString ChecklistForm = QStringLiteral("TNConfScr");
 const QString DateFormatMessage = QStringLiteral("날짜 형식이 틀립니다...(예)1999/12/30");
 
+// "저장실패 !!!" with the reason under it, so the person knows what to do about it.
+QString SaveFailedBecause(const QString &reason)
+{
+    return reason.isEmpty() ? SaveFailed : SaveFailed + QStringLiteral("\n\n") + reason;
+}
+
 bool countsAsTyping(InputKind kind)
 {
     return kind == InputKind::Text || kind == InputKind::AreaText || kind == InputKind::Whole
@@ -439,7 +445,7 @@ bool ContractEditor::saveContract()
         m_desc.afterWrite(m_row, *this);
     QString error;
     if (!m_row.post(&error)) {
-        ui().error(SaveFailed);
+        ui().error(SaveFailedBecause(error));
         return false;
     }
     if (m_settings.msgdisp)
@@ -598,7 +604,7 @@ void ContractEditor::memoOk()
     }
     QString error;
     if (!m_row.post(&error))
-        ui().error(SaveFailed);
+        ui().error(SaveFailedBecause(error));
 }
 
 void ContractEditor::memoCancel()

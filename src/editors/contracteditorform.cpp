@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -488,6 +489,20 @@ static QIcon calendarIcon()
     return QIcon(pixmap);
 }
 
+// Where the calendar opens: under the date edit, or over it when the screen ends below it, and
+// always whole on the edit's screen.
+static QPoint calendarPlace(const QWidget *edit, const QSize &size)
+{
+    const QRect screen = edit->screen()->availableGeometry();
+    const QRect field(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+    QPoint at(field.left(), field.bottom() + 1);
+    if (at.y() + size.height() > screen.bottom() + 1 && field.top() - size.height() >= screen.top())
+        at.setY(field.top() - size.height());
+    at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - size.width())));
+    at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height())));
+    return at;
+}
+
 void ContractEditorForm::addCalendar(QLineEdit *edit, const QString &control)
 {
     edit->setFixedWidth(edit->width() + 22);
@@ -496,8 +511,11 @@ void ContractEditorForm::addCalendar(QLineEdit *edit, const QString &control)
     connect(open, &QAction::triggered, this, [this, edit, control] {
         QMenu popup(edit);
         auto *calendar = new QCalendarWidget(&popup);
+        // Korean month and weekday names whatever locale the program was started in.
+        calendar->setLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));
         calendar->setFirstDayOfWeek(Qt::Sunday);
         calendar->setGridVisible(true);
+        calendar->setMinimumSize(calendar->sizeHint());
         const QDate shown = QDate::fromString(edit->displayText(), QStringLiteral("yyyy/MM/dd"));
         calendar->setSelectedDate(shown.isValid() ? shown : QDate::currentDate());
         auto *holder = new QWidgetAction(&popup);
@@ -512,7 +530,7 @@ void ContractEditorForm::addCalendar(QLineEdit *edit, const QString &control)
             popup.close();
         });
         const QString before = edit->text();
-        popup.exec(edit->mapToGlobal(QPoint(0, edit->height())));
+        popup.exec(calendarPlace(edit, popup.sizeHint()));
         if (edit->text() != before)
             inputTyped(control);
     });

@@ -21,7 +21,8 @@ public:
     virtual void setValue(const QString &field, const QVariant &value) = 0;
     // Browse -> Edit on the current stored row; false when there is none.
     virtual bool edit() = 0;
-    // Stores the pending row; on failure the row keeps its values and state, and *error says why.
+    // Stores the pending row; on failure the row keeps its values and state, and *error says why
+    // in words for the person (Korean).
     virtual bool post(QString *error) = 0;
     // Drops the pending changes: a stored row shows its stored values again, a new row is gone.
     virtual void cancel() = 0;

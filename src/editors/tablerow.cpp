@@ -24,7 +24,7 @@ void TableRow::setValue(const QString &field, const QVariant &value)
     if (m_table.setValue(field, value))
         m_refused.remove(field);
     else
-        m_refused.insert(field, m_table.errorText());
+        m_refused.insert(field, QStringLiteral("'%1' 항목에 '%2'을(를) 저장할 수 없습니다.").arg(field, value.toString()));
 }
 
 bool TableRow::edit()
@@ -41,7 +41,7 @@ bool TableRow::post(QString *error)
     }
     if (!m_table.post()) {
         if (error)
-            *error = m_table.errorText();
+            *error = m_table.failureText();
         return false;
     }
     return true;

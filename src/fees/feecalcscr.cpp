@@ -145,6 +145,9 @@ QWidget *TFeeCalcScr::buildDealKindGroup()
     Deposit = named(new NumberEdit(MaxAmountManwon), "Deposit");
     MonthlyRent = named(new NumberEdit(MaxAmountManwon), "MonthlyRent");
     Term = named(new NumberEdit(99'999), "Term");
+    Deposit->setUnit(QStringLiteral("만원"));
+    MonthlyRent->setUnit(QStringLiteral("만원"));
+    Term->setUnit(QStringLiteral("개월"));
     Lbl = named(new SlotLabel(QStringLiteral("보증금:           만원    월세:           만원   기간:     개월"),
                               {Deposit, MonthlyRent, Term}),
                 "Lbl");
@@ -169,6 +172,7 @@ QWidget *TFeeCalcScr::buildAmountGroup()
 {
     auto *group = new QGroupBox(QStringLiteral("거래(매매)금액"));
     Amount = named(new NumberEdit(MaxAmountManwon), "Amount");
+    Amount->setUnit(QStringLiteral("만원"));
     Amount->setFont(fixedPitchFont(font()));
     Amount->setFixedWidth(QFontMetrics(Amount->font()).horizontalAdvance(QStringLiteral("999,999,999  ")) + 8);
     Won = named(new QLabel(QStringLiteral("만원")), "Won");
@@ -191,6 +195,7 @@ QWidget *TFeeCalcScr::buildResultRow()
     Edit1->setAlignment(Qt::AlignCenter);
     Edit2 = named(new NumberEdit(999'999'999'999), "Edit2");
     Edit3 = named(new NumberEdit(999'999'999'999), "Edit3");
+    Edit2->setUnit(QStringLiteral("원"));
     Edit3->setReadOnly(true);
     for (QLineEdit *result : {static_cast<QLineEdit *>(Edit1), static_cast<QLineEdit *>(Edit3)})
         result->setFocusPolicy(Qt::ClickFocus);
@@ -286,6 +291,10 @@ void TFeeCalcScr::CalcBtnClick()
         Edit2->setValue(result.fee);
         Edit3->setValue(result.ceiling);
     } else if (!result.message.isEmpty()) {
+        // The result of an earlier amount must not stand beside this one as if it were its own.
+        for (QLineEdit *shown : {static_cast<QLineEdit *>(Edit1), static_cast<QLineEdit *>(Edit2),
+                                 static_cast<QLineEdit *>(Edit3)})
+            shown->clear();
         ui().message(result.message);
     }
     ReceiptBtn->setEnabled(bool(receiptOpener()));

@@ -1,6 +1,9 @@
 #include "fees/numberedit.h"
 
+#include "common/ui.h"
+
 #include <QFocusEvent>
+#include <algorithm>
 #include <QValidator>
 
 namespace {
@@ -12,14 +15,22 @@ QString withoutCommas(const QString &text)
     return digits;
 }
 
-// Accepts digits and commas whose number does not pass the maximum.
+bool isDecimalPoint(QChar c)
+{
+    return c == QLatin1Char('.') || c == QChar(0xFF0E);  // also the full-width point of Korean input
+}
+
+// Accepts digits and commas whose number does not pass the maximum; remembers whether the last
+// input it refused held a decimal point.
 class DigitsValidator : public QValidator
 {
 public:
     DigitsValidator(qint64 maximum, QObject *parent) : QValidator(parent), m_maximum(maximum) {}
+    bool refusedDecimalPoint() const { return m_refusedDecimalPoint; }
 
     State validate(QString &input, int &) const override
     {
+        m_refusedDecimalPoint = std::any_of(input.cbegin(), input.cend(), isDecimalPoint);
         const QString digits = withoutCommas(input);
         if (digits.isEmpty())
             return Acceptable;
@@ -33,9 +44,15 @@ public:
 
 private:
     qint64 m_maximum;
+    mutable bool m_refusedDecimalPoint = false;
 };
 
 } // namespace
+
+QString DecimalPointMessage(const QString &unit)
+{
+    return QStringLiteral("소수점은 입력할 수 없습니다.\n%1 단위의 정수로 입력하세요.").arg(unit);
+}
 
 QString GroupedDigits(qint64 value)
 {
@@ -52,6 +69,14 @@ NumberEdit::NumberEdit(qint64 maximum, QWidget *parent)
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setText(QStringLiteral("0"));
     connect(this, &QLineEdit::textChanged, this, &NumberEdit::textEdited);
+    connect(this, &QLineEdit::inputRejected, this, &NumberEdit::inputRefused);
+}
+
+void NumberEdit::inputRefused()
+{
+    const auto *digits = static_cast<const DigitsValidator *>(validator());
+    if (digits->refusedDecimalPoint() && !m_unit.isEmpty())
+        ui().message(DecimalPointMessage(m_unit));
 }
 
 qint64 NumberEdit::value() const

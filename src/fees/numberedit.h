@@ -1,5 +1,7 @@
 // A whole-number edit that shows its value with digit grouping ("1,234,567"), the way amounts
-// are typed on the fee forms. Kept as a 64-bit integer: fees in won outgrow an int.
+// are typed on the fee forms. Kept as a 64-bit integer: fees in won outgrow an int. A decimal
+// point is refused as it is typed or pasted, with a message naming the unit, so "1.5" never
+// turns into 15 unnoticed.
 #pragma once
 #include <QLineEdit>
 
@@ -14,6 +16,8 @@ public:
     // Shows the value, limited to 0 .. maximum, with grouped digits.
     void setValue(qint64 value);
     qint64 maximum() const { return m_maximum; }
+    // The unit the number is typed in ("만원", "원", "개월"), named by the decimal point message.
+    void setUnit(const QString &unit) { m_unit = unit; }
 
 signals:
     void valueChanged(qint64 value);
@@ -26,9 +30,14 @@ protected:
 
 private:
     void textEdited();
+    void inputRefused();
     qint64 m_maximum;
+    QString m_unit;
     qint64 m_lastValue = 0;
 };
+
+// The message for a decimal point typed into an edit of the given unit.
+QString DecimalPointMessage(const QString &unit);
 
 // Digits with thousands separators: 1234567 -> "1,234,567".
 QString GroupedDigits(qint64 value);

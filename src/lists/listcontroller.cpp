@@ -236,6 +236,20 @@ void ListController::titleClicked(int column)
         reload();
 }
 
+int ListController::sortedColumn(bool *descending) const
+{
+    const QString order = m_table.order();
+    for (int column = 0; column < m_desc.columns.size(); ++column) {
+        const ListColumn &c = m_desc.columns[column];
+        if (order.isEmpty() || (order != c.ascendingOrder && order != c.descendingOrder))
+            continue;
+        if (descending)
+            *descending = order == c.descendingOrder;
+        return column;
+    }
+    return -1;
+}
+
 void ListController::goTo(int item, const QString &text)
 {
     if (!hasRows() || m_table.isEmpty())
@@ -331,7 +345,7 @@ void ListController::deleteClicked()
     if (!isEnabled(QStringLiteral("DelCont")))
         return;
     const Ui::Answer answer = ui().askYesNoCancel(QString(11, QLatin1Char(' ')) + QStringLiteral("현재계약서를 삭제하겠읍니까???"),
-                                                  QStringLiteral("계약서삭제"));
+                                                  QStringLiteral("계약서삭제"), Ui::DefaultNo);
     if (answer != Ui::Yes) {
         if (editing(m_table))
             m_table.cancel();

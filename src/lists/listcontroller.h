@@ -50,6 +50,9 @@ public:
     int sortChoice() const { return m_sortChoice; }
     void setSortChoice(int choice) { m_sortChoice = choice; }
     void titleClicked(int column);
+    // The column whose title order the table is in now, -1 when none; `descending` tells which
+    // of its two orders.
+    int sortedColumn(bool *descending = nullptr) const;
 
     // Go to: `item` of the description's go-to items (-1: keep the current order).
     void goTo(int item, const QString &text);

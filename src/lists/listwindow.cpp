@@ -104,6 +104,14 @@ ListWindow::ListWindow(const ListDescription &description, DataTable &table, Dat
     m_grid->horizontalHeader()->setHighlightSections(false);
     for (int c = 0; c < description.columns.size(); ++c)
         m_grid->setColumnWidth(c, description.columns[c].width);
+    // The row number ("NO") is drawn bold on joint rows: it fits six digits in bold.
+    QFont boldCells = cellFont;
+    boldCells.setBold(true);
+    const int numberWidth = QFontMetrics(boldCells).horizontalAdvance(QStringLiteral("999999"))
+                          + 2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1) + 4;
+    m_grid->setColumnWidth(0, std::max(m_grid->columnWidth(0), numberWidth));
+    // The title the rows are sorted by shows which way they run.
+    m_grid->horizontalHeader()->setSortIndicatorShown(true);
     m_grid->installEventFilter(this);
     m_controls.insert(QStringLiteral("DBGrid1"), m_grid);
 
@@ -132,14 +140,18 @@ ListWindow::ListWindow(const ListDescription &description, DataTable &table, Dat
             m_controller.rowChosen(now.row());
     });
     connect(m_grid, &QTableView::doubleClicked, this, [this] { m_controller.modifyClicked(); });
-    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int column) { m_controller.titleClicked(column); });
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        m_controller.titleClicked(column);
+        showSortIndicator();  // also when the click sorted nothing: the header flips it by itself
+    });
+    connect(&m_controller, &ListController::rowsReset, this, &ListWindow::showSortIndicator);
     connect(&m_controller, &ListController::currentRowChanged, this, &ListWindow::showCurrentRow);
     connect(&m_controller, &ListController::controlsChanged, this, &ListWindow::updateControls);
 
     m_controller.progress = [this](const QString &text) { showProgress(text); };
     m_controller.create();
     showCurrentRow(m_controller.currentRow());
+    showSortIndicator();
 }
 
 QWidget *ListWindow::control(const QString &name) const
@@ -335,6 +347,13 @@ void ListWindow::updateControls()
             m_memo->setFocus();
         }
     }
+}
+
+void ListWindow::showSortIndicator()
+{
+    bool descending = false;
+    const int column = m_controller.sortedColumn(&descending);
+    m_grid->horizontalHeader()->setSortIndicator(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void ListWindow::showCurrentRow(int row)

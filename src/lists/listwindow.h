@@ -47,6 +47,8 @@ private:
     QFrame *buildMemoPanel();
     void updateControls();
     void showCurrentRow(int row);
+    // The sort arrow on the title of the column the rows are ordered by, none when no title's.
+    void showSortIndicator();
     void showProgress(const QString &text);
 
     ListController m_controller;

@@ -49,6 +49,7 @@ struct DisplayList
 {
     QString document;      // "TAptPrtScr1"
     QString reportTitle;   // the print job's name and the PDF's title
+    QString fileTitle;     // its name for a file: form caption, parties, contract date
     QSizeF pageSize{210, 297};
     int pages = 1;
     int copies = 1;

@@ -243,6 +243,9 @@ public:
         b.height = number(o.value(QLatin1String("h")), 0);
         b.padding = number(o.value(QLatin1String("padding")), b.padding);
         b.uniformFit = o.value(QLatin1String("uniformFit")).toBool();
+        b.keepWithNext = o.value(QLatin1String("keepWithNext")).toBool();
+        b.keepTogether = o.value(QLatin1String("keepTogether")).toBool();
+        b.yielding = o.value(QLatin1String("yielding")).toBool();
         const QString rules = o.value(QLatin1String("rules")).toString();
         b.rules = rules == QLatin1String("box") ? LayoutBlock::Box
                 : rules == QLatin1String("frame") ? LayoutBlock::Frame

@@ -76,6 +76,12 @@ struct LayoutBlock
     double padding = 1.2;  // inner margin of the cells
     // All lines of the block shrink alike when one of them needs it (the articles).
     bool uniformFit = false;
+    // Pagination: the block stays on the page of the block after it (the closing line and the
+    // date before the signatures); its rows stay on one page (the signatures).
+    bool keepWithNext = false;
+    bool keepTogether = false;
+    // A memo whose least height gives way so that the blocks after it stay on its page.
+    bool yielding = false;
     LayoutSegment memo;    // memo: the field; logo: the logo text
     QString picture;       // picture: the file name in the base folder
 };

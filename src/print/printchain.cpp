@@ -5,6 +5,7 @@
 #include "common/ui.h"
 #include "data/tablerules.h"
 #include "print/printdata.h"
+#include "print/printoutput.h"
 
 #include <algorithm>
 
@@ -48,12 +49,23 @@ public:
 
     PrintOutcome run()
     {
-        const bool printed = contract();
-        if (!printed && !m_def.goOnWhenNotPrinted)
-            return PrintOutcome::NotPrinted;
-        if (m_def.cover)
-            cover();
-        if (confirmation())
+        bool printed = false;
+        {
+            // Saved as PDF, the contract and its cover make one file.
+            PrintBatch contractAndCover;
+            printed = contract();
+            if (!printed && !m_def.goOnWhenNotPrinted)
+                return PrintOutcome::NotPrinted;
+            if (m_def.cover)
+                cover();
+        }
+        bool receiptNext = false;
+        {
+            // ... and the pages of the confirmation document another.
+            PrintBatch confirmationPages;
+            receiptNext = confirmation();
+        }
+        if (receiptNext)
             receipt();
         return printed ? PrintOutcome::Printed : PrintOutcome::NotPrinted;
     }

@@ -70,8 +70,9 @@ std::optional<int> RunPrintCommandLine(const QStringList &arguments)
 
     loadPrintConfig();
     TDM dataModule;
-    if (!dataModule.open(Shared().OrgDir))
-        return fail(dataModule.errorText(), 2);
+    // A scripted print never makes an office of its own.
+    if (!dataModule.open(Shared().OrgDir, Database::Creation::Never))
+        return fail(dataModule.problemText().isEmpty() ? dataModule.errorText() : dataModule.problemText(), 2);
     const PrintSettings settings = OfficePrintSettings();
     Shared().PrintFooter = settings.printFooter;
     switch (PrintContract(table, recno, QString(), PrintCaller::List)) {

@@ -1,17 +1,19 @@
 #include "print/printoutput.h"
 
 #include "common/inistore.h"
-#include "common/paths.h"
 #include "common/ui.h"
+#include "print/pdftextlayer.h"
 #include "print/programprinter.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
-#include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
 
 static QString &pdfFolderOverride()
 {
@@ -30,40 +32,67 @@ void SetPrintToPdfFolder(const QString &folder) { pdfFolderOverride() = folder; 
 
 bool PrintPreviewOn()
 {
+    Registry().reload();
     return Registry().boolValue(QString::fromLatin1(RegistryConfigKey), QStringLiteral("PrintPreview"), false);
 }
 
-// Paints every page once per copy; the device starts on the first page.
-static bool paintCopies(QPagedPaintDevice &device, const DisplayList &list, int copies)
+// Paints every page of each document once per copy; the device starts on the first page.
+static bool paintCopies(QPagedPaintDevice &device, const QList<const DisplayList *> &lists)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     bool first = true;
-    for (int copy = 0; copy < copies; ++copy) {
-        for (int page = 0; page < list.pages; ++page) {
-            if (!first && !device.newPage())
-                return false;
-            first = false;
-            PaintPage(painter, list, page);
+    for (const DisplayList *list : lists) {
+        const int copies = std::max(1, list->copies);
+        for (int copy = 0; copy < copies; ++copy) {
+            for (int page = 0; page < list->pages; ++page) {
+                if (!first && !device.newPage())
+                    return false;
+                first = false;
+                PaintPage(painter, *list, page);
+            }
         }
     }
     return painter.end();
 }
 
-bool WritePdf(const DisplayList &list, const QString &path, QString *error)
+bool WritePdf(const QList<DisplayList> &lists, const QString &path, QString *error)
 {
-    QPdfWriter writer(path);
-    writer.setResolution(1200);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(list.reportTitle);
-    writer.setCreator(QStringLiteral("davivedo"));
-    if (!paintCopies(writer, list, std::max(1, list.copies))) {
-        *error = QStringLiteral("PDF 파일을 만들 수 없습니다: %1").arg(QDir::toNativeSeparators(path));
+    const QString failed = QStringLiteral("PDF 파일을 만들 수 없습니다: %1").arg(QDir::toNativeSeparators(path));
+    QByteArray pdf;
+    QStringList drawn;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(1200);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(lists.isEmpty() ? QString() : lists.first().reportTitle);
+        writer.setCreator(QStringLiteral("davivedo"));
+        QList<const DisplayList *> pointers;
+        for (const DisplayList &list : lists) {
+            pointers << &list;
+            drawn << list.texts();
+        }
+        if (lists.isEmpty() || !paintCopies(writer, pointers)) {
+            *error = failed;
+            return false;
+        }
+    }
+    // Written whole or not at all: an earlier file of the same name stays until this one is done.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(WithDrawnTextLayer(pdf, drawn)) < 0 || !file.commit()) {
+        *error = failed;
         return false;
     }
     return true;
+}
+
+bool WritePdf(const DisplayList &list, const QString &path, QString *error)
+{
+    return WritePdf(QList<DisplayList>{list}, path, error);
 }
 
 QString NextPdfPath(const QString &folder, const QString &document)
@@ -79,6 +108,39 @@ QString NextPdfPath(const QString &folder, const QString &document)
     return dir.filePath(QStringLiteral("%1-%2.pdf").arg(last + 1, 3, 10, QLatin1Char('0')).arg(document));
 }
 
+QString PdfFileName(const DisplayList &list)
+{
+    // Names typed into a contract never reach the path as folders or devices.
+    static const QRegularExpression unfit(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1F\\x7F]"));
+    QString name = list.fileTitle;
+    name.replace(unfit, QStringLiteral(" "));
+    name = name.simplified();
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    name = name.left(120).trimmed();
+    if (name.isEmpty())
+        name = QStringLiteral("출력문서");
+    return name + QStringLiteral(".pdf");
+}
+
+QString ProposedPdfPath(const DisplayList &list)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(PdfFileName(list));
+}
+
+static PrintBatch *&currentBatch()
+{
+    static PrintBatch *batch = nullptr;
+    return batch;
+}
+
+PrintBatch::PrintBatch() : m_outer(currentBatch()) { currentBatch() = this; }
+
+PrintBatch::~PrintBatch() { currentBatch() = m_outer; }
+
 static bool toPdfFolder(const DisplayList &list, const QString &folder)
 {
     if (!QDir().mkpath(folder)) {
@@ -93,11 +155,48 @@ static bool toPdfFolder(const DisplayList &list, const QString &folder)
     return true;
 }
 
+// A PDF file the person names, proposed from the document. A document of a batch whose file is
+// already named goes into that file after the documents before it.
+static bool toChosenPdf(const DisplayList &list, bool askFirst)
+{
+    PrintBatch *batch = currentBatch();
+    if (!batch || batch->path.isEmpty()) {
+        if (askFirst
+            && ui().askYesNo(QStringLiteral("설치된 프린터가 없어 인쇄할 수 없습니다.\nPDF 파일로 저장하시겠습니까?"))
+                   != Ui::Yes)
+            return false;
+        const QString path = ui().chooseSaveFile(QStringLiteral("PDF 파일로 저장"), ProposedPdfPath(list),
+                                                 QStringLiteral("PDF 파일 (*.pdf)"));
+        if (path.isEmpty())
+            return false;
+        QString error;
+        if (!WritePdf(list, path, &error)) {
+            ui().error(error);
+            return false;
+        }
+        if (batch) {
+            batch->path = path;
+            batch->lists = {list};
+        }
+        return true;
+    }
+    QList<DisplayList> lists = batch->lists;
+    lists << list;
+    QString error;
+    if (!WritePdf(lists, batch->path, &error)) {
+        ui().error(error);
+        return false;
+    }
+    batch->lists = lists;
+    return true;
+}
+
 static void setUpPrinter(QPrinter &printer, const DisplayList &list)
 {
     printer.setDocName(list.reportTitle);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
+    // The whole sheet: the program's own margins are the only margins.
     printer.setFullPage(true);
     printer.setCopyCount(std::max(1, list.copies));
     printer.setDuplex(list.duplex ? QPrinter::DuplexAuto : QPrinter::DuplexNone);
@@ -106,8 +205,9 @@ static void setUpPrinter(QPrinter &printer, const DisplayList &list)
 // Paints on a printer: the printer makes the copies when it can, else the pages are repeated.
 static bool toPrinter(QPrinter &printer, const DisplayList &list)
 {
-    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
-    return paintCopies(printer, list, copies);
+    DisplayList copies = list;
+    copies.copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+    return paintCopies(printer, {&copies});
 }
 
 static bool preview(const DisplayList &list)
@@ -129,24 +229,17 @@ bool OutputDocument(const DisplayList &list)
     if (!folder.isEmpty())
         return toPdfFolder(list, folder);
 
-    const bool noPrinter = QPrinterInfo::availablePrinters().isEmpty() || QPrinterInfo::defaultPrinter().isNull();
-    if (noPrinter) {
-        // Say so instead of failing silently, and offer a PDF file.
-        if (ui().askYesNo(QStringLiteral("설치된 프린터가 없어 인쇄할 수 없습니다.\nPDF 파일로 저장하시겠습니까?"))
-            != Ui::Yes)
-            return false;
-        const QString path = ui().chooseSaveFile(QStringLiteral("PDF 파일로 저장"),
-                                                 Paths::baseDir() + list.document + QStringLiteral(".pdf"),
-                                                 QStringLiteral("PDF 파일 (*.pdf)"));
-        if (path.isEmpty())
-            return false;
-        QString error;
-        if (!WritePdf(list, path, &error)) {
-            ui().error(error);
-            return false;
-        }
-        return true;
+    const PrinterChoice choice = PrinterChoice::load();
+    if (choice.pdfFile)
+        return toChosenPdf(list, false);
+    if (InstalledPrinters().isEmpty() || (choice.printerName.isEmpty() && DefaultPrinterName().isEmpty())) {
+        // Say so instead of failing silently, and offer a PDF file (asked once for a batch).
+        const PrintBatch *batch = currentBatch();
+        return toChosenPdf(list, !batch || batch->path.isEmpty());
     }
+    if (!choice.printerName.isEmpty() && !InstalledPrinters().contains(choice.printerName))
+        ui().message(QStringLiteral("프린터설정에서 고른 프린터(%1)를 찾을 수 없어 기본 프린터로 인쇄합니다.")
+                         .arg(choice.printerName));
 
     if (PrintPreviewOn() && qobject_cast<QApplication *>(QCoreApplication::instance()))
         return preview(list);

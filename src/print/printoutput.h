@@ -1,9 +1,11 @@
-// Where printed documents go: the program's printer (the default printer), a print preview the
-// office can switch on, or numbered PDF files in a folder given by `--print-to-pdf DIR` or by
-// the environment variable DAVIVEDO_PRINT_TO_PDF.
+// Where printed documents go: the printer the office chose in "프린터설정" (the system's default
+// printer until then), a print preview the office can switch on, a PDF file the person names
+// (when no printer is installed, or when the office chose PDF files), or numbered PDF files in a
+// folder given by `--print-to-pdf DIR` or by the environment variable DAVIVEDO_PRINT_TO_PDF.
 #pragma once
 #include "print/displaylist.h"
 
+#include <QList>
 #include <QString>
 
 // The folder every print of this run goes to as PDF files; empty when printing on paper.
@@ -13,11 +15,35 @@ void SetPrintToPdfFolder(const QString &folder);
 // The registry switch of the print preview ("PrintPreview" in the settings key).
 bool PrintPreviewOn();
 
-// Writes the document as one PDF file: its pages once per copy, the report title as the PDF's
-// title. False (with the reason) when the file cannot be written.
+// Writes the documents as one PDF file: the pages of each once per copy, the first one's report
+// title as the PDF's title, a text layer that is the text drawn. False (with the reason) when
+// the file cannot be written.
+bool WritePdf(const QList<DisplayList> &lists, const QString &path, QString *error);
 bool WritePdf(const DisplayList &list, const QString &path, QString *error);
 // The next free "NNN-<document>.pdf" of the folder.
 QString NextPdfPath(const QString &folder, const QString &document);
+// The file a PDF of this document is first proposed as: its Korean name (PdfFileName) in the
+// user's documents folder.
+QString ProposedPdfPath(const DisplayList &list);
+// A file name for the document from its title and the contract: "아파트매매계약서 김매도-이매수
+// 2001.03.09.pdf"; characters a file name cannot hold are left out.
+QString PdfFileName(const DisplayList &list);
+
+// Documents printed while one is open belong together (a contract and its cover): when they go
+// to a PDF file that the person names, they go into one file, named once.
+class PrintBatch
+{
+public:
+    PrintBatch();
+    ~PrintBatch();
+    PrintBatch(const PrintBatch &) = delete;
+    PrintBatch &operator=(const PrintBatch &) = delete;
+
+    QString path;              // the PDF file of the batch, once named
+    QList<DisplayList> lists;  // what it holds
+private:
+    PrintBatch *m_outer;
+};
 
 // Sends a built document where this run's prints go. Reports failures through the Ui and
 // answers whether the document was printed.

@@ -4,6 +4,8 @@
 #include "common/sharedstate.h"
 #include "print/printdata.h"
 
+#include <algorithm>
+
 namespace {
 QVariant field(const QVariantMap &row, const char *name)
 {
@@ -45,6 +47,14 @@ std::optional<QString> registryValue(const char *name)
 }
 }
 
+void PrintSettings::limitMargins()
+{
+    top = std::clamp(top, 0, MaxMargins.top);
+    bottom = std::clamp(bottom, 0, MaxMargins.bottom);
+    left = std::clamp(left, 0, MaxMargins.left);
+    right = std::clamp(right, 0, MaxMargins.right);
+}
+
 PrintSettings PrintSettings::fromInfo(const QVariantMap &info)
 {
     PrintSettings s;
@@ -52,6 +62,7 @@ PrintSettings PrintSettings::fromInfo(const QVariantMap &info)
     s.bottom = number(info, "bottom", s.bottom);
     s.left = number(info, "left", s.left);
     s.right = number(info, "right", s.right);
+    s.limitMargins();
     s.contnum = number(info, "contnum", s.contnum);
     s.confirmnum = number(info, "confirmnum", s.confirmnum);
     s.receiptnum = number(info, "receiptnum", s.receiptnum);

@@ -5,6 +5,15 @@
 #include <QVariantMap>
 #include <optional>
 
+// The margins a page may have, in whole millimetres on A4. Wider margins leave too little paper
+// to print on (a stored 999 once printed a contract as 27 pages of one line each): the margin
+// dialog refuses them and every print keeps its margins inside these limits.
+struct MarginLimit
+{
+    int top = 40, bottom = 40, left = 30, right = 30;
+};
+constexpr MarginLimit MaxMargins{};
+
 struct PrintSettings
 {
     // Margins in millimetres.
@@ -31,7 +40,9 @@ struct PrintSettings
     QString printFooter;
     int coverPrint = 0;
 
-    // The settings of an info row (field names in any letter case).
+    // Brings the four margins inside 0 and MaxMargins.
+    void limitMargins();
+    // The settings of an info row (field names in any letter case), margins limited.
     static PrintSettings fromInfo(const QVariantMap &info);
     // Adds the registry's logo values and the program's in-memory copies.
     void readProgramSettings();

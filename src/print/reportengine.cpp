@@ -13,6 +13,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -365,9 +366,9 @@ public:
     {
         m_left = settings.left;
         m_top = layout.fixedTop >= 0 ? layout.fixedTop : settings.top;
-        const double bottom = layout.fixedBottom >= 0 ? layout.fixedBottom : settings.bottom;
+        m_pageBottom = out.pageSize.height() - (layout.fixedBottom >= 0 ? layout.fixedBottom : settings.bottom);
         m_width = out.pageSize.width() - settings.left - settings.right;
-        m_bottom = out.pageSize.height() - bottom - (layout.footer ? layout.footerHeight : 0);
+        m_bottom = m_pageBottom - (layout.footer ? layout.footerHeight : 0);
         m_ctx.gumGap = AmountGapMm(settings.space);
         if (layout.gumGaps.size() == 3) {
             const int at = settings.space == 1 ? 0 : settings.space == 3 ? 2 : 1;
@@ -378,14 +379,17 @@ public:
 
     void run()
     {
-        for (const LayoutBlock &block : m_layout.blocks) {
+        m_yScale = absoluteScale();
+        for (int index = 0; index < m_layout.blocks.size(); ++index) {
+            const LayoutBlock &block = m_layout.blocks.at(index);
             if (block.y >= 0)
-                m_y = m_top + block.y;
+                m_y = m_top + block.y * m_yScale;
+            keepTogether(index);
             const double start = m_y;
             const int startPage = m_page;
             switch (block.kind) {
             case LayoutBlock::Grid: grid(block); break;
-            case LayoutBlock::Memo: memo(block); break;
+            case LayoutBlock::Memo: memo(block, index); break;
             case LayoutBlock::Logo: logo(block); break;
             case LayoutBlock::Space: m_y += block.height; break;
             case LayoutBlock::Picture: picture(block); break;
@@ -411,6 +415,64 @@ private:
     {
         ++m_page;
         m_y = m_top;
+    }
+
+    // The height a flowing block takes, laid out as it would be now: a memo its least height.
+    double blockHeight(const LayoutBlock &block) const
+    {
+        switch (block.kind) {
+        case LayoutBlock::Grid: {
+            LineContext ctx = m_ctx;
+            return planGrid(block, ctx).height();
+        }
+        case LayoutBlock::Memo:
+        case LayoutBlock::Space: return block.height;
+        case LayoutBlock::Logo:
+        case LayoutBlock::Picture: return 0;
+        }
+        return 0;
+    }
+
+    // Blocks placed at given heights (the cover) move up alike when wide margins leave less of the
+    // page than they were drawn for, so that the last of them still ends on the page.
+    double absoluteScale() const
+    {
+        double scale = 1;
+        for (const LayoutBlock &block : m_layout.blocks) {
+            if (block.y > 0)
+                scale = std::min(scale, (m_bottom - m_top - blockHeight(block)) / block.y);
+        }
+        return std::max(scale, 0.0);
+    }
+
+    // The height of the flowing blocks after `index`, up to the first one placed at a given height.
+    double heightAfter(int index) const
+    {
+        double h = 0;
+        for (int k = index + 1; k < m_layout.blocks.size() && m_layout.blocks.at(k).y < 0; ++k)
+            h += blockHeight(m_layout.blocks.at(k));
+        return h;
+    }
+
+    // A block that keeps together (the signatures), with the blocks kept with it before it (the
+    // closing line and the date), moves whole to a new page when the rest of this one cannot
+    // hold it and an empty page can.
+    void keepTogether(int index)
+    {
+        const auto kept = [this](int k) {
+            const LayoutBlock &b = m_layout.blocks.at(k);
+            return b.keepWithNext || b.keepTogether;
+        };
+        if (!kept(index) || (index > 0 && m_layout.blocks.at(index - 1).keepWithNext))
+            return;
+        double h = 0;
+        for (int k = index; k < m_layout.blocks.size(); ++k) {
+            h += blockHeight(m_layout.blocks.at(k));
+            if (!m_layout.blocks.at(k).keepWithNext)
+                break;
+        }
+        if (m_y + h > m_bottom + 1e-6 && m_y > m_top + 1e-6 && h <= m_bottom - m_top)
+            newPage();
     }
 
     void line(const QLineF &l, double pen, const QString &name, int page = -1)
@@ -478,47 +540,72 @@ private:
         QList<VisualLine> lines;
     };
 
-    void grid(const LayoutBlock &block)
+    // Where a grid's cells stand, their lines and the rows' heights, before it is placed.
+    struct GridPlan
     {
-        const double blockX = m_left + block.x;
-        const double blockWidth = block.width > 0 ? block.width : m_width - block.x + block.width;
-        const double padV = block.rules == LayoutBlock::NoRules ? 0.3 : 0.5;
-        const double padH = block.padding;
+        double blockX = 0, blockWidth = 0, padV = 0, padH = 0;
+        QList<CellPlan> plans;
+        QList<double> heights;
+        double height() const { return std::accumulate(heights.begin(), heights.end(), 0.0); }
+    };
+
+    GridPlan planGrid(const LayoutBlock &block, LineContext &ctx) const
+    {
+        GridPlan plan;
+        const double blockX = plan.blockX = m_left + block.x;
+        const double blockWidth = plan.blockWidth = block.width > 0 ? block.width : m_width - block.x + block.width;
+        plan.padV = block.rules == LayoutBlock::NoRules ? 0.3 : 0.5;
+        const double padH = plan.padH = block.padding;
+        QList<CellPlan> &plans = plan.plans;
 
         // Where each cell stands: cells spanning rows stand at the left of the rows they span.
-        QList<CellPlan> plans;
+        // Cells of a given width narrow alike when wide margins leave the block narrower than
+        // they were drawn for, so that no cell runs past the margin.
         struct Span { double x, width; int firstRow, lastRow; };
         QList<Span> spans;
-        for (int r = 0; r < block.rows.size(); ++r) {
-            double x = 0;
-            // Steps over the cells of rows above that reach down into this row.
-            auto skipSpans = [&]() {
-                for (bool moved = true; moved;) {
-                    moved = false;
-                    for (const Span &s : spans) {
-                        if (s.lastRow >= r && s.firstRow < r && std::abs(s.x - x) < 1e-6) {
-                            x += s.width;
-                            moved = true;
+        const auto place = [&](double narrowing) {
+            plans.clear();
+            spans.clear();
+            for (int r = 0; r < block.rows.size(); ++r) {
+                double x = 0;
+                // Steps over the cells of rows above that reach down into this row.
+                auto skipSpans = [&]() {
+                    for (bool moved = true; moved;) {
+                        moved = false;
+                        for (const Span &s : spans) {
+                            if (s.lastRow >= r && s.firstRow < r && std::abs(s.x - x) < 1e-6) {
+                                x += s.width;
+                                moved = true;
+                            }
                         }
                     }
+                };
+                for (const LayoutCell &c : block.rows[r].cells) {
+                    skipSpans();
+                    const double w = c.percent > 0 ? blockWidth * c.percent / 100
+                                     : c.width < 0 ? blockWidth - x
+                                                   : c.width * narrowing;
+                    plans << CellPlan{&c, r, x, w, {}};
+                    if (c.span > 1)
+                        spans << Span{x, w, r, r + c.span - 1};
+                    x += w;
                 }
-            };
-            for (const LayoutCell &c : block.rows[r].cells) {
-                skipSpans();
-                const double w = c.percent > 0 ? blockWidth * c.percent / 100 : c.width < 0 ? blockWidth - x : c.width;
-                plans << CellPlan{&c, r, x, w, {}};
-                if (c.span > 1)
-                    spans << Span{x, w, r, r + c.span - 1};
-                x += w;
             }
-        }
+        };
+        place(1);
+        constexpr double LeastRestCell = 12;  // mm left for a cell that takes the rest of its row
+        double needed = 0;
+        for (const CellPlan &p : std::as_const(plans))
+            needed = std::max(needed, p.cell->width < 0 && p.cell->percent <= 0 ? p.x + LeastRestCell : p.x + p.width);
+        if (needed > blockWidth + 1e-6)
+            place(blockWidth / needed);
 
         // Lines shrink alike in a block that asks for it.
         double cap = 1;
         if (block.uniformFit) {
             for (const CellPlan &p : plans) {
                 for (const LayoutLine &l : p.cell->lines) {
-                    const double s = fittingScale(l, blockX + p.x + padH, p.width - 2 * padH, 1, m_ctx);
+                    const double s = fittingScale(l, blockX + p.x + padH, p.width - 2 * padH, 1, ctx);
                     if (s > 0)
                         cap = std::min(cap, s);
                 }
@@ -528,16 +615,16 @@ private:
             for (const LayoutLine &l : p.cell->lines) {
                 if (l.isEmpty())
                     continue;
-                p.lines << fitLine(l, blockX + p.x + padH, p.width - 2 * padH, p.cell->align, cap, m_ctx);
+                p.lines << fitLine(l, blockX + p.x + padH, p.width - 2 * padH, p.cell->align, cap, ctx);
             }
         }
 
         // Row heights: as designed, or taller where their cells need it.
-        QList<double> heights;
+        QList<double> &heights = plan.heights;
         for (const LayoutRow &r : block.rows)
             heights << r.height;
         for (const CellPlan &p : plans) {
-            const double need = linesHeight(p.lines) + 2 * padV;
+            const double need = linesHeight(p.lines) + 2 * plan.padV;
             const int last = p.row + p.cell->span - 1;
             double have = 0;
             for (int r = p.row; r <= std::min(last, int(heights.size()) - 1); ++r)
@@ -545,6 +632,15 @@ private:
             if (need > have)
                 heights[std::min(last, int(heights.size()) - 1)] += need - have;
         }
+        return plan;
+    }
+
+    void grid(const LayoutBlock &block)
+    {
+        const GridPlan plan = planGrid(block, m_ctx);
+        const double blockX = plan.blockX, blockWidth = plan.blockWidth, padV = plan.padV, padH = plan.padH;
+        const QList<CellPlan> &plans = plan.plans;
+        const QList<double> &heights = plan.heights;
 
         // Rows tied by a spanning cell stay on one page.
         QList<int> groupEnd(block.rows.size());
@@ -609,7 +705,7 @@ private:
 
     // The stretching memo: its lines wrap at the box width, the box grows with them and what
     // follows moves down; lines that do not fit on the page go on to the next.
-    void memo(const LayoutBlock &block)
+    void memo(const LayoutBlock &block, int index)
     {
         const double x = m_left + block.x;
         const double width = (block.width > 0 ? block.width : m_width - block.x + block.width) - 2 * block.padding;
@@ -639,8 +735,14 @@ private:
             }
         }
         m_y = y + block.padding / 2;
-        if (m_page == startPage)
-            m_y = std::max(m_y, start + block.height);
+        if (m_page == startPage) {
+            // The empty part of the box is room to write by hand; it gives way to what follows
+            // rather than push it onto another page.
+            double least = block.height;
+            if (block.yielding)
+                least = std::min(least, std::max(0.0, m_bottom - heightAfter(index) - start));
+            m_y = std::max(m_y, start + least);
+        }
     }
 
     void logo(const LayoutBlock &block)
@@ -650,7 +752,7 @@ private:
             return;
         QRectF box(m_left, m_lastTop, m_width, m_lastBottom - m_lastTop);
         if (block.y >= 0)
-            box = QRectF(m_left, m_top + block.y, m_width, block.height);
+            box = QRectF(m_left, m_top + block.y * m_yScale, m_width, block.height);
         // The logo shrinks to the page width rather than running off it.
         const double w = textWidth(s, s.value, 1);
         const double scale = w > m_width ? m_width / w : 1;
@@ -685,7 +787,7 @@ private:
         QList<VisualLine> lines = fitLine(line, m_left, m_width, Qt::AlignLeft, 1, m_ctx);
         if (lines.isEmpty())
             return;
-        const double top = m_out.pageSize.height() - m_settings.bottom - m_layout.footerHeight;
+        const double top = m_pageBottom - m_layout.footerHeight;
         const int saved = m_page;
         m_page = page;
         emitLines(lines.mid(0, 1), m_left, top + (m_layout.footerHeight - lines.first().height) / 2);
@@ -697,9 +799,32 @@ private:
     DisplayList &m_out;
     LineContext m_ctx;
     double m_left = 0, m_top = 0, m_width = 0, m_bottom = 0, m_y = 0;
+    double m_pageBottom = 0;  // the paper's bottom margin; the footer stands above it
+    double m_yScale = 1;      // of the heights blocks are placed at
     double m_lastTop = 0, m_lastBottom = 0;
     int m_page = 0;
 };
+
+// What a file of the document is called: the form's caption without its blanks, the parties of
+// the contract and its date ("아파트매매계약서 김매도-이매수 2001.03.09").
+QString fileTitle(const Layout &layout, const Row &row)
+{
+    QString caption = layout.caption;
+    caption.remove(QLatin1Char(' '));
+    QStringList parts{caption.isEmpty() ? QStringLiteral("출력문서") : caption};
+    QStringList parties;
+    for (const char *field : {"Salename", "Purchname"}) {
+        const QString name = row.text(QString::fromLatin1(field)).simplified();
+        if (!name.isEmpty())
+            parties << name;
+    }
+    if (!parties.isEmpty())
+        parts << parties.join(QLatin1Char('-'));
+    const QString date = PayDateText(row.value(QStringLiteral("Contdate")));
+    if (!date.isEmpty())
+        parts << QStringLiteral("%1.%2.%3").arg(date.left(4), date.mid(5, 2), date.mid(8, 2));
+    return parts.join(QLatin1Char(' '));
+}
 
 void collect(Layout &layout, QList<LayoutSegment *> &out)
 {
@@ -824,12 +949,16 @@ bool BuildLayoutDocument(Layout layout, const DocumentRequest &request, DisplayL
     if (!PrintSettingsPass(items, request.settings, layout.settingsPass, error, layout.pass))
         return false;
 
+    // Margins stored before their limits, or given by a caller, never leave too little paper.
+    PrintSettings settings = request.settings;
+    settings.limitMargins();
     DisplayList list;
     list.document = layout.document;
     list.reportTitle = layout.reportTitle;
+    list.fileTitle = fileTitle(layout, row);
     list.copies = std::max(1, request.copies);
     list.duplex = layout.duplex;
-    Builder(layout, request.settings, list).run();
+    Builder(layout, settings, list).run();
     *out = std::move(list);
     return true;
 }

@@ -42,7 +42,7 @@ int BackupFromCommandLine()
     if (file.size() == 0)
         return failWith(QStringLiteral("자료파일이 비어 있읍니다. : ") + file.filePath());
     Database db;
-    if (!db.open(dataFolder))
+    if (!db.open(dataFolder, Database::Creation::Never))
         return failWith(db.errorText());
     QString made;
     QStringList copied;

@@ -210,7 +210,7 @@ Result backUpTo(Database &db, const QString &backupFolder, Occasion occasion, QS
                                                 "보관된 자료에는 계약서가 %1건 있읍니다.\n\n"
                                                 "계약서가 없는 지금 자료를 보관하시겠습니까???")
                                      .arg(contractsText(atRisk));
-        if (ui().askYesNo(question) != Ui::Yes)
+        if (ui().askYesNo(question, QString::fromLatin1(DefaultCaption), Ui::DefaultNo) != Ui::Yes)
             return Result::Declined;
     }
     if (copying)

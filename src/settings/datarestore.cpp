@@ -224,7 +224,7 @@ Outcome run(TDM &module, const QString &backupFolder, const BackupGenerations::G
         ui().error(QStringLiteral("보관된 자료를 찾을수가 없읍니다. : ") + file);
         return outcome;
     }
-    if (ui().askYesNo(question(from)) != Ui::Yes)
+    if (ui().askYesNo(question(from), QString::fromLatin1(DefaultCaption), Ui::DefaultNo) != Ui::Yes)
         return outcome;
 
     QStringList needed;

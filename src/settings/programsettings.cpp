@@ -13,7 +13,7 @@ const QString soundSection = QStringLiteral("Sound");
 const QStringList registryKeys = {QStringLiteral("LogoBold"), QStringLiteral("Signature"),
                                   QStringLiteral("SignatureText"), QStringLiteral("Numeric"),
                                   QStringLiteral("P2M"), QStringLiteral("CoverPrint"),
-                                  QStringLiteral("CoverPrintMode")};
+                                  QStringLiteral("CoverPrintMode"), QStringLiteral("PrintPreview")};
 const QString playKey = QStringLiteral("Play");
 
 bool isInfoKey(const QString &key) { return key != playKey && !registryKeys.contains(key); }
@@ -50,7 +50,7 @@ QVariant storedValue(const QString &key)
         return registry.boolValue(configKey, key, true);
     if (key == QLatin1String("SignatureText"))
         return registry.contains(configKey, key) ? registry.value(configKey, key) : DefaultSignatureText();
-    if (key == QLatin1String("Numeric") || key == QLatin1String("P2M"))
+    if (key == QLatin1String("Numeric") || key == QLatin1String("P2M") || key == QLatin1String("PrintPreview"))
         return registry.boolValue(configKey, key, false);
     if (registryKeys.contains(key))
         return registry.value(configKey, key);
@@ -96,6 +96,8 @@ bool save(const QVariantMap &values)
                           ? (values.value(QStringLiteral("CoverPrintMode")).toInt() == 2 ? 2 : 1)
                           : 0;
     registry.setInt(configKey, QStringLiteral("CoverPrint"), cover);
+    // Read by every print when it starts (printoutput.h).
+    registry.setBool(configKey, QStringLiteral("PrintPreview"), values.value(QStringLiteral("PrintPreview")).toBool());
     shared.CoverPrint = registry.intValue(configKey, QStringLiteral("CoverPrint"), 0);
     ContIni().setValue(soundSection, playKey,
                        values.value(playKey).toBool() ? QStringLiteral("Y") : QStringLiteral("N"));

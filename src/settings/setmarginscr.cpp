@@ -1,5 +1,7 @@
 #include "settings/setmarginscr.h"
 
+#include "common/ui.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -80,7 +82,14 @@ void TSetMarginScr::showMargins(const PaperMargins &margins)
 
 void TSetMarginScr::OkBtnClick()
 {
-    if (margins().save())
+    // Margins that leave too little paper are refused here, with the limit named.
+    const PaperMargins wanted = margins();
+    const QString problem = wanted.problem();
+    if (!problem.isEmpty()) {
+        ui().message(problem, QStringLiteral("여백 설정"));
+        return;
+    }
+    if (wanted.save())
         accept();
 }
 

@@ -7,6 +7,7 @@
 #include "common/paths.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
+#include "settings/loadconfig.h"
 #include "support/tempfolders.h"
 
 #include <QAction>
@@ -206,8 +207,28 @@ private slots:
         Registry().setValue(QString::fromLatin1(RegistryConfigKey), QStringLiteral("OrgDir"),
                             blocker.fileName() + QStringLiteral("/DATA/"));
         const auto [status, errors] = runProgram();
-        QVERIFY(status != 0);
-        QVERIFY(errors.contains(QStringLiteral("[message]")));
+        QCOMPARE(status, 2);
+        // Asked, with "no" as the answer Enter (and a scripted run) gives: nothing is made.
+        QVERIFY2(errors.contains(QStringLiteral("자료 폴더를 찾을 수 없습니다.")), qPrintable(errors));
+        QVERIFY(errors.contains(QStringLiteral("이 폴더에 새 사무실 자료를 만들까요?")));
+        QVERIFY(QFileInfo(blocker.fileName()).isFile());
+    }
+
+    // The office's file emptied (or gone) after the first start: the program says so and stops
+    // instead of carrying on as a new, empty office.
+    void emptiedDataFileIsNotANewOffice()
+    {
+        TempFolders folders;
+        LoadConfig();
+        QVERIFY(QDir().mkpath(Paths::defaultDataDir()));
+        QFile empty(Paths::defaultDataDir() + QStringLiteral("davivedo.db"));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        const auto [status, errors] = runProgram();
+        QCOMPARE(status, 2);
+        QVERIFY2(errors.contains(QStringLiteral("자료 파일이 비어 있습니다.")), qPrintable(errors));
+        QVERIFY(errors.contains(empty.fileName()));
+        QCOMPARE(QFileInfo(empty.fileName()).size(), 0);
     }
 
     void secondCopyIsTurnedAway()

@@ -32,6 +32,10 @@ private slots:
         // Parts that are not whole numbers answer no with the format message.
         QTest::newRow("letters in the day") << "2001/01/ab" << false << format;
         QTest::newRow("half-typed date") << "2001/  /  " << false << format;
+        QTest::newRow("year 0") << "0000/01/01" << false << format;
+        QTest::newRow("year 0 with blanks") << "   0/01/01" << false << format;
+        QTest::newRow("negative year") << "-001/01/01" << false << format;
+        QTest::newRow("year 1") << "0001/01/01" << true << QString();
         QTest::newRow("empty") << "" << false << format;
         QTest::newRow("three characters") << "200" << false << format;
         // The parts are read by position; the separators themselves are not looked at.

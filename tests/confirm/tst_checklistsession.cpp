@@ -279,7 +279,8 @@ private slots:
 
         m_ui->answers = {"yes"};
         QVERIFY(!s.confirmClose());
-        QVERIFY(m_ui->shown.contains(QStringLiteral("error|reredi|저장실패 !!!")));
+        // The failure says why beside the old words.
+        QCOMPARE(m_ui->shown.filter(QStringLiteral("error|reredi|저장실패 !!!\n\n자료를 저장하지 못했습니다. (disk full)")).size(), 1);
         QVERIFY(s.isEditing());
         QCOMPARE(s.text("F005"), QStringLiteral("1995"));
 

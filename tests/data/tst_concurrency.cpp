@@ -1,6 +1,7 @@
 // Two programs on one database file (the office program and the diary), and durability: a
 // writer waits for the other's lock instead of failing, readers never block it, and a program
 // killed while posting leaves a sound file holding every row whose post had returned.
+#include "common/sharedstate.h"
 #include "data/datamodule.h"
 #include "data/sqltext.h"
 #include "support/tempfolders.h"
@@ -12,9 +13,9 @@
 namespace {
 const char *const PostRowsArgument = "--post-rows";
 
-// The child of the crash test: posts contracts until it is killed, printing each Recno once
-// its post has returned.
-int postRowsForever(const QString &folder)
+// The child of the crash and numbering tests: posts contracts (until it is killed, or `count`
+// of them), printing each Recno once its post has returned.
+int postRows(const QString &folder, int count)
 {
     TDM dm;
     if (!dm.open(folder)) {
@@ -22,7 +23,7 @@ int postRowsForever(const QString &folder)
         return 1;
     }
     const QString memo = QStringLiteral("특약사항 ").repeated(200);
-    for (;;) {
+    for (int posted = 0; count <= 0 || posted < count; ++posted) {
         DataTable &contract = *dm.TB_Contract;
         if (!contract.append() || !contract.setValue("Spccont", memo) || !contract.setValue("ContName", "1")
             || !contract.post()) {
@@ -32,6 +33,17 @@ int postRowsForever(const QString &folder)
         printf("%d\n", contract.recno());
         fflush(stdout);
     }
+    return 0;
+}
+
+// A contract stored by one connection, for the tests that change it from two.
+int storedContract(TDM &dm)
+{
+    DataTable &contract = *dm.TB_Contract;
+    if (!contract.append() || !contract.setValue("ContName", "1") || !contract.setValue("Buysell", 150000)
+        || !contract.setValue("Salename", QStringLiteral("김철수")) || !contract.post())
+        return 0;
+    return contract.recno();
 }
 }  // namespace
 
@@ -113,6 +125,113 @@ private slots:
         QCOMPARE(contract.value("Salename").toString(), QStringLiteral("김철수"));
     }
 
+    // Two programs start a new contract each before either saves: both got the same number
+    // when they started, and the second save takes the next free one instead of failing.
+    void rowStartedBeforeAnotherSaveTakesTheNextNumber()
+    {
+        TempFolders folders;
+        const QString folder = folders.base() + QStringLiteral("DATA/");
+        TDM here, there;
+        QVERIFY(here.open(folder));
+        QVERIFY(there.open(folder));
+        DataTable &mine = *here.TB_Contract;
+        DataTable &theirs = *there.TB_Contract;
+        QVERIFY(mine.append());
+        QVERIFY(theirs.append());
+        QCOMPARE(mine.value("Recno").toInt(), 1);
+        QCOMPARE(theirs.value("Recno").toInt(), 1);
+        QVERIFY(theirs.setValue("Salename", QStringLiteral("다른자리")) && theirs.post());
+        QVERIFY(mine.setValue("Salename", QStringLiteral("이자리")));
+        QVERIFY2(mine.post(), qPrintable(mine.errorText()));
+        QCOMPARE(mine.recno(), 2);
+        QCOMPARE(Shared().CurrentRecno, 2);
+        QCOMPARE(mine.value("Salename").toString(), QStringLiteral("이자리"));
+        QVERIFY(theirs.locate(1));
+        QCOMPARE(theirs.value("Salename").toString(), QStringLiteral("다른자리"));
+    }
+
+    // Two programs posting new contracts as fast as they can on one file: every post succeeds
+    // and every contract has its own number.
+    void twoProgramsNumberNewRowsAtOnce()
+    {
+        TempFolders folders;
+        const QString folder = folders.base() + QStringLiteral("DATA/");
+        {
+            TDM dm;  // the office exists before either program starts
+            QVERIFY(dm.open(folder));
+        }
+        constexpr int Each = 150;
+        QProcess first, second;
+        for (QProcess *child : {&first, &second})
+            child->start(QCoreApplication::applicationFilePath(),
+                         {QString::fromLatin1(PostRowsArgument), folder, QString::number(Each)});
+        QSet<int> numbers;
+        for (QProcess *child : {&first, &second}) {
+            QVERIFY(child->waitForFinished(120000));
+            QVERIFY2(child->exitCode() == 0, child->readAllStandardError().constData());
+            for (const QByteArray &line : child->readAllStandardOutput().split('\n'))
+                if (!line.isEmpty())
+                    numbers << line.toInt();
+        }
+        QCOMPARE(numbers.size(), 2 * Each);
+        Database db;
+        QVERIFY(db.open(folder));
+        QCOMPARE(db.scalar(Sql::countAll(QStringLiteral("contract"))).toInt(), 2 * Each);
+    }
+
+    // Another program changed the same field since this one read the row: the save is refused,
+    // names the other value and keeps what was typed here; saving again writes it on purpose.
+    void sameFieldChangedElsewhereIsNotOverwrittenSilently()
+    {
+        TempFolders folders;
+        const QString folder = folders.base() + QStringLiteral("DATA/");
+        TDM here, there;
+        QVERIFY(here.open(folder));
+        QVERIFY(there.open(folder));
+        const int recno = storedContract(here);
+        QVERIFY(recno > 0);
+        DataTable &mine = *here.TB_Contract;
+        DataTable &theirs = *there.TB_Contract;
+        QVERIFY(mine.locate(recno) && mine.edit());
+        QVERIFY(theirs.locate(recno) && theirs.edit());
+        QVERIFY(theirs.setValue("Buysell", 155000) && theirs.post());
+
+        QVERIFY(mine.setValue("Buysell", 160000));
+        QVERIFY(!mine.post());
+        QCOMPARE(mine.failure(), DataTable::Failure::Conflict);
+        QVERIFY2(mine.failureText().contains(QStringLiteral("Buysell: 155000")), qPrintable(mine.failureText()));
+        QCOMPARE(mine.state(), DataTable::Edit);
+        QCOMPARE(mine.value("Buysell").toDouble(), 160000.0);
+        QVERIFY2(mine.post(), qPrintable(mine.errorText()));
+        QVERIFY(theirs.refresh());
+        QCOMPARE(theirs.value("Buysell").toDouble(), 160000.0);
+    }
+
+    // Changes to different fields, or the same value typed in both places, go through and
+    // keep both programs' work; a field set to what it already held is not written at all.
+    void changesToOtherFieldsAreMerged()
+    {
+        TempFolders folders;
+        const QString folder = folders.base() + QStringLiteral("DATA/");
+        TDM here, there;
+        QVERIFY(here.open(folder));
+        QVERIFY(there.open(folder));
+        const int recno = storedContract(here);
+        DataTable &mine = *here.TB_Contract;
+        DataTable &theirs = *there.TB_Contract;
+        QVERIFY(mine.locate(recno) && mine.edit());
+        QVERIFY(theirs.locate(recno) && theirs.edit());
+        QVERIFY(theirs.setValue("Salename", QStringLiteral("박영희")) && theirs.setValue("Payday", QStringLiteral("25")) && theirs.post());
+
+        QVERIFY(mine.setValue("Salename", QStringLiteral("김철수")));  // as it was read here
+        QVERIFY(!mine.isModified());
+        QVERIFY(mine.setValue("Buysell", 170000) && mine.setValue("Payday", QStringLiteral("25")));
+        QVERIFY2(mine.post(), qPrintable(mine.failureText()));
+        QCOMPARE(mine.value("Buysell").toDouble(), 170000.0);
+        QCOMPARE(mine.value("Salename").toString(), QStringLiteral("박영희"));
+        QCOMPARE(mine.value("Payday").toString(), QStringLiteral("25"));
+    }
+
     void killedWhilePostingLosesNothingPosted()
     {
         TempFolders folders;
@@ -155,8 +274,8 @@ private slots:
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc == 3 && qstrcmp(argv[1], PostRowsArgument) == 0)
-        return postRowsForever(QString::fromLocal8Bit(argv[2]));
+    if (argc >= 3 && qstrcmp(argv[1], PostRowsArgument) == 0)
+        return postRows(QString::fromLocal8Bit(argv[2]), argc > 3 ? atoi(argv[3]) : 0);
     TestConcurrency test;
     return QTest::qExec(&test, argc, argv);
 }

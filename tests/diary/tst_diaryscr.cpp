@@ -29,6 +29,8 @@ private slots:
     void typingThenMovingSavesTheDayTyped();
     void rangeDialog();
     void rangeDialogShortDate();
+    void rangeDialogDateForms_data();
+    void rangeDialogDateForms();
 };
 
 namespace {
@@ -36,6 +38,22 @@ QWidget *calendarView(TDiaryScr &window)
 {
     return window.calendar()->findChild<QTableView *>();
 }
+
+// The range dialog up with "날짜 범위 지정" chosen; its messages are caught in `shown`.
+struct RangeDialog
+{
+    QStringList shown;
+    TPrinttingScr dialog{QStringLiteral("2001/03/09")};
+    bool exposed = false;
+    RangeDialog()
+    {
+        SetDiaryMessageHook([this](const QString &text) { shown << text; });
+        dialog.show();
+        exposed = QTest::qWaitForWindowExposed(&dialog);
+        dialog.rangeButton()->click();
+    }
+    ~RangeDialog() { SetDiaryMessageHook({}); }
+};
 }
 
 void TestDiaryScr::calendarKeys_data()
@@ -175,19 +193,66 @@ void TestDiaryScr::rangeDialog()
 
 void TestDiaryScr::rangeDialogShortDate()
 {
-    QStringList shown;
-    SetDiaryMessageHook([&](const QString &text) { shown << text; });
-    TPrinttingScr dialog(QStringLiteral("2001/03/09"));
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    dialog.rangeButton()->click();
+    RangeDialog range;
+    QVERIFY(range.exposed);
+    TPrinttingScr &dialog = range.dialog;
+    const QStringList &shown = range.shown;
     QTest::keyClicks(dialog.fromEdit(), QStringLiteral("2001/3/1"));
     QTest::keyClick(dialog.fromEdit(), Qt::Key_Return);
     QCOMPARE(shown, QStringList{QStringLiteral("날짜를 올바르게 입력 하세요...")});
     QVERIFY(dialog.isVisible()); // Enter never closes the dialog
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    SetDiaryMessageHook({});
+}
+
+// Days typed with dashes or points are taken as with slashes and handed on in the stored form;
+// ten characters that are no day say so and are not taken.
+void TestDiaryScr::rangeDialogDateForms_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("printFrom");
+    QTest::addColumn<QString>("printTo");
+    QTest::addColumn<QStringList>("messages");
+    const QStringList none;
+    const QStringList noDay{QStringLiteral("날짜를 올바르게 입력 하세요...\n(예) 1999/08/15 또는 1999-08-15")};
+    QTest::newRow("slashes") << "2026/12/01" << "2026/12/31" << "2026/12/01" << "2026/12/31" << none;
+    QTest::newRow("dashes") << "2026-12-01" << "2026-12-31" << "2026/12/01" << "2026/12/31" << none;
+    QTest::newRow("points") << "2026.12.01" << "2026.12.31" << "2026/12/01" << "2026/12/31" << none;
+    QTest::newRow("mixed forms") << "2026-12-01" << "2026/12/31" << "2026/12/01" << "2026/12/31" << none;
+    QTest::newRow("month 13") << "2026-13-01" << "" << "" << "" << noDay;
+    QTest::newRow("30 February") << "2026/02/30" << "" << "" << "" << noDay;
+    QTest::newRow("letters") << "2026/12/0a" << "" << "" << "" << noDay;
+    QTest::newRow("no day at the end") << "2026/12/01" << "2026-12-32" << "" << "" << noDay;
+}
+
+void TestDiaryScr::rangeDialogDateForms()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QStringList, messages);
+    RangeDialog range;
+    QVERIFY(range.exposed);
+    TPrinttingScr &dialog = range.dialog;
+    const QStringList &shown = range.shown;
+    QTest::keyClicks(dialog.fromEdit(), from);
+    if (!to.isEmpty())
+        QTest::keyClicks(dialog.toEdit(), to);
+    QCOMPARE(shown, messages);
+    if (messages.isEmpty()) {
+        QVERIFY(dialog.okButton()->isEnabled());
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QTEST(dialog.range().printFrom, "printFrom");
+        QTEST(dialog.range().printTo, "printTo");
+    } else {
+        QVERIFY(!dialog.okButton()->isEnabled());
+        // Enter in the edit says it again and stays.
+        QLineEdit *wrong = to.isEmpty() ? dialog.fromEdit() : dialog.toEdit();
+        QTest::keyClick(wrong, Qt::Key_Return);
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(wrong));
+    }
 }
 
 QTEST_MAIN(TestDiaryScr)

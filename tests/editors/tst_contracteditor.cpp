@@ -702,13 +702,15 @@ private slots:
         QVERIFY(db.exec(QStringLiteral("ALTER TABLE contract RENAME TO contract_away")));
         s->typed(QStringLiteral("payday"), QStringLiteral("25"));
         s->saveClicked();
-        QVERIFY(ui.sawText(QStringLiteral("저장실패 !!!")));
+        // The failure says why beside the old words.
+        const QString failed = QStringLiteral("저장실패 !!!\n\n자료를 저장하지 못했습니다. (no such table: contract)");
+        QVERIFY2(ui.sawText(failed), qPrintable(ui.texts().join('|')));
         QVERIFY(s->anyModified());
         QVERIFY(!s->buttonEnabled(QStringLiteral("PrintBtn")));
         // "Yes" to the question saves, fails again, and nothing closes.
         ui.shown.clear();
         s->exitClicked();
-        QCOMPARE(ui.texts(), (QStringList{SaveQuestion, QStringLiteral("저장실패 !!!")}));
+        QCOMPARE(ui.texts(), (QStringList{SaveQuestion, failed}));
         QCOMPARE(closing.count(), 0);
         QCOMPARE(s.row->state(), EditorRow::Insert);
         // Once mended, the save goes through.

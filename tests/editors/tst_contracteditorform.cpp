@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScreen>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 
@@ -144,18 +146,26 @@ private slots:
         auto *date = qobject_cast<QLineEdit *>(input("ContDate"));
         QCOMPARE(date->actions().size(), 1);
         QDate opened;
-        QTimer::singleShot(50, [&opened] {
+        QString month;
+        QRect popupPlace;
+        QTimer::singleShot(50, [&opened, &month, &popupPlace] {
             auto *calendar = QApplication::activePopupWidget()
                                  ? QApplication::activePopupWidget()->findChild<QCalendarWidget *>()
                                  : nullptr;
             if (!calendar)
                 return;
             opened = calendar->selectedDate();
+            popupPlace = QApplication::activePopupWidget()->geometry();
             calendar->setSelectedDate(QDate(2001, 3, 9));
+            month = calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"))->text();
             emit calendar->clicked(QDate(2001, 3, 9));
         });
         date->actions().first()->trigger();
         QCOMPARE(opened, QDate::currentDate());
+        // Korean names, and the whole calendar on the screen.
+        QCOMPARE(month, QStringLiteral("3월"));
+        QVERIFY2(date->screen()->availableGeometry().contains(popupPlace), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                 .arg(popupPlace.x()).arg(popupPlace.y()).arg(popupPlace.width()).arg(popupPlace.height())));
         QCOMPARE(date->displayText(), QStringLiteral("2001/03/09"));
         QCOMPARE(m_editor->text(QStringLiteral("ContDate")), QStringLiteral("2001/03/09"));
     }

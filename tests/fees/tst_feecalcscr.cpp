@@ -143,8 +143,10 @@ private slots:
         QTest::addColumn<QString>("ceiling");
         QTest::newRow("sale 3,000") << "amount=3000;calc" << percent("0.6%이내") << "180,000" << "250,000";
         QTest::newRow("lease 8,000") << "Hire;amount=8000;calc" << percent("0.4%이내") << "320,000" << "300,000";
-        QTest::newRow("60,000 keeps what was shown") << "amount=3000;calc;amount=60000;calc"
-                                                    << percent("0.6%이내") << "180,000" << "250,000";
+        QTest::newRow("60,000 clears what was shown") << "amount=3000;calc;amount=60000;calc" << "" << "" << "";
+        QTest::newRow("lease 30,000 clears what was shown") << "Hire;amount=8000;calc;amount=30000;calc" << "" << "" << "";
+        QTest::newRow("a new result after the message") << "amount=60000;calc;amount=3000;calc"
+                                                        << percent("0.6%이내") << "180,000" << "250,000";
         QTest::newRow("other class 0.9% at 70,000") << "Div2;amount=70000;calc" << percent("0.9%") << "6,300,000" << "0";
     }
     void calculates()
@@ -171,6 +173,48 @@ private slots:
             QStringLiteral("message|reredi|임대가 3억이상은 고급주택 요율을 적용 하시기 바랍니다..."),
         }));
         QVERIFY(control<QLineEdit>(form, "Edit1")->text().isEmpty());
+    }
+
+    // A decimal point is refused as it is typed or pasted, and the person is told why and in
+    // which unit to type; the figure is never read as a different amount.
+    void decimalPointIsRefusedWithAWord_data()
+    {
+        QTest::addColumn<QByteArray>("edit");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("amount") << QByteArray("Amount") << QStringLiteral("만원");
+        QTest::newRow("deposit") << QByteArray("Deposit") << QStringLiteral("만원");
+        QTest::newRow("monthly rent") << QByteArray("MonthlyRent") << QStringLiteral("만원");
+        QTest::newRow("term") << QByteArray("Term") << QStringLiteral("개월");
+        QTest::newRow("fee") << QByteArray("Edit2") << QStringLiteral("원");
+    }
+    void decimalPointIsRefusedWithAWord()
+    {
+        QFETCH(QByteArray, edit);
+        QFETCH(QString, unit);
+        ScriptedUi answers;
+        answers.install();
+        TFeeCalcScr form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        control<QRadioButton>(form, "Rent")->click();
+        auto *input = control<NumberEdit>(form, edit.constData());
+        input->clear();
+        typeInto(input, QStringLiteral("1."));
+        QCOMPARE(input->text(), QStringLiteral("1"));
+        const QString message = QStringLiteral("message|reredi|소수점은 입력할 수 없습니다.\n%1 단위의 정수로 입력하세요.").arg(unit);
+        QCOMPARE(answers.shown, QStringList{message});
+
+        // A pasted "1.5" is refused whole, with the same word.
+        input->clear();
+        QGuiApplication::clipboard()->setText(QStringLiteral("1.5"));
+        input->paste();
+        QCOMPARE(input->text(), QString());
+        QCOMPARE(answers.shown, QStringList({message, message}));
+
+        // Letters stay silently refused, commas and digits are taken.
+        typeInto(input, QStringLiteral("a1,2"));
+        QCOMPARE(input->value(), 12);
+        QCOMPARE(answers.shown.size(), 2);
     }
 
     // Typing the monthly rent with Enter between the entries: each entry left updates the

@@ -79,10 +79,10 @@ public:
         *log << QStringLiteral("error %1|%2").arg(caption, text);
         ScriptedUi::error(text, caption);
     }
-    Answer askYesNoCancel(const QString &text, const QString &caption) override
+    Answer askYesNoCancel(const QString &text, const QString &caption, DefaultButton defaultButton) override
     {
         *log << QStringLiteral("ask %1|%2").arg(caption, text);
-        return ScriptedUi::askYesNoCancel(text, caption);
+        return ScriptedUi::askYesNoCancel(text, caption, defaultButton);
     }
     std::optional<int> askCopies(int copies) override
     {

@@ -71,10 +71,21 @@ private slots:
         const QList<int> widths{39, 79, 63, 62, 65, 62, 87, 86, 87, 66, 46};
         for (int c = 0; c < titles.size(); ++c) {
             QCOMPARE(grid->model()->headerData(c, Qt::Horizontal).toString(), titles[c]);
-            QCOMPARE(grid->columnWidth(c), widths[c]);
+            if (c > 0)
+                QCOMPARE(grid->columnWidth(c), widths[c]);
         }
+        // "NO" is wide enough for six digits, in bold as on joint rows, with the cell's margins.
+        QFont bold = grid->font();
+        bold.setBold(true);
+        QVERIFY2(grid->columnWidth(0) >= QFontMetrics(bold).horizontalAdvance(QStringLiteral("999999")) + 6,
+                 qPrintable(QString::number(grid->columnWidth(0))));
         QCOMPARE(grid->currentIndex().row(), 0);
         QVERIFY(grid->hasFocus());
+        // The origin order is the contract date's descending one, and its title says so.
+        QHeaderView *header = grid->horizontalHeader();
+        QVERIFY(header->isSortIndicatorShown());
+        QCOMPARE(header->sortIndicatorSection(), 1);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
         keep(list, QStringLiteral("contractlist"));
 
         // Keys of the grid: Down moves, Enter modifies, Insert starts a new contract.
@@ -92,6 +103,24 @@ private slots:
         QCOMPARE(office.contract().order(), QStringLiteral("idx8"));
         QCOMPARE(office.contract().recno(), second);
         QCOMPARE(grid->currentIndex().row(), list.controller().currentRow());
+        QCOMPARE(header->sortIndicatorSection(), 4);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+        // A real click on a title, ascending; a click on "NO", which sorts nothing, moves no arrow.
+        list.controller().setSortChoice(0);
+        const auto clickTitle = [&](int column) {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2));
+        };
+        clickTitle(5);
+        QCOMPARE(office.contract().order(), QStringLiteral("idx9"));
+        QCOMPARE(header->sortIndicatorSection(), 5);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        clickTitle(5);
+        QCOMPARE(header->sortIndicatorSection(), 5);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        clickTitle(0);
+        QCOMPARE(header->sortIndicatorSection(), 5);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
 
         // "이동" by Enter in the search text.
         auto *text = qobject_cast<QLineEdit *>(list.control(QStringLiteral("SearchString")));

@@ -13,13 +13,16 @@
 #include "print/contractprint.h"
 #include "print/printcommand.h"
 #include "print/printdata.h"
+#include "print/printersetscr.h"
 #include "print/printoutput.h"
+#include "print/programprinter.h"
 #include "print/printrules.h"
 #include "print/reportengine.h"
 #include "support/goldentext.h"
 #include "support/pdftext.h"
 #include "support/tempfolders.h"
 
+#include <QComboBox>
 #include <QProcess>
 #include <QtTest>
 
@@ -77,6 +80,56 @@ DisplayList build(const QString &document, const QVariantMap &row, const PrintSe
     if (!BuildDocument(request, &list, &failure) && error)
         *error = failure;
     return list;
+}
+
+const QStringList ContractDocuments = {"TAptPrtScr1", "TAptPrtScr2", "TAptPrtScr3", "TAptPrtScr4", "TAptPrtScr5",
+                                       "TAptPrtScr6", "TContPrtScr1", "TContPrtScr2", "TContPrtScr3", "TContPrtScr4",
+                                       "TContPrtScr5", "TContPrtScr6"};
+
+// The row a contract document is printed from (the kind its document stands for).
+QVariantMap rowFor(const QString &document)
+{
+    const int number = document.right(1).toInt();
+    const char *kinds[] = {"매매", "전세", "월세"};
+    return sampleRow(document.startsWith("TApt") ? QStringLiteral("아파트") : QStringLiteral("상가"),
+                     QString::fromUtf8(kinds[(number - 1) % 3]), number <= 3 ? "S" : "D");
+}
+
+// Every item of the list lies on the paper; texts lie inside the margins.
+bool onThePaper(const DisplayList &list, const PrintSettings &s, QString *why)
+{
+    for (const DisplayItem &item : list.items) {
+        const QRectF r = item.role == ItemRole::Line ? QRectF(item.line.p1(), item.line.p2()).normalized() : item.rect;
+        const bool text = item.role != ItemRole::Line && item.role != ItemRole::Logo;
+        const double left = text ? s.left : 0, right = text ? 210 - s.right : 210;
+        if (r.left() < left - 0.01 || r.right() > right + 0.01 || r.top() < 0 || r.bottom() > 297 - s.bottom + 0.01) {
+            *why = QStringLiteral("%1 \"%2\" at %3,%4 %5x%6").arg(item.name, item.text).arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
+            return false;
+        }
+    }
+    return true;
+}
+
+// The pages the named items stand on.
+QSet<int> pagesOf(const DisplayList &list, const QStringList &names)
+{
+    QSet<int> pages;
+    for (const DisplayItem &item : list.items) {
+        if (names.contains(item.name))
+            pages.insert(item.page);
+    }
+    return pages;
+}
+
+// Characters of a text, blanks left out, counted.
+QMap<char32_t, int> characters(const QString &text)
+{
+    QMap<char32_t, int> count;
+    for (char32_t c : text.toUcs4()) {
+        if (!QChar::isSpace(c))
+            ++count[c];
+    }
+    return count;
 }
 
 }
@@ -336,6 +389,264 @@ private slots:
         }
         QCOMPARE(address.remove(' '), QString(Long).remove(' '));
         QVERIFY(list.find("Saleaddr")->pointSize < 10);
+    }
+
+    // Whatever margins are stored, a page keeps enough paper to print on: a stored 999 mm prints
+    // within the largest margins the margin dialog accepts.
+    void storedHugeMarginsStaySane_data()
+    {
+        QTest::addColumn<int>("margin");
+        QTest::newRow("999") << 999;
+        QTest::newRow("negative") << -50;
+        QTest::newRow("at the limits") << 40;
+    }
+    void storedHugeMarginsStaySane()
+    {
+        QFETCH(int, margin);
+        const PrintSettings stored = PrintSettings::fromInfo({{"top", margin}, {"bottom", margin}, {"left", margin}, {"right", margin}});
+        QVERIFY(stored.top >= 0 && stored.top <= MaxMargins.top && stored.bottom <= MaxMargins.bottom);
+        QVERIFY(stored.left >= 0 && stored.left <= MaxMargins.left && stored.right <= MaxMargins.right);
+        // The engine limits what a caller hands it too.
+        PrintSettings s = sampleSettings();
+        s.top = s.bottom = s.left = s.right = margin;
+        PrintSettings limited = s;
+        limited.limitMargins();
+        for (const QString &document : {QStringLiteral("TAptPrtScr1"), QStringLiteral("TContPrtScr4"), QStringLiteral("TCoverScr")}) {
+            const DisplayList list = build(document, rowFor(document == "TCoverScr" ? "TAptPrtScr1" : document), s);
+            QVERIFY2(list.pages <= 2, qPrintable(QStringLiteral("%1: %2 pages").arg(document).arg(list.pages)));
+            QString why;
+            QVERIFY2(onThePaper(list, limited, &why), qPrintable(document + ": " + why));
+            QVERIFY(list.texts().contains("김매도"));
+        }
+    }
+
+    // Every contract document fits one A4 page for ordinary data, at both data sizes and with
+    // the frame on and off.
+    void everyContractOnOnePage_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<int>("fontsize");
+        QTest::addColumn<bool>("frame");
+        for (const QString &document : ContractDocuments)
+            for (int fontsize : {1, 2})
+                for (bool frame : {false, true})
+                    QTest::newRow(qPrintable(QStringLiteral("%1 size %2 frame %3").arg(document).arg(fontsize).arg(frame ? "on" : "off")))
+                        << document << fontsize << frame;
+    }
+    void everyContractOnOnePage()
+    {
+        QFETCH(QString, document);
+        QFETCH(int, fontsize);
+        QFETCH(bool, frame);
+        PrintSettings s = sampleSettings();
+        s.fontsize = fontsize;
+        s.contframe = frame;
+        const DisplayList list = build(document, rowFor(document), s);
+        QCOMPARE(list.pages, 1);
+        QString why;
+        QVERIFY2(onThePaper(list, s, &why), qPrintable(why));
+        // Nothing runs into the footer's strip.
+        for (const DisplayItem &item : list.items) {
+            if (item.role != ItemRole::Footer && item.role != ItemRole::Line)
+                QVERIFY2(item.rect.bottom() <= 297 - s.bottom - 5 + 0.01, qPrintable(item.text));
+        }
+    }
+
+    // Special terms that push the signature block over the page move it whole: the closing
+    // line, the date, the parties and the offices stand together on the next page.
+    void signatureBlockKeptTogether_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<int>("clauses");
+        for (const QString &document : {QStringLiteral("TAptPrtScr1"), QStringLiteral("TAptPrtScr4"), QStringLiteral("TContPrtScr3"),
+                                        QStringLiteral("TContPrtScr6")})
+            for (int clauses : {6, 10, 14})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2 clauses").arg(document).arg(clauses))) << document << clauses;
+    }
+    void signatureBlockKeptTogether()
+    {
+        QFETCH(QString, document);
+        QFETCH(int, clauses);
+        QVariantMap row = rowFor(document);
+        QStringList terms;
+        for (int i = 1; i <= clauses; ++i)
+            terms << QStringLiteral("%1. 매도인은 잔금일까지 현 시설물의 하자를 보수하고 관리비와 공과금을 정산하며, 매수인은 이를 확인한 뒤 잔금을 지급하기로 하고, 어느 쪽도 이의를 제기하지 않기로 한다.").arg(i);
+        row["Spccont"] = terms.join('\n');
+        for (int fontsize : {1, 2}) {
+            PrintSettings s = sampleSettings();
+            s.fontsize = fontsize;
+            const DisplayList list = build(document, row, s);
+            QStringList block{"Contdate", "Saleaddr", "Salename", "Purchaddr", "Purchname", "Brokeraddr", "Brokername"};
+            if (document.right(1).toInt() > 3)
+                block << "Brokeraddr2" << "Brokername2";
+            QCOMPARE(pagesOf(list, block).size(), 1);
+            QCOMPARE(pagesOf(list, block).values().first(), list.pages - 1);
+            for (const DisplayItem &item : list.items)
+                if (item.text.startsWith(QStringLiteral("본 계약을 증명하기")))
+                    QCOMPARE(item.page, list.pages - 1);
+            // The signature box's lines too.
+            QSet<int> boxPages;
+            for (const DisplayItem &item : list.items)
+                if (item.role == ItemRole::Line && item.name == QLatin1String("signatures"))
+                    boxPages.insert(item.page);
+            QCOMPARE(boxPages.size(), 1);
+            // Every clause printed, none lost at the break.
+            const QString all = list.texts().join(QString());
+            QVERIFY(all.contains(QStringLiteral("%1. 매도인은").arg(clauses)));
+            QString why;
+            QVERIFY2(onThePaper(list, s, &why), qPrintable(why));
+        }
+    }
+
+    // The text a PDF reader finds is the text drawn: every character, Hanja as drawn (no radicals,
+    // no unified twins of the compatibility ideographs), blanks as blanks, no control characters.
+    void pdfTextLayerIsTheDrawnText_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("moneydisp");
+        for (const QString &document : ContractDocuments + QStringList{"TCoverScr"})
+            QTest::newRow(qPrintable(document)) << document << QStringLiteral("1");
+        QTest::newRow("TAptPrtScr1 in Hangul words") << QStringLiteral("TAptPrtScr1") << QStringLiteral("2");
+        QTest::newRow("TAptPrtScr1 in digits") << QStringLiteral("TAptPrtScr1") << QStringLiteral("3");
+    }
+    void pdfTextLayerIsTheDrawnText()
+    {
+        QFETCH(QString, document);
+        QFETCH(QString, moneydisp);
+        PrintSettings s = sampleSettings();
+        s.moneydisp = moneydisp;
+        s.logo = false;  // the logo lies under the text; pdftotext may read it into a line
+        QVariantMap row = rowFor(document == "TCoverScr" ? "TAptPrtScr1" : document);
+        row["Buysell"] = 36600;  // 參億六阡六百萬: two compatibility ideographs
+        const DisplayList list = build(document, row, s);
+        QTemporaryDir out;
+        const QString path = out.filePath("doc.pdf");
+        QString error;
+        QVERIFY2(WritePdf(list, path, &error), qPrintable(error));
+        const QString text = rawPdfText(path);
+        QVERIFY(!text.isEmpty());
+        for (QChar c : text)
+            QVERIFY2(c.unicode() >= 0x20 || c == '\n' || c == '\f', qPrintable(QStringLiteral("control character U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0'))));
+        const QMap<char32_t, int> drawn = characters(list.texts().join(QString()));
+        const QMap<char32_t, int> read = characters(text);
+        for (auto it = drawn.begin(); it != drawn.end(); ++it)
+            QVERIFY2(read.value(it.key()) == it.value(), qPrintable(QStringLiteral("U+%1 \"%2\" drawn %3 times, read %4")
+                                                                   .arg(quint32(it.key()), 4, 16, QLatin1Char('0')).arg(QString::fromUcs4(&it.key(), 1))
+                                                                   .arg(it.value()).arg(read.value(it.key()))));
+        for (auto it = read.begin(); it != read.end(); ++it)
+            QVERIFY2(drawn.contains(it.key()), qPrintable(QStringLiteral("U+%1 read but not drawn").arg(quint32(it.key()), 4, 16, QLatin1Char('0'))));
+        if (document != "TCoverScr" && moneydisp == "1") {
+            QVERIFY(text.contains(QStringLiteral("\u4E00\u91D1")));
+            QVERIFY(text.contains(MoneyText(36600, "1", "1")));
+        }
+        // Blanks of the Gothic title read as blanks.
+        if (document == "TAptPrtScr1")
+            QVERIFY(text.contains(QStringLiteral("아 파 트 매 매 계 약 서")));
+    }
+
+    // A PDF of a document is proposed under a Korean name made of the form's title, the parties
+    // and the contract date, in the documents folder; names never reach the path as folders.
+    void pdfNameProposal_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("seller");
+        QTest::addColumn<QString>("buyer");
+        QTest::addColumn<QVariant>("date");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("apartment sale") << "TAptPrtScr1" << "김매도" << "이매수" << QVariant(QDate(2001, 3, 9))
+                                        << QStringLiteral("아파트매매계약서 김매도-이매수 2001.03.09.pdf");
+        QTest::newRow("joint, caption blanks dropped") << "TAptPrtScr4" << "김매도" << "이매수" << QVariant(QDate(2001, 3, 9))
+                                                        << QStringLiteral("아파트매매계약서(공동) 김매도-이매수 2001.03.09.pdf");
+        QTest::newRow("no buyer, no date") << "TContPrtScr2" << "김임대" << "" << QVariant()
+                                           << QStringLiteral("부동산전세계약서 김임대.pdf");
+        QTest::newRow("slashes and dots") << "TContPrtScr3" << "../../etc/passwd" << "a:b*c?" << QVariant(QDate(2001, 3, 9))
+                                          << QStringLiteral("부동산월세계약서 .. .. etc passwd-a b c 2001.03.09.pdf");
+        QTest::newRow("cover") << "TCoverScr" << "김매도" << "이매수" << QVariant(QDate(2001, 3, 9))
+                               << QStringLiteral("계약서표지 김매도-이매수 2001.03.09.pdf");
+    }
+    void pdfNameProposal()
+    {
+        QFETCH(QString, document);
+        QFETCH(QString, seller);
+        QFETCH(QString, buyer);
+        QFETCH(QVariant, date);
+        QFETCH(QString, name);
+        QVariantMap row = rowFor(document == "TCoverScr" ? "TAptPrtScr1" : document);
+        row["Salename"] = seller;
+        row["Purchname"] = buyer;
+        row["Contdate"] = date;
+        const DisplayList list = build(document, row, sampleSettings());
+        QCOMPARE(PdfFileName(list), name);
+        const QString proposed = ProposedPdfPath(list);
+        QCOMPARE(QFileInfo(proposed).fileName(), name);
+        QCOMPARE(QFileInfo(proposed).absolutePath(),
+                 QFileInfo(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absoluteFilePath());
+    }
+
+    // Saved as PDF (the office chose PDF files, or no printer is installed), a contract and its
+    // cover go into one file, named once.
+    void contractAndCoverInOnePdf_data()
+    {
+        QTest::addColumn<bool>("chosen");  // PDF files chosen in 프린터설정; else no printer installed
+        QTest::newRow("PDF chosen") << true;
+        QTest::newRow("no printer") << false;
+    }
+    void contractAndCoverInOnePdf()
+    {
+        QFETCH(bool, chosen);
+        if (!chosen && !InstalledPrinters().isEmpty())
+            QSKIP("a printer is installed here");
+        TDM dm;
+        QVERIFY(dm.open(m_data));
+        setInfo(dm, {{"sheetpop", false}, {"contnum", 1}});
+        const int recno = storeRow(dm, sampleRow("아파트", "매매", "S"));
+        const PrinterChoice before = PrinterChoice::load();
+        PrinterChoice{QString(), chosen}.save();
+        QTemporaryDir out;
+        const QString path = out.filePath("계약서.pdf");
+        Shared().CoverPrint = 1;
+        ScriptedUi scripted(chosen ? QStringList{path} : QStringList{"yes", path});
+        scripted.install();
+        QCOMPARE(PrintContract("contract", recno, "TAptPrtScr1", PrintCaller::Editor), PrintOutcome::Printed);
+        before.save();
+        QCOMPARE(scripted.shown.filter(QRegularExpression("^save\\|")).size(), 1);
+        QCOMPARE(scripted.shown.size(), chosen ? 1 : 2);
+        QVERIFY(pdfInfo(path).contains(QRegularExpression("Pages:\\s+2\\n")));
+        QString missing;
+        QVERIFY2(inOrder(pdfText(path), {"아 파 트 매 매 계 약 서", "김매도", "※매도인 구비서류", "대치동 316 101동 1203호"}, &missing),
+                 qPrintable(missing));
+    }
+
+    // "프린터설정" offers the installed printers, the default one and PDF files, and the office's
+    // choice is remembered, a printer no longer installed included.
+    void printerChoiceRemembered()
+    {
+        const PrinterChoice before = PrinterChoice::load();
+        PrinterChoice{QStringLiteral("사무실_레이저"), false}.save();
+        {
+            TPrinterSetScr dialog;
+            QCOMPARE(dialog.choice(), (PrinterChoice{QStringLiteral("사무실_레이저"), false}));
+            QCOMPARE(dialog.Printers->currentText(), QStringLiteral("사무실_레이저 (찾을 수 없음)"));
+            dialog.Printers->setCurrentIndex(dialog.Printers->findText(QStringLiteral("PDF 파일로 저장")));
+            dialog.findChild<QAbstractButton *>("OkBtn")->click();
+        }
+        QCOMPARE(PrinterChoice::load(), (PrinterChoice{QString(), true}));
+        {
+            TPrinterSetScr dialog;
+            QCOMPARE(dialog.Printers->currentText(), QStringLiteral("PDF 파일로 저장"));
+            dialog.Printers->setCurrentIndex(0);  // back to the default printer, but cancelled
+            dialog.findChild<QAbstractButton *>("CancelBtn")->click();
+        }
+        QCOMPARE(PrinterChoice::load(), (PrinterChoice{QString(), true}));
+        before.save();
+
+        const QList<PrinterEntry> entries = PrinterEntries({"A", "B"}, "B", PrinterChoice{"A", false});
+        QStringList captions;
+        for (const PrinterEntry &e : entries)
+            captions << e.caption;
+        QCOMPARE(captions, (QStringList{"기본 프린터 (B)", "A", "B", "PDF 파일로 저장"}));
+        QCOMPARE(entries[1].choice, (PrinterChoice{"A", false}));
+        QCOMPARE(entries[0].choice, PrinterChoice{});
     }
 
     void goldenTexts_data()

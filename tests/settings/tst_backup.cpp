@@ -403,6 +403,7 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::newRow("dialog, answered no") << QStringLiteral("dialog") << QStringLiteral("no");
         QTest::newRow("dialog, answered yes") << QStringLiteral("dialog") << QStringLiteral("yes");
+        QTest::newRow("dialog, Enter pressed") << QStringLiteral("dialog") << QString();
         QTest::newRow("at exit") << QStringLiteral("exit") << QString();
         QTest::newRow("command line") << QStringLiteral("command") << QString();
     }
@@ -415,7 +416,8 @@ private slots:
         const QString good = backUpNow(office.db(), Shared().BackUpDir);
         const QByteArray goodHash = hashOf(good + QStringLiteral("davivedo.db"));
         QVERIFY(office.db().exec(QStringLiteral("DELETE FROM contract")));
-        office.port.answers = QStringList{answer};
+        if (!answer.isEmpty())
+            office.port.answers = QStringList{answer};
 
         const QString question = QStringLiteral("지금 자료에는 계약서가 한 건도 없읍니다.\n보관된 자료에는 계약서가 1,234건 있읍니다.\n\n"
                                                 "계약서가 없는 지금 자료를 보관하시겠습니까???");

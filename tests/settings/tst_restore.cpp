@@ -113,8 +113,11 @@ struct Office
     {
         return restoreFrom(generation(folder), checked, everything);
     }
+    // The question before the restore is answered yes unless the test gave its own answers.
     DataRestore::Outcome restoreFrom(const BackupGenerations::Generation &from, const QStringList &checked, bool everything)
     {
+        if (port.answers.isEmpty())
+            port.answers = {QStringLiteral("yes")};
         return DataRestore::run(module(), Shared().BackUpDir, from, checked, everything,
                                 [this](const QString &text) { progress << text; });
     }
@@ -259,6 +262,7 @@ private slots:
         dialog.everythingBox()->click();
         dialog.itemBox(QStringLiteral("아파트분양권계약서"))->setChecked(true);
         dialog.itemBox(QStringLiteral("점포매매(권리양도)계약서"))->setChecked(true);
+        office.port.answers = {QStringLiteral("yes")};
         dialog.RestoreBtnClick();
         office.exec(QStringLiteral("DROP TRIGGER temp.refuse"));
         QCOMPARE(office.port.texts(), (QStringList{DataRestore::question(office.generation()),
@@ -293,6 +297,7 @@ private slots:
         dialog.everythingBox()->click();
         QVERIFY(!land->isChecked());
         QVERIFY(!land->isEnabled());
+        office.port.answers = {QStringLiteral("yes")};
         dialog.RestoreBtnClick();
         QCOMPARE(office.port.texts().last(), DataRestore::question(office.generation()));
         QCOMPARE(dialog.resultText(), QStringLiteral("복구가 완료되었읍니다.!!!"));
@@ -434,6 +439,7 @@ private slots:
 
         dialog.chooseGeneration(1);
         QCOMPARE(dialog.chosenGeneration()->folder, office.backupFolder);
+        office.port.answers = {QStringLiteral("yes")};
         dialog.RestoreBtnClick();
         QCOMPARE(office.port.texts(), QStringList{DataRestore::question(office.generation())});
         QCOMPARE(dialog.resultText(), QStringLiteral("복구가 완료되었읍니다.!!!"));

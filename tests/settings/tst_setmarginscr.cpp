@@ -1,11 +1,24 @@
 // The paper margins: shown and stored, "기본값" stored at once, Esc and "취 소" store nothing else.
 #include "officefixture.h"
 
+#include "common/ui.h"
+#include "print/printsettings.h"
 #include "settings/setmarginscr.h"
 
 #include <QAbstractButton>
 #include <QSpinBox>
 #include <QtTest>
+
+namespace {
+// The member of PaperMargins an edit stands for.
+int PaperMargins::*side(const QString &edit)
+{
+    if (edit == QLatin1String("top")) return &PaperMargins::top;
+    if (edit == QLatin1String("bottom")) return &PaperMargins::bottom;
+    if (edit == QLatin1String("left")) return &PaperMargins::left;
+    return &PaperMargins::right;
+}
+}
 
 class TestSetMarginScr : public QObject
 {
@@ -24,6 +37,46 @@ private slots:
         QCOMPARE(office.stored("top").toInt(), 25);
         QCOMPARE(office.stored("left").toInt(), 30);
         QCOMPARE(office.stored("right").toInt(), 0);
+    }
+
+    // Margins that leave too little paper are refused with the limit named; nothing is stored
+    // and the dialog stays open. The limits themselves are accepted.
+    void marginLimits_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("refusal");  // empty: accepted
+        QTest::newRow("top at its limit") << "top" << 40 << QString();
+        QTest::newRow("top over") << "top" << 41 << QStringLiteral("위쪽 여백은 0 ~ 40 mm");
+        QTest::newRow("bottom 999") << "bottom" << 999 << QStringLiteral("아래쪽 여백은 0 ~ 40 mm");
+        QTest::newRow("left at its limit") << "left" << 30 << QString();
+        QTest::newRow("left over") << "left" << 31 << QStringLiteral("왼쪽 여백은 0 ~ 30 mm");
+        QTest::newRow("right 999") << "right" << 999 << QStringLiteral("오른쪽 여백은 0 ~ 30 mm");
+        QTest::newRow("right none") << "right" << 0 << QString();
+    }
+    void marginLimits()
+    {
+        QFETCH(QString, edit);
+        QFETCH(int, value);
+        QFETCH(QString, refusal);
+        OfficeFixture office;
+        QVERIFY(office.ok());
+        ScriptedUi scripted;
+        scripted.install();
+        TSetMarginScr dialog;
+        dialog.show();
+        dialog.findChild<QSpinBox *>(edit)->setValue(value);
+        dialog.findChild<QAbstractButton *>("OkBtn")->click();
+        if (refusal.isEmpty()) {
+            QVERIFY(scripted.shown.isEmpty());
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(office.stored(edit).toInt(), value);
+            return;
+        }
+        QCOMPARE(scripted.shown.size(), 1);
+        QVERIFY2(scripted.texts().first().startsWith(refusal), qPrintable(scripted.texts().first()));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(office.stored(edit).toInt(), (PaperMargins{}.*side(edit)));
     }
 
     void marginDefaultsStoredEvenAfterCancel()

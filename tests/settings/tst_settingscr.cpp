@@ -4,6 +4,7 @@
 
 #include "app/sounds.h"
 #include "common/sharedstate.h"
+#include "print/printoutput.h"
 #include "settings/programsettings.h"
 #include "settings/settingpages.h"
 #include "settings/settingscr.h"
@@ -72,6 +73,8 @@ private slots:
         row("Play N", Ini, "Play", QStringLiteral("N"), "Play", false);
         row("Play lower-case y", Ini, "Play", QStringLiteral("y"), "Play", false);
         row("Signature no", Reg, "Signature", 0, "Signature", false);
+        row("PrintPreview yes", Reg, "PrintPreview", 1, "PrintPreview", true);
+        row("PrintPreview no", Reg, "PrintPreview", 0, "PrintPreview", false);
     }
 
     void storedValueShows()
@@ -99,6 +102,7 @@ private slots:
         QCOMPARE(values.value("P2M"), QVariant(false));
         QCOMPARE(values.value("Numeric"), QVariant(false));
         QCOMPARE(values.value("CoverPrint"), QVariant(false));
+        QCOMPARE(values.value("PrintPreview"), QVariant(false));
         QCOMPARE(values.value("LogoBold"), QVariant(QStringLiteral("clSilver")));
         QCOMPARE(values.value("Play"), QVariant(true));
         // The consent line starts as the checklist print would seed it.
@@ -119,7 +123,7 @@ private slots:
             {"space", 1}, {"Logo", true}, {"LogoBold", QStringLiteral("clGray")}, {"contframe", false},
             {"fontsize", 2}, {"nconf", false}, {"Check", 3}, {"Signature", false},
             {"SignatureText", QStringLiteral("위 내용을 확인함.  서명")}, {"Numeric", true}, {"P2M", true},
-            {"CoverPrint", true}, {"CoverPrintMode", 2},
+            {"CoverPrint", true}, {"CoverPrintMode", 2}, {"PrintPreview", true},
         };
         for (auto it = changes.begin(); it != changes.end(); ++it) {
             QVERIFY2(values.contains(it.key()), qPrintable(it.key()));
@@ -145,6 +149,8 @@ private slots:
         QCOMPARE(registry.boolValue(key, "Numeric", false), true);
         QCOMPARE(registry.boolValue(key, "P2M", false), true);
         QCOMPARE(registry.intValue(key, "CoverPrint", -1), 2);
+        QCOMPARE(registry.boolValue(key, "PrintPreview", false), true);
+        QVERIFY(PrintPreviewOn());  // the switch every print reads
         QCOMPARE(ContIni().value("Sound", "Play"), QStringLiteral("N"));
         QVERIFY(!SoundsOn());  // the closing sound of this run already follows it
         // P2M, LogoBold and CoverPrint take effect at once; Numeric at the next start.

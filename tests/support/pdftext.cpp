@@ -26,6 +26,12 @@ QString pdfText(const QString &path)
     return output(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
 }
 
+QString rawPdfText(const QString &path)
+{
+    return output(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
+                                                QStringLiteral("-")});
+}
+
 QString pdfInfo(const QString &path) { return output(QStringLiteral("pdfinfo"), {path}); }
 
 bool inOrder(const QString &text, const QStringList &fragments, QString *missing)

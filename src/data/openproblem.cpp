@@ -1,0 +1,38 @@
+// The Korean words for a data file the program could not open.
+#include "data/database.h"
+
+QString Database::problemText(Problem problem, const QString &detail) const
+{
+    const QString file = filePath();
+    const QString restore = QStringLiteral("보관해 둔 자료가 있으면 『자료 복구』로 되살릴 수 있습니다.");
+    switch (problem) {
+    case Problem::None:
+        return {};
+    case Problem::NoFolder:
+        return QStringLiteral("자료 폴더를 찾을 수 없습니다.\n%1\n\n자료가 있는 드라이브나 폴더가 연결되어 있는지 확인하십시오. %2")
+            .arg(m_folder, restore);
+    case Problem::NoFile:
+        return QStringLiteral("자료 파일이 없습니다.\n%1\n\n자료 폴더가 바뀌었거나 파일이 지워졌습니다. %2").arg(file, restore);
+    case Problem::EmptyFile:
+        return QStringLiteral("자료 파일이 비어 있습니다.\n%1\n\n이 파일에는 계약서 자료가 없습니다. %2").arg(file, restore);
+    case Problem::ReadOnly:
+        return QStringLiteral("자료 파일에 쓸 수 없습니다(읽기 전용).\n%1\n\n"
+                              "자료 파일과 자료 폴더의 쓰기 권한을 확인하십시오. 이대로는 저장할 수 없습니다.")
+            .arg(file);
+    case Problem::Damaged:
+        return QStringLiteral("자료 파일이 손상되었습니다.\n%1\n(%2)\n\n"
+                              "『자료 복구』로 보관해 둔 자료를 되살리십시오.")
+            .arg(file, detail);
+    case Problem::NotDatabase:
+        return QStringLiteral("이 파일은 이 프로그램의 자료 파일이 아니거나 손상되었습니다.\n%1\n(%2)\n\n"
+                              "『자료 복구』로 보관해 둔 자료를 되살리십시오.")
+            .arg(file, detail);
+    case Problem::NewerSchema:
+        return QStringLiteral("이 자료 파일은 더 새로운 버전의 프로그램이 만든 것입니다.\n%1\n\n"
+                              "프로그램을 새 버전으로 설치한 뒤 여십시오.")
+            .arg(file);
+    case Problem::Other:
+        break;
+    }
+    return QStringLiteral("자료 파일을 열 수 없습니다.\n%1\n(%2)").arg(file, detail);
+}

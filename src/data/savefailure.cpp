@@ -1,0 +1,40 @@
+#include "data/savefailure.h"
+
+#include <sqlite3.h>
+
+QString SaveFailureReason(DataTable::Failure failure, int code, const QString &engineText)
+{
+    switch (failure) {
+    case DataTable::Failure::Conflict:
+        return engineText;
+    case DataTable::Failure::Deleted:
+        return QStringLiteral("이 자료는 다른 곳에서 삭제되었습니다.");
+    case DataTable::Failure::Other:
+        return QStringLiteral("저장할 수 없는 값이 있습니다. (%1)").arg(engineText);
+    case DataTable::Failure::Database:
+        break;
+    }
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("다른 프로그램이 자료를 쓰고 있어 기다렸지만 저장하지 못했습니다. 잠시 후 다시 저장하십시오.");
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("자료 파일에 쓸 수 없습니다. 자료 폴더와 파일의 쓰기 권한을 확인하십시오.");
+    case SQLITE_FULL:
+        return QStringLiteral("디스크 공간이 모자라 저장하지 못했습니다. 공간을 비운 뒤 다시 저장하십시오.");
+    case SQLITE_IOERR:
+        return QStringLiteral("디스크에 쓰는 중 오류가 났습니다. 디스크를 확인한 뒤 다시 저장하십시오.");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QStringLiteral("자료 파일이 손상되었습니다. 『자료 복구』로 보관해 둔 자료를 되살리십시오.");
+    case SQLITE_CONSTRAINT:
+        if (code == SQLITE_CONSTRAINT_PRIMARYKEY || code == SQLITE_CONSTRAINT_UNIQUE)
+            return QStringLiteral("같은 번호의 자료가 이미 있어 저장하지 못했습니다. 다시 저장하십시오.");
+        break;
+    default:
+        break;
+    }
+    return QStringLiteral("자료를 저장하지 못했습니다. (%1)").arg(engineText);
+}
