@@ -1,5 +1,6 @@
 // The office program.
 #include "app/koreantranslations.h"
+#include "app/officeinfo.h"
 #include "app/programforms.h"
 #include "app/startup.h"
 #include "common/formregistry.h"
@@ -25,5 +26,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = RunPrintCommandLine(app.arguments()))
         return *status;
     QApplication::setApplicationName(QStringLiteral("davivedo"));
-    return RunOfficeProgram(app);
+    const int status = RunOfficeProgram(app);
+    CloseOfficeData();
+    return status;
 }

@@ -57,6 +57,12 @@ bool OpenOfficeDataAtStart(const QString &dataFolder, bool firstStart, QString *
     return OpenOfficeData(dataFolder, failure, Database::Creation::Fresh);
 }
 
+void CloseOfficeData()
+{
+    if (TDM *module = TDM::instance())
+        module->close();
+}
+
 static DataTable *infoTable()
 {
     TDM *module = TDM::instance();

@@ -17,6 +17,10 @@ bool OpenOfficeData(const QString &dataFolder, QString *failure,
 // declined and has been told everything already).
 bool OpenOfficeDataAtStart(const QString &dataFolder, bool firstStart, QString *failure);
 
+// Closes the data module's tables and its database at the end of the run; the database file
+// alone then holds every row.
+void CloseOfficeData();
+
 // A field of the info row as text ("" when there is none).
 QString OfficeInfoText(const QString &field);
 // A yes/no field of the info row.

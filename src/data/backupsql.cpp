@@ -6,7 +6,6 @@ namespace BackupSql {
 
 static QString attached() { return Sql::quoted(QString::fromLatin1(AttachedName)); }
 
-QString vacuumInto() { return QStringLiteral("VACUUM INTO ?"); }
 QString attach() { return QStringLiteral("ATTACH DATABASE ? AS %1").arg(attached()); }
 QString detach() { return QStringLiteral("DETACH DATABASE %1").arg(attached()); }
 QString attachedIntegrityCheck() { return QStringLiteral("PRAGMA %1.integrity_check").arg(attached()); }
@@ -24,6 +23,15 @@ QString attachedColumns()
 
 QString integrityCheck() { return QStringLiteral("PRAGMA integrity_check"); }
 QString reindex() { return QStringLiteral("REINDEX"); }
+QString quickCheck() { return QStringLiteral("PRAGMA quick_check"); }
+QString checkpoint() { return QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"); }
+QString noJournal() { return QStringLiteral("PRAGMA journal_mode=OFF"); }
+QString noSync() { return QStringLiteral("PRAGMA synchronous=OFF"); }
+QString smallCache() { return QStringLiteral("PRAGMA cache_size=16"); }
+QString rollbackJournal() { return QStringLiteral("PRAGMA journal_mode=DELETE"); }
+QString mapFile() { return QStringLiteral("PRAGMA mmap_size=1073741824"); }
+QString tableNames() { return QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"); }
+QString countRows(const QString &table) { return QStringLiteral("SELECT count(*) FROM %1").arg(Sql::quoted(table)); }
 
 QString deleteLiveRows(const QString &table, bool byContName)
 {

@@ -1,6 +1,7 @@
 // The statements of the backup, the restore and the index rebuild. Table and column names come
-// only from the schema description; files and values are bound parameters. SQLite's own: the
-// online copy (VACUUM INTO), ATTACH, the integrity check and REINDEX.
+// only from the schema description; files and values are bound parameters. SQLite's own: ATTACH,
+// the checks, the checkpoint, the journal mode and REINDEX (the page copy itself is SQLite's
+// online backup interface, see backupfile.h).
 #pragma once
 #include <QString>
 #include <QStringList>
@@ -9,8 +10,6 @@ namespace BackupSql {
 // The schema name a backup file is attached under.
 inline constexpr auto AttachedName = "backupfile";
 
-// A consistent copy of the whole database into a new file; ? = file path.
-QString vacuumInto();
 // ? = file path.
 QString attach();
 QString detach();
@@ -23,6 +22,23 @@ QString attachedColumns();
 // The live file's integrity and its indexes built again.
 QString integrityCheck();
 QString reindex();
+// The quicker check a fresh copy gets (one row "ok" when sound).
+QString quickCheck();
+// Every page of the log written into the database file and the log emptied, so that the file
+// alone holds all committed rows.
+QString checkpoint();
+// A new copy written without a journal and without waiting for the disk at each write (it is
+// thrown away whole when anything fails, and written out once at the end).
+QString noJournal();
+QString noSync();
+QString smallCache();
+// A copy left in rollback-journal mode needs no log file beside it to be read.
+QString rollbackJournal();
+// The file read through memory mapping (a check reads every page once).
+QString mapFile();
+// The tables of a file, and the rows of one of them.
+QString tableNames();
+QString countRows(const QString &table);
 
 // Replacing the live rows of a table by the attached file's: every row, or the rows of one
 // ContName (? = the code) where `byContName`.

@@ -1,6 +1,7 @@
 // Opening the data folder's database file and running statements on it.
 #include "data/database.h"
 
+#include "data/backupsql.h"
 #include "data/datatable.h"
 #include "data/migrations.h"
 #include "data/sqltext.h"
@@ -152,6 +153,14 @@ void Database::close()
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connectionName);
     m_connectionName.clear();
+}
+
+bool Database::checkpoint()
+{
+    // The answer's first column is 1 when the checkpoint could not run to its end.
+    bool ok = false;
+    const bool blocked = scalar(BackupSql::checkpoint(), {}, &ok).toInt() != 0;
+    return ok && !blocked;
 }
 
 bool Database::exec(const QString &sql, const QVariantList &values, QSqlQuery *query)

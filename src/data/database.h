@@ -39,6 +39,9 @@ public:
     // Opens the database of the folder and brings its schema up to date.
     bool open(const QString &dataFolder, Creation creation = Creation::IfMissing);
     void close();
+    // Writes every committed page of the log into the database file and empties the log, so that
+    // a copy of the file alone holds all the data. False when a reader held part of it back.
+    bool checkpoint();
     bool isOpen() const { return m_db.isValid() && m_db.isOpen(); }
     QString folder() const { return m_folder; }
     QString filePath() const;

@@ -135,6 +135,10 @@ void TDM::close()
         table->close();
     for (DataTable *table : std::as_const(m_tables))
         table->close();
+    // The database file alone holds every row after the program ends (a plain copy of it is
+    // whole), even while the diary keeps the file open.
+    if (m_db.isOpen())
+        m_db.checkpoint();
     m_db.close();
 }
 

@@ -18,7 +18,9 @@ void AutoBackup()
     if (!module)
         return;
     QString message;
-    if (!DataBackup::backUpTo(module->database(), Shared().BackUpDir, true, nullptr, &message))
+    if (DataBackup::backUpTo(module->database(), Shared().BackUpDir, DataBackup::Occasion::AtExit, nullptr, nullptr,
+                             &message)
+        == DataBackup::Result::Failed)
         ui().error(message);
 }
 
@@ -33,24 +35,28 @@ int BackupFromCommandLine()
     LoadConfig();
     const QString dataFolder = Shared().OrgDir;
     const QString backupFolder = Shared().BackUpDir;
-    // A scheduled job never makes a new, empty data folder of its own.
-    if (!QFileInfo(QDir(dataFolder).filePath(Database::fileName())).isFile())
-        return failWith(QStringLiteral("자료파일을 찾을수가 없읍니다. : ") + QDir(dataFolder).filePath(Database::fileName()));
+    // A scheduled job never makes a new, empty office of its own out of a missing or empty file.
+    const QFileInfo file(QDir(dataFolder).filePath(Database::fileName()));
+    if (!file.isFile())
+        return failWith(QStringLiteral("자료파일을 찾을수가 없읍니다. : ") + file.filePath());
+    if (file.size() == 0)
+        return failWith(QStringLiteral("자료파일이 비어 있읍니다. : ") + file.filePath());
     Database db;
-    if (!db.open(dataFolder))
+    if (!db.open(dataFolder, Database::Creation::Never))
         return failWith(db.errorText());
-    const DataBackup::FolderState state = DataBackup::prepareFolder(backupFolder, db.folder());
-    if (state != DataBackup::FolderState::Ready)
-        return failWith(DataBackup::folderMessage(state, backupFolder));
+    QString made;
     QStringList copied;
-    QString reason;
-    if (!DataBackup::backUp(db, backupFolder, &copied, &reason))
-        return failWith(QStringLiteral("자료 보관시 Error가발생되었습니다.\n") + reason);
+    QString message;
+    if (DataBackup::backUpTo(db, backupFolder, DataBackup::Occasion::CommandLine, &made, &copied, &message)
+        != DataBackup::Result::Done)
+        return failWith(message);
     for (const QString &name : std::as_const(copied))
-        std::printf("%s\n", QDir(backupFolder).filePath(name).toUtf8().constData());
+        std::printf("%s\n", QDir(made).filePath(name).toUtf8().constData());
     DataTable info(db, QStringLiteral("info"));
     if (!info.open() || info.isEmpty() || !DataBackup::recordBackup(info, QDateTime::currentDateTime()))
         return failWith(QStringLiteral("자료보관 일자를 기록하지 못했읍니다.\n") + info.errorText());
+    info.close();
+    db.checkpoint();
     std::printf("%s\n", QStringLiteral("자료보관(BACKUP) 완료.").toUtf8().constData());
     return 0;
 }

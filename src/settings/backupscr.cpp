@@ -8,13 +8,13 @@
 #include "settings/copyanimation.h"
 #include "settings/databackup.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -57,15 +57,28 @@ TBackupScr::TBackupScr(QWidget *parent) : QDialog(parent)
     lastLayout->addWidget(m_lastBackup);
 
     auto *folderBox = new QGroupBox(QStringLiteral("자료보관폴더"));
-    auto *folderLayout = new QHBoxLayout(folderBox);
+    auto *folderLayout = new QVBoxLayout(folderBox);
+    auto *folderLine = new QHBoxLayout;
     m_folder = new QLineEdit;
     m_folder->setObjectName(QStringLiteral("BackUpDir"));
     auto *browse = new QToolButton;
     browse->setObjectName(QStringLiteral("BrowseBtn"));
     browse->setText(QStringLiteral("..."));
     browse->setToolTip(QStringLiteral("자료보관폴더"));
-    folderLayout->addWidget(m_folder, 1);
-    folderLayout->addWidget(browse);
+    folderLine->addWidget(m_folder, 1);
+    folderLine->addWidget(browse);
+    folderLayout->addLayout(folderLine);
+    // Each backup is kept beside the earlier ones; this many of the newest stay.
+    auto *keepLine = new QHBoxLayout;
+    m_keep = new QSpinBox;
+    m_keep->setObjectName(QStringLiteral("BackUpKeep"));
+    m_keep->setRange(1, 999);
+    m_keep->setValue(BackupGenerations::keepCount());
+    keepLine->addWidget(line(QStringLiteral("보관할 때마다 따로 쌓아 두고, 가장 최근의")));
+    keepLine->addWidget(m_keep);
+    keepLine->addWidget(line(QStringLiteral("개까지 남겨 둡니다.")));
+    keepLine->addStretch();
+    folderLayout->addLayout(keepLine);
 
     m_animation = new CopyAnimation;
     auto *buttons = new QHBoxLayout;
@@ -133,24 +146,28 @@ void TBackupScr::SaveBtnClick()
         ui().error(QStringLiteral("자료 보관시 Error가발생되었습니다."));
         return;
     }
-    m_animation->start();
-    const auto turn = [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
-    turn();
+    m_busy = true;
     QString message;
-    const bool done = DataBackup::backUpTo(module->database(), m_folder->text(), false, nullptr, &message, turn);
-    if (!done) {
-        m_animation->stop();
+    const DataBackup::Result result = DataBackup::backUpTo(module->database(), m_folder->text(),
+                                                           DataBackup::Occasion::Dialog, nullptr, nullptr, &message,
+                                                           [this] { m_animation->start(); });
+    m_animation->stop();
+    m_busy = false;
+    if (result == DataBackup::Result::Declined)
+        return;
+    if (result == DataBackup::Result::Failed) {
         ui().error(message);
         return;
     }
     DataBackup::recordBackup(*module->TB_Info, QDateTime::currentDateTime());
     refreshLastBackup();
-    m_animation->stop();
     ui().message(QStringLiteral("자료보관(BACKUP) 완료."));
 }
 
 void TBackupScr::done(int result)
 {
+    if (m_busy)
+        return;  // the dialog stays until its backup is done
     if (!m_closed) {
         m_closed = true;
         QString folder = m_folder->text();
@@ -160,6 +177,7 @@ void TBackupScr::done(int result)
         const QString key = QString::fromLatin1(RegistryConfigKey);
         IniStore &registry = Registry();
         if (registry.sections().contains(key, Qt::CaseInsensitive)) {
+            BackupGenerations::setKeepCount(m_keep->value());
             registry.setValue(key, QStringLiteral("BackUpDir"), folder.trimmed() == QLatin1String("/") ? m_initialFolder : folder);
             Shared().BackUpDir = Paths::withSlash(registry.value(key, QStringLiteral("BackUpDir")));
         } else {

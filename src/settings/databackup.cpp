@@ -2,15 +2,21 @@
 
 #include "common/filecopy.h"
 #include "common/paths.h"
-#include "data/backupsql.h"
+#include "common/ui.h"
+#include "data/backupfile.h"
 #include "data/database.h"
 #include "data/datatable.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QThread>
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 
 namespace DataBackup {
 
@@ -43,7 +49,7 @@ bool fail(QString *error, const QString &text)
     return false;
 }
 
-bool replaceFile(const QString &from, const QString &to, QString *error)
+bool renameFolder(const QString &from, const QString &to, QString *error)
 {
     std::error_code code;
     std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), code);
@@ -52,41 +58,48 @@ bool replaceFile(const QString &from, const QString &to, QString *error)
     return true;
 }
 
-// The online copy of the database into `target`: a temporary file first, checked by opening
-// it and running the integrity check, then renamed over the old backup.
-bool copyDatabase(Database &db, const QString &target, QString *error)
+// Runs the work on a thread of its own; meanwhile this thread's events turn (timers, painting,
+// no user input), so an animation moves and the window is drawn.
+bool runAside(const std::function<bool()> &work)
 {
-    if (db.transactionDepth() > 0)
-        return fail(error, QStringLiteral("A transaction is open; the database cannot be copied now"));
-    const QString partial = target + partialSuffix();
-    QFile::remove(partial);
-    if (!db.exec(BackupSql::vacuumInto(), {partial})) {
-        QFile::remove(partial);
-        return fail(error, db.errorText());
+    bool result = false;
+    std::unique_ptr<QThread> thread(QThread::create([&] { result = work(); }));
+    if (QCoreApplication::instance()) {
+        QEventLoop loop;
+        QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+        thread->start();
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    } else {
+        thread->start();
     }
-    bool checked = db.exec(BackupSql::attach(), {partial});
-    if (checked) {
-        bool ok = false;
-        const QString verdict = db.scalar(BackupSql::attachedIntegrityCheck(), {}, &ok).toString();
-        checked = ok && verdict == QLatin1String("ok");
-        const QString reason = ok ? verdict : db.errorText();
-        db.exec(BackupSql::detach());
-        if (!checked)
-            db.setError(QStringLiteral("The copy of the database does not pass its check: %1").arg(reason));
-    }
-    if (!checked) {
-        QFile::remove(partial);
-        return fail(error, db.errorText());
-    }
-    // A log left beside an older copy would be replayed into the new one when it is opened.
-    QFile::remove(target + QStringLiteral("-wal"));
-    QFile::remove(target + QStringLiteral("-shm"));
-    if (!replaceFile(partial, target, error)) {
-        QFile::remove(partial);
+    thread->wait();
+    return result;
+}
+
+// The files of one generation, written into its working folder: the database first, then
+// every other file of the data folder. Touches no connection of the program, so it runs aside.
+bool writeGeneration(const QString &database, const QString &dataFolder, const QString &into, QStringList *copied,
+                     QString *error)
+{
+    if (!BackupFile::copy(database, QDir(into).filePath(Database::fileName()), error))
         return false;
+    *copied << Database::fileName();
+    QStringList failed;
+    const QDir data(dataFolder);
+    for (const QString &name : data.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        if (isDatabaseFile(name))
+            continue;
+        if (CopyFiles(data.filePath(name), into))
+            *copied << name;
+        else
+            failed << name;
     }
+    if (!failed.isEmpty())
+        return fail(error, QStringLiteral("Not copied: %1").arg(failed.join(QStringLiteral(", "))));
     return true;
 }
+
+QString contractsText(qint64 count) { return QLocale(QLocale::Korean).toString(count); }
 
 }  // namespace
 
@@ -133,8 +146,8 @@ QString folderMessage(FolderState state, const QString &folder, bool atExit)
            + folder;
 }
 
-bool backUp(Database &db, const QString &backupFolder, QStringList *copied, QString *error,
-            const std::function<void()> &step)
+bool backUp(Database &db, const QString &backupFolder, BackupGenerations::Kind kind, QString *made,
+            QStringList *copied, QString *error)
 {
     if (!db.isOpen())
         return fail(error, QStringLiteral("The database is not open"));
@@ -142,45 +155,74 @@ bool backUp(Database &db, const QString &backupFolder, QStringList *copied, QStr
     if (!into.exists())
         return fail(error, QStringLiteral("%1: the folder does not exist").arg(backupFolder));
 
-    if (step)
-        step();
-    if (!copyDatabase(db, into.filePath(Database::fileName()), error))
+    const QString name = BackupGenerations::newName(backupFolder, QDateTime::currentDateTime(), kind);
+    const QString working = into.filePath(BackupGenerations::unfinishedName(name));
+    const QString finished = into.filePath(name);
+    if (!into.mkdir(BackupGenerations::unfinishedName(name)))
+        return fail(error, QStringLiteral("%1: the folder cannot be created").arg(working));
+    QStringList names;
+    const QString database = db.filePath();
+    const QString dataFolder = db.folder();
+    bool done = runAside([&] { return writeGeneration(database, dataFolder, working, &names, error); });
+    done = done && renameFolder(working, finished, error);
+    if (!done) {
+        QDir(working).removeRecursively();
         return false;
-    if (copied)
-        *copied << Database::fileName();
-
-    bool allCopied = true;
-    QStringList failed;
-    const QDir data(db.folder());
-    const QStringList files = data.entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QString &name : files) {
-        if (isDatabaseFile(name))
-            continue;
-        if (step)
-            step();
-        if (CopyFiles(data.filePath(name), into.absolutePath())) {
-            if (copied)
-                *copied << name;
-        } else {
-            allCopied = false;
-            failed << name;
-        }
     }
-    if (!allCopied)
-        return fail(error, QStringLiteral("Not copied: %1").arg(failed.join(QStringLiteral(", "))));
+    BackupGenerations::prune(backupFolder, kind, BackupGenerations::keepCount());
+    // The live file alone holds what the backup holds, should the program end without closing.
+    if (db.transactionDepth() == 0)
+        db.checkpoint();
+    if (made)
+        *made = Paths::withSlash(finished);
+    if (copied)
+        *copied = names;
     return true;
 }
 
-bool backUpTo(Database &db, const QString &backupFolder, bool atExit, QStringList *copied, QString *message,
-              const std::function<void()> &step)
+qint64 contractsAtRisk(Database &db, const QString &backupFolder)
+{
+    if (BackupFile::contracts(db) != 0)
+        return 0;
+    qint64 fullest = 0;
+    for (const BackupGenerations::Generation &generation : BackupGenerations::list(backupFolder))
+        if (generation.readable)
+            fullest = std::max(fullest, generation.contracts);
+    return fullest;
+}
+
+Result backUpTo(Database &db, const QString &backupFolder, Occasion occasion, QString *made, QStringList *copied,
+                QString *message, const std::function<void()> &copying)
 {
     const FolderState state = prepareFolder(backupFolder, db.folder());
-    if (state != FolderState::Ready)
-        return fail(message, folderMessage(state, backupFolder, atExit));
+    if (state != FolderState::Ready) {
+        fail(message, folderMessage(state, backupFolder, occasion == Occasion::AtExit));
+        return Result::Failed;
+    }
+    if (const qint64 atRisk = contractsAtRisk(db, backupFolder); atRisk > 0) {
+        if (occasion != Occasion::Dialog) {
+            fail(message, QStringLiteral("지금 자료에는 계약서가 한 건도 없어 자료보관(BACKUP)을 하지 않았읍니다.\n"
+                                         "보관된 자료(계약서 %1건)는 그대로 두었읍니다.\n보관폴더 : %2")
+                              .arg(contractsText(atRisk), backupFolder));
+            return Result::Failed;
+        }
+        const QString question = QStringLiteral("지금 자료에는 계약서가 한 건도 없읍니다.\n"
+                                                "보관된 자료에는 계약서가 %1건 있읍니다.\n\n"
+                                                "계약서가 없는 지금 자료를 보관하시겠습니까???")
+                                     .arg(contractsText(atRisk));
+        if (ui().askYesNo(question, QString::fromLatin1(DefaultCaption), Ui::DefaultNo) != Ui::Yes)
+            return Result::Declined;
+    }
+    if (copying)
+        copying();
     QString reason;
-    if (backUp(db, backupFolder, copied, &reason, step))
-        return true;
-    return fail(message, QStringLiteral("자료 보관시 Error가발생되었습니다."));
+    if (backUp(db, backupFolder, BackupGenerations::Kind::Backup, made, copied, &reason))
+        return Result::Done;
+    QString text = QStringLiteral("자료 보관시 Error가발생되었습니다.");
+    if (occasion == Occasion::CommandLine)
+        text += QLatin1Char('\n') + reason;
+    fail(message, text);
+    return Result::Failed;
 }
 
 QString lastBackupText(const QDateTime &bkDate, const QDateTime &bkTime)
@@ -188,10 +230,7 @@ QString lastBackupText(const QDateTime &bkDate, const QDateTime &bkTime)
     const QDate day = bkDate.date();
     if (!day.isValid() || day == QDate(1899, 12, 30))
         return QStringLiteral("자료보관을 한번도 하지않았음.!!!");
-    const QTime time = bkTime.time();
-    return QStringLiteral("%1년%2월%3일 %4시%5분%6초")
-        .arg(day.year()).arg(day.month()).arg(day.day())
-        .arg(time.hour()).arg(time.minute()).arg(time.second());
+    return BackupGenerations::momentText(QDateTime(day, bkTime.time()));
 }
 
 bool recordBackup(DataTable &info, const QDateTime &moment)

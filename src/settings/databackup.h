@@ -1,7 +1,9 @@
-// Backing the data folder up: the database through SQLite's own online copy (a consistent
-// picture even while the program or the diary writes), written to a temporary file that is
-// checked and then renamed into place, and every other file of the data folder beside it.
+// Backing the data folder up: a new generation in the backup folder (see backupgenerations.h)
+// holding the database, copied page by page in one consistent picture even while the program
+// or the diary writes, checked, and every other file of the data folder beside it.
 #pragma once
+#include "settings/backupgenerations.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -25,16 +27,31 @@ bool isInsideDataFolder(const QString &folder, const QString &dataFolder);
 // The message for a folder that is not Ready; `atExit` gives the exit wording of old.
 QString folderMessage(FolderState state, const QString &folder, bool atExit = false);
 
-// Copies the open database and the other files of its folder into the backup folder, which
-// must be ready. `copied` receives the names written; `step` runs between files (the dialog
-// keeps its animation turning). False with the reason in *error when anything failed; a
-// database copy that failed leaves the previous backup file as it was.
-bool backUp(Database &db, const QString &backupFolder, QStringList *copied, QString *error,
-            const std::function<void()> &step = {});
+// Where a backup is asked for: in the dialog a person can be asked; at exit and on the command
+// line nobody can.
+enum class Occasion { Dialog, AtExit, CommandLine };
 
-// The folder check and the copy in one, as every caller needs them: false with the message.
-bool backUpTo(Database &db, const QString &backupFolder, bool atExit, QStringList *copied, QString *message,
-              const std::function<void()> &step = {});
+// Writes a new generation of the kind into the backup folder, which must be ready: the database
+// by SQLite's page copy (checked), then every other file of the data folder. The generation's
+// folder takes its name only once it is complete; then the oldest generations of its kind
+// beyond the number kept are removed and the live database is checkpointed. The copying runs on
+// a thread of its own while the caller's events turn (without user input), so windows stay
+// drawn. `made` receives the new folder, `copied` the names written. False with the reason in
+// *error; the generations already there are left as they were.
+bool backUp(Database &db, const QString &backupFolder, BackupGenerations::Kind kind, QString *made,
+            QStringList *copied, QString *error);
+
+// When the open office holds no contract: the contracts of the fullest backup kept in the
+// folder (a backup of the empty office beside it needs a person's yes). Otherwise 0.
+qint64 contractsAtRisk(Database &db, const QString &backupFolder);
+
+enum class Result { Done, Declined, Failed };
+// The backup as the dialog, the exit and the command line ask for it: the folder check, the
+// empty-office check (a question in the dialog, a refusal elsewhere) and the backup. Failed
+// with the message to show; Declined when the person said no. `copying` runs when the copy
+// begins (the dialog starts its animation).
+Result backUpTo(Database &db, const QString &backupFolder, Occasion occasion, QString *made, QStringList *copied,
+                QString *message, const std::function<void()> &copying = {});
 
 // The last-backup label: "자료보관을 한번도 하지않았음.!!!" when never, else "2001년3월9일 14시5분7초".
 QString lastBackupText(const QDateTime &bkDate, const QDateTime &bkTime);

@@ -12,7 +12,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSet>
+#include <QTemporaryDir>
 
 namespace DataRestore {
 
@@ -178,8 +180,24 @@ const QStringList &fullOrder()
     return order;
 }
 
-Outcome run(TDM &module, const QString &backupFolder, const QStringList &checked, bool everything,
-            const std::function<void(const QString &)> &progress)
+QString question(const BackupGenerations::Generation &from)
+{
+    const QString contents = from.readable ? QStringLiteral("계약서 %1건").arg(QLocale(QLocale::Korean).toString(from.contracts))
+                                           : QStringLiteral("읽을 수 없는 자료");
+    return QStringLiteral("아래의 보관자료로 자료를 복구합니다.\n\n"
+                          "보관폴더 : %1\n"
+                          "보관일시 : %2\n"
+                          "보관자료 : %3, %4\n\n"
+                          "복구하기 전에 지금의 자료를 따로 보관해 두므로, 잘못 복구하였을 때에는\n"
+                          "이 화면에서 \"%5\" 자료를 골라 되돌릴 수 있읍니다.\n\n"
+                          "복구하시겠습니까???")
+        .arg(QDir::toNativeSeparators(from.folder), BackupGenerations::momentText(from.taken),
+             BackupGenerations::kindText(from.kind), contents,
+             BackupGenerations::kindText(BackupGenerations::Kind::BeforeRestore));
+}
+
+Outcome run(TDM &module, const QString &backupFolder, const BackupGenerations::Generation &from,
+            const QStringList &checked, bool everything, const std::function<void(const QString &)> &progress)
 {
     Outcome outcome;
     QList<const Item *> chosen;
@@ -197,23 +215,41 @@ Outcome run(TDM &module, const QString &backupFolder, const QStringList &checked
     }
 
     Database &db = module.database();
-    if (DataBackup::isInsideDataFolder(backupFolder, db.folder())) {
-        ui().error(DataBackup::folderMessage(DataBackup::FolderState::InsideDataFolder, backupFolder));
+    if (DataBackup::isInsideDataFolder(from.folder, db.folder())) {
+        ui().error(DataBackup::folderMessage(DataBackup::FolderState::InsideDataFolder, from.folder));
         return outcome;
     }
-    const QString file = QDir(backupFolder).filePath(Database::fileName());
+    const QString file = from.file();
     if (!QFileInfo(file).isFile()) {
         ui().error(QStringLiteral("보관된 자료를 찾을수가 없읍니다. : ") + file);
         return outcome;
     }
+    if (ui().askYesNo(question(from), QString::fromLatin1(DefaultCaption), Ui::DefaultNo) != Ui::Yes)
+        return outcome;
+
     QStringList needed;
     for (const Item *item : std::as_const(chosen))
         for (const Step &step : item->steps)
             for (const TableCopy &copy : step.tables)
                 if (!needed.contains(copy.table))
                     needed << copy.table;
-    if (!attachChecked(db, file, needed)) {
+    // The chosen file alone, copied where nothing else reads or writes it.
+    const QTemporaryDir privateFolder(QDir(db.folder()).filePath(QStringLiteral(".restore-XXXXXX")));
+    const QString privateCopy = QDir(privateFolder.path()).filePath(Database::fileName());
+    if (!privateFolder.isValid() || !QFile::copy(file, privateCopy)) {
+        ui().error(QStringLiteral("보관된 자료를 읽을수가 없읍니다. : ") + file);
+        return outcome;
+    }
+    if (!attachChecked(db, privateCopy, needed)) {
         ui().error(QStringLiteral("보관된 자료가 손상되어 복구할 수 없읍니다. : ") + file);
+        return outcome;
+    }
+    QString reason;
+    if (DataBackup::prepareFolder(backupFolder, db.folder()) != DataBackup::FolderState::Ready
+        || !DataBackup::backUp(db, backupFolder, BackupGenerations::Kind::BeforeRestore, &outcome.keptCopy, nullptr,
+                               &reason)) {
+        db.exec(BackupSql::detach());
+        ui().error(QStringLiteral("지금의 자료를 따로 보관하지 못하여 복구를 하지 않았읍니다. : ") + backupFolder);
         return outcome;
     }
 
@@ -239,6 +275,7 @@ Outcome run(TDM &module, const QString &backupFolder, const QStringList &checked
                 progress(text);
     }
     db.exec(BackupSql::detach());
+    db.checkpoint();
     reopenTables(module, outcome.restoredTables);
     return outcome;
 }

@@ -1,9 +1,15 @@
-// Restoring groups of tables from the backup folder's database file. Each item of the restore
-// list is a group of tables; a group's live rows are replaced by the backup's in one
-// transaction, so a group comes back whole or not at all. The shared detail tables (Nconf,
+// Restoring groups of tables from a backup generation chosen in the backup folder. The chosen
+// backup file is only read: a private copy of the file alone (never a log file lying beside
+// it) is checked and read. Before anything live is touched the person is asked, naming the
+// backup, and the office as it is now is kept as a generation of its own, so a wrong restore can
+// be undone from the same list. Each item of the restore list is a group of tables; a group's
+// live rows are replaced by the backup's in one transaction, so a group comes back whole or not
+// at all. The shared detail tables (Nconf,
 // confirmX) are restored only for the rows of the item's own family, so restoring one family
 // never rolls back another's checklists; a restore of everything takes every table whole.
 #pragma once
+#include "settings/backupgenerations.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -44,16 +50,21 @@ const QStringList &fullOrder();
 // The outcome of one click of "복구".
 struct Outcome
 {
-    bool started = false;       // false: nothing was checked, or the backup was refused
+    bool started = false;       // false: nothing was checked, the person said no, or the backup was refused
     bool clean = false;         // every group came back
     QStringList restoredTables; // tables whose live rows were replaced
+    QString keptCopy;           // the generation that holds the office as it was before
 };
 
 // Restores the checked items (captions) in list order, or every item when `everything`, from
-// the database file of `backupFolder` into the module's database. Messages go through ui();
-// `progress` receives each progress text as its group is committed. Open tables of the module
-// that show restored tables are opened again afterwards.
-Outcome run(TDM &module, const QString &backupFolder, const QStringList &checked, bool everything,
-            const std::function<void(const QString &)> &progress = {});
+// the generation `from` into the module's database; the copy of the office before the restore
+// goes into `backupFolder`. Messages and the question go through ui(); `progress` receives each
+// progress text as its group is committed. Open tables of the module that show restored tables
+// are opened again afterwards.
+Outcome run(TDM &module, const QString &backupFolder, const BackupGenerations::Generation &from,
+            const QStringList &checked, bool everything, const std::function<void(const QString &)> &progress = {});
+
+// The question asked before a restore, naming the backup.
+QString question(const BackupGenerations::Generation &from);
 
 }

@@ -6,12 +6,15 @@
 #include "settings/datarestore.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -48,6 +51,19 @@ TRestoreScr::TRestoreScr(QWidget *parent) : QDialog(parent)
                                    {QStringLiteral("보관할 수록 자료손실의 피해를 "), false}, {QStringLiteral("최소화"), true},
                                    {QStringLiteral("할 수"), false}}));
     aboutLayout->addWidget(words(QStringLiteral("있읍니다.")));
+
+    // The backups to choose from.
+    auto *source = new QGroupBox(QStringLiteral("복구할 보관자료"));
+    auto *sourceLayout = new QVBoxLayout(source);
+    sourceLayout->addWidget(words(QStringLiteral("보관폴더 : ") + QDir::toNativeSeparators(Shared().BackUpDir)));
+    m_list = new QTreeWidget;
+    m_list->setObjectName(QStringLiteral("BackupList"));
+    m_list->setRootIsDecorated(false);
+    m_list->setAllColumnsShowFocus(true);
+    m_list->setHeaderLabels({QStringLiteral("보관일시"), QStringLiteral("계약서"), QStringLiteral("구분")});
+    m_list->setMinimumHeight(m_list->fontMetrics().height() * 7);
+    sourceLayout->addWidget(m_list);
+    refreshList();
 
     m_everything = new QCheckBox(QStringLiteral("전체DATA 복구"));
     m_everything->setObjectName(QStringLiteral("AllCheck"));
@@ -88,6 +104,7 @@ TRestoreScr::TRestoreScr(QWidget *parent) : QDialog(parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(about);
+    layout->addWidget(source);
     layout->addWidget(m_everything);
     layout->addWidget(list);
     layout->addLayout(buttons);
@@ -110,6 +127,49 @@ QCheckBox *TRestoreScr::itemBox(const QString &caption) const
 
 QString TRestoreScr::resultText() const { return m_result->text(); }
 
+void TRestoreScr::refreshList(const QString &folder)
+{
+    m_generations = BackupGenerations::list(Shared().BackUpDir);
+    m_list->clear();
+    // The newest backup is offered first; a copy kept before a restore only when asked for.
+    int chosen = -1;
+    int newestBackup = -1;
+    for (int row = 0; row < m_generations.size(); ++row) {
+        const BackupGenerations::Generation &generation = m_generations[row];
+        const QString contracts = generation.readable
+                                      ? QStringLiteral("%1건").arg(QLocale(QLocale::Korean).toString(generation.contracts))
+                                      : QStringLiteral("읽을 수 없음");
+        auto *item = new QTreeWidgetItem(m_list, {BackupGenerations::momentText(generation.taken), contracts,
+                                                  BackupGenerations::kindText(generation.kind)});
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        item->setToolTip(0, QDir::toNativeSeparators(generation.folder));
+        if (generation.folder == folder)
+            chosen = row;
+        if (newestBackup < 0 && generation.kind != BackupGenerations::Kind::BeforeRestore)
+            newestBackup = row;
+    }
+    if (chosen < 0)
+        chosen = newestBackup >= 0 ? newestBackup : 0;
+    if (m_generations.isEmpty())
+        new QTreeWidgetItem(m_list, {QStringLiteral("보관된 자료가 없읍니다.")});
+    m_list->setEnabled(!m_generations.isEmpty());
+    for (int column = 0; column < m_list->columnCount(); ++column)
+        m_list->resizeColumnToContents(column);
+    chooseGeneration(chosen);
+}
+
+const BackupGenerations::Generation *TRestoreScr::chosenGeneration() const
+{
+    const int row = m_list->indexOfTopLevelItem(m_list->currentItem());
+    return row >= 0 && row < m_generations.size() ? &m_generations[row] : nullptr;
+}
+
+void TRestoreScr::chooseGeneration(int row)
+{
+    if (row >= 0 && row < m_generations.size())
+        m_list->setCurrentItem(m_list->topLevelItem(row));
+}
+
 void TRestoreScr::everythingClicked(bool checked)
 {
     if (checked)
@@ -128,13 +188,29 @@ void TRestoreScr::RestoreBtnClick()
         ui().error(QStringLiteral("자료를 열 수 없읍니다."));
         return;
     }
+    const BackupGenerations::Generation *chosen = chosenGeneration();
+    if (!chosen) {
+        ui().error(QStringLiteral("보관된 자료를 찾을수가 없읍니다. : ") + Shared().BackUpDir);
+        return;
+    }
+    const BackupGenerations::Generation from = *chosen;
     m_result->clear();
+    m_busy = true;
     const DataRestore::Outcome outcome =
-        DataRestore::run(*module, Shared().BackUpDir, checked, m_everything->isChecked(), [this](const QString &text) {
+        DataRestore::run(*module, Shared().BackUpDir, from, checked, m_everything->isChecked(), [this](const QString &text) {
             m_result->setText(text);
             repaint();
         });
+    m_busy = false;
     m_restored = outcome.restoredTables;
+    if (!outcome.keptCopy.isEmpty())
+        refreshList(from.folder);
     if (outcome.started && outcome.clean)
         m_result->setText(QStringLiteral("복구가 완료되었읍니다.!!!"));
+}
+
+void TRestoreScr::done(int result)
+{
+    if (!m_busy)  // the dialog stays until its restore is done
+        QDialog::done(result);
 }

@@ -1,20 +1,26 @@
-// The backup: a consistent copy while another connection writes, the dialog's label, folders and
-// messages, the backup at exit and the command-line backup.
+// The backup: a consistent copy while another connection writes, generations kept beside each
+// other, a backup of an empty office never taken over a good one unasked, the dialog's label,
+// folders and messages, the backup at exit and the command-line backup, and the live file alone
+// holding every row after a backup and at the end of the run.
 #include "app/officeinfo.h"
 #include "app/topmenu.h"
 #include "common/inistore.h"
 #include "common/paths.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
+#include "data/backupfile.h"
 #include "data/database.h"
 #include "data/datamodule.h"
 #include "settings/autobackup.h"
+#include "settings/backupgenerations.h"
 #include "settings/backupscr.h"
 #include "settings/databackup.h"
 #include "settings/loadconfig.h"
 #include "support/tempfolders.h"
 
+#include <QCryptographicHash>
 #include <QProcess>
+#include <QSpinBox>
 #include <QSqlQuery>
 #include <QThread>
 #include <QtTest>
@@ -60,6 +66,42 @@ int countRows(const QString &file, const QString &table, QString *integrity = nu
     return count;
 }
 
+// The database file of the newest backup in the folder ("" when there is none).
+QString newestFile(const QString &folder)
+{
+    const QList<BackupGenerations::Generation> generations = BackupGenerations::list(folder);
+    return generations.isEmpty() ? QString() : generations.first().file();
+}
+
+QByteArray hashOf(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+void addContracts(Database &db, int first, int count)
+{
+    Transaction transaction(db);
+    QVERIFY(transaction.isOpen());
+    for (int recno = first; recno < first + count; ++recno)
+        QVERIFY2(db.exec(QStringLiteral("INSERT INTO contract (Recno, ContName, Salename) VALUES (?, '1', ?)"),
+                         {recno, QStringLiteral("매도인%1").arg(recno)}),
+                 qPrintable(db.errorText()));
+    QVERIFY(transaction.commit());
+}
+
+// A backup of the office as it is now, into `folder`; its generation's folder.
+QString backUpNow(Database &db, const QString &folder)
+{
+    QString made;
+    QString error;
+    if (!QDir().mkpath(folder) || !DataBackup::backUp(db, folder, BackupGenerations::Kind::Backup, &made, nullptr, &error))
+        qWarning("backup failed: %s", qPrintable(error));
+    return made;
+}
+
 }  // namespace
 
 class TestBackup : public QObject
@@ -92,11 +134,15 @@ private slots:
         QTRY_VERIFY(batches > 2);
         const QString backup = office.folders.base() + QStringLiteral("copies/");
         QDir().mkpath(backup);
+        QStringList made;
         for (int round = 0; round < 5; ++round) {
+            QString folder;
             QString error;
-            QVERIFY2(DataBackup::backUp(office.db(), backup, nullptr, &error), qPrintable(error));
+            QVERIFY2(DataBackup::backUp(office.db(), backup, BackupGenerations::Kind::Backup, &folder, nullptr, &error),
+                     qPrintable(error));
+            made << folder;
             QString integrity;
-            const int rows = countRows(backup + QStringLiteral("davivedo.db"), QStringLiteral("contract"), &integrity);
+            const int rows = countRows(folder + QStringLiteral("davivedo.db"), QStringLiteral("contract"), &integrity);
             QCOMPARE(integrity, QStringLiteral("ok"));
             QVERIFY(rows >= 0);
             QCOMPARE(rows % 10, 0);
@@ -105,8 +151,25 @@ private slots:
         writer->wait();
         delete writer;
         QVERIFY(batches > 2);
-        QVERIFY(!QFile::exists(backup + QStringLiteral("davivedo.db-wal")));
-        QVERIFY(!QFile::exists(backup + QStringLiteral("davivedo.db.partial")));
+        QCOMPARE(QDir(backup).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 5);
+        for (const QString &folder : std::as_const(made))
+            QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("davivedo.db")});
+    }
+
+    // The copy runs beside the window's thread: its timers keep firing (the animation moves,
+    // the window is drawn) while a backup of some size is taken.
+    void eventsTurnWhileTheCopyRuns()
+    {
+        Office office;
+        addContracts(office.db(), 1, 20000);
+        int ticks = 0;
+        QTimer timer;
+        timer.setInterval(2);
+        connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        timer.start();
+        QVERIFY(!backUpNow(office.db(), office.folders.base() + QStringLiteral("bk/")).isEmpty());
+        timer.stop();
+        QVERIFY2(ticks > 2, qPrintable(QString::number(ticks)));
     }
 
     // The other files of the data folder go along; the database's own log files do not.
@@ -120,12 +183,14 @@ private slots:
         const QString backup = office.folders.base() + QStringLiteral("bk/");
         QDir().mkpath(backup);
         QStringList copied;
+        QString made;
         QString error;
-        QVERIFY(DataBackup::backUp(office.db(), backup, &copied, &error));
+        QVERIFY(DataBackup::backUp(office.db(), backup, BackupGenerations::Kind::Backup, &made, &copied, &error));
         QCOMPARE(copied, (QStringList{QStringLiteral("davivedo.db"), QStringLiteral("memo.txt")}));
-        QVERIFY(QFile::exists(backup + QStringLiteral("memo.txt")));
+        QVERIFY(made.startsWith(backup));
+        QVERIFY(QFile::exists(made + QStringLiteral("memo.txt")));
         QVERIFY(QFile::exists(Shared().OrgDir + QStringLiteral("davivedo.db-wal")));
-        QVERIFY(!QFile::exists(backup + QStringLiteral("davivedo.db-wal")));
+        QVERIFY(!QFile::exists(made + QStringLiteral("davivedo.db-wal")));
     }
 
     void lastBackupText_data()
@@ -159,7 +224,8 @@ private slots:
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
         dialog.SaveBtnClick();
         QCOMPARE(office.port.texts(), QStringList{QStringLiteral("자료보관(BACKUP) 완료.")});
-        QVERIFY(QFile::exists(deep + QStringLiteral("davivedo.db")));
+        QVERIFY(newestFile(deep).startsWith(deep));
+        QCOMPARE(countRows(newestFile(deep), QStringLiteral("info")), 1);
         QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}년\\d{1,2}월\\d{1,2}일 \\d{1,2}시\\d{1,2}분\\d{1,2}초$"))
                     .match(dialog.lastBackupText()).hasMatch());
         const QDateTime stored = office.module().TB_Info->value(QStringLiteral("BkTime")).toDateTime();
@@ -201,11 +267,15 @@ private slots:
         const QString key = QString::fromLatin1(RegistryConfigKey);
         {
             TBackupScr dialog;
+            QCOMPARE(dialog.keepBox()->value(), BackupGenerations::DefaultKeep);
             dialog.setFolderText(office.folders.base() + QStringLiteral("elsewhere"));
+            dialog.keepBox()->setValue(4);
             dialog.reject();
             QCOMPARE(dialog.folderText(), office.folders.base() + QStringLiteral("elsewhere/"));
         }
         QCOMPARE(Registry().value(key, QStringLiteral("BackUpDir")), office.folders.base() + QStringLiteral("elsewhere/"));
+        QCOMPARE(Registry().value(key, QStringLiteral("BackUpKeep")), QStringLiteral("4"));
+        QCOMPARE(BackupGenerations::keepCount(), 4);
         QCOMPARE(Shared().BackUpDir, office.folders.base() + QStringLiteral("elsewhere/"));
         {
             TBackupScr dialog;
@@ -257,24 +327,202 @@ private slots:
         SetAutoBackupRoutine({});
         if (reachable) {
             QVERIFY(office.port.texts().isEmpty());
-            QCOMPARE(countRows(Shared().BackUpDir + QStringLiteral("davivedo.db"), QStringLiteral("info")), 1);
+            QCOMPARE(countRows(newestFile(Shared().BackUpDir), QStringLiteral("info")), 1);
             QVERIFY(!office.module().TB_Info->value(QStringLiteral("BkDate")).toDateTime().isValid());
         } else {
             QCOMPARE(office.port.texts(), QStringList{QStringLiteral("디렉토리를 만들수 없읍니다 : ") + Shared().BackUpDir});
         }
     }
 
-    // A copy that cannot be put in place (here a folder stands where the copy goes) is
-    // reported, and the files around it are left alone.
+    // A live file that cannot be copied (here it was overwritten behind the program's back) is
+    // reported; the backup kept before stays as it was, and no half-written one is left.
     void failedCopyAtCloseIsReported()
     {
         Office office;
-        Shared().BackUpDir = office.folders.base() + QStringLiteral("blocked/");
-        QVERIFY(QDir().mkpath(Shared().BackUpDir + QStringLiteral("davivedo.db/inside")));
+        Shared().BackUpDir = office.folders.base() + QStringLiteral("kept/");
+        const QString good = backUpNow(office.db(), Shared().BackUpDir);
+        const QByteArray goodHash = hashOf(good + QStringLiteral("davivedo.db"));
+        QFile live(office.db().filePath());
+        QVERIFY(live.open(QIODevice::ReadWrite));
+        live.write(QByteArray(8192, 'x'));
+        live.close();
         AutoBackup();
         QCOMPARE(office.port.texts(), QStringList{QStringLiteral("자료 보관시 Error가발생되었습니다.")});
-        QVERIFY(QFileInfo(Shared().BackUpDir + QStringLiteral("davivedo.db/inside")).isDir());
-        QVERIFY(!QFile::exists(Shared().BackUpDir + QStringLiteral("davivedo.db.partial")));
+        QCOMPARE(QDir(Shared().BackUpDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QDir(good).dirName()});
+        QCOMPARE(hashOf(good + QStringLiteral("davivedo.db")), goodHash);
+    }
+
+    // Each backup is a folder of its own named by its moment; the newest N (BackUpKeep) stay,
+    // listed newest first with their contracts. The backup of an earlier version (a davivedo.db
+    // in the folder itself) and anything else in the folder are left alone.
+    void generationsKeepTheNewest()
+    {
+        Office office;
+        const QString folder = office.folders.base() + QStringLiteral("gens/");
+        const QString earlier = backUpNow(office.db(), office.folders.base() + QStringLiteral("old/"));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("사진")));
+        QVERIFY(QFile::copy(earlier + QStringLiteral("davivedo.db"), folder + QStringLiteral("davivedo.db")));
+        QFile file(folder + QStringLiteral("davivedo.db"));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-30), QFileDevice::FileModificationTime));
+        file.close();
+        BackupGenerations::setKeepCount(3);
+
+        QStringList made;
+        for (int round = 1; round <= 5; ++round) {
+            addContracts(office.db(), round, 1);
+            made << backUpNow(office.db(), folder);
+        }
+        const QList<BackupGenerations::Generation> generations = BackupGenerations::list(folder);
+        QCOMPARE(generations.size(), 4);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(generations[i].folder, made[4 - i]);
+            QCOMPARE(generations[i].kind, BackupGenerations::Kind::Backup);
+            QVERIFY(generations[i].readable);
+            QCOMPARE(generations[i].contracts, qint64(5 - i));
+        }
+        QCOMPARE(generations[3].kind, BackupGenerations::Kind::Earlier);
+        QCOMPARE(generations[3].folder, folder);
+        QCOMPARE(generations[3].contracts, qint64(0));
+        QVERIFY(!QFileInfo::exists(made[0]));
+        QVERIFY(!QFileInfo::exists(made[1]));
+        QVERIFY(QFileInfo(folder + QStringLiteral("사진")).isDir());
+        const QRegularExpression name(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d(-\\d+)?$"));
+        for (const QString &generation : std::as_const(made))
+            QVERIFY2(name.match(QDir(generation).dirName()).hasMatch(), qPrintable(generation));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 5);
+    }
+
+    // The office lost its contracts (say, it opened on an emptied file): in the dialog the person
+    // is asked, at exit and on the command line nobody can be, so nothing is backed up and the
+    // reason is given. The good backup survives every one of them.
+    void emptyOfficeNeverReplacesAGoodBackup_data()
+    {
+        QTest::addColumn<QString>("occasion");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("dialog, answered no") << QStringLiteral("dialog") << QStringLiteral("no");
+        QTest::newRow("dialog, answered yes") << QStringLiteral("dialog") << QStringLiteral("yes");
+        QTest::newRow("dialog, Enter pressed") << QStringLiteral("dialog") << QString();
+        QTest::newRow("at exit") << QStringLiteral("exit") << QString();
+        QTest::newRow("command line") << QStringLiteral("command") << QString();
+    }
+    void emptyOfficeNeverReplacesAGoodBackup()
+    {
+        QFETCH(QString, occasion);
+        QFETCH(QString, answer);
+        Office office;
+        addContracts(office.db(), 1, 1234);
+        const QString good = backUpNow(office.db(), Shared().BackUpDir);
+        const QByteArray goodHash = hashOf(good + QStringLiteral("davivedo.db"));
+        QVERIFY(office.db().exec(QStringLiteral("DELETE FROM contract")));
+        if (!answer.isEmpty())
+            office.port.answers = QStringList{answer};
+
+        const QString question = QStringLiteral("지금 자료에는 계약서가 한 건도 없읍니다.\n보관된 자료에는 계약서가 1,234건 있읍니다.\n\n"
+                                                "계약서가 없는 지금 자료를 보관하시겠습니까???");
+        const QString refusal = QStringLiteral("지금 자료에는 계약서가 한 건도 없어 자료보관(BACKUP)을 하지 않았읍니다.\n"
+                                               "보관된 자료(계약서 1,234건)는 그대로 두었읍니다.\n보관폴더 : ")
+                                + Shared().BackUpDir;
+        if (occasion == QLatin1String("dialog")) {
+            TBackupScr dialog;
+            dialog.SaveBtnClick();
+            QStringList expected{question};
+            if (answer == QLatin1String("yes"))
+                expected << QStringLiteral("자료보관(BACKUP) 완료.");
+            QCOMPARE(office.port.texts(), expected);
+        } else if (occasion == QLatin1String("exit")) {
+            AutoBackup();
+            QCOMPARE(office.port.texts(), QStringList{refusal});
+        } else {
+            QProcess run;
+            run.start(QStringLiteral(DAVIVEDO_BINARY_DIR "/davivedo"), {QStringLiteral("--backup")});
+            QVERIFY(run.waitForFinished(30000));
+            QCOMPARE(run.exitCode(), 1);
+            QCOMPARE(QString::fromUtf8(run.readAllStandardError()).trimmed(), refusal);
+            QVERIFY(!QString::fromUtf8(run.readAllStandardOutput()).contains(QStringLiteral("완료")));
+        }
+        const QList<BackupGenerations::Generation> generations = BackupGenerations::list(Shared().BackUpDir);
+        const bool madeOne = answer == QLatin1String("yes");
+        QCOMPARE(generations.size(), madeOne ? 2 : 1);
+        QCOMPARE(generations.last().folder, good);
+        QCOMPARE(generations.last().contracts, qint64(1234));
+        QCOMPARE(hashOf(good + QStringLiteral("davivedo.db")), goodHash);
+        if (madeOne)
+            QCOMPARE(generations.first().contracts, qint64(0));
+    }
+
+    // A scheduled backup never turns a missing or empty data file into a new office, and leaves
+    // the backups as they are.
+    void commandLineRefusesAMissingOrEmptyDataFile_data()
+    {
+        QTest::addColumn<bool>("folderMissing");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty file") << false << QStringLiteral("자료파일이 비어 있읍니다. : ");
+        QTest::newRow("no data folder") << true << QStringLiteral("자료파일을 찾을수가 없읍니다. : ");
+    }
+    void commandLineRefusesAMissingOrEmptyDataFile()
+    {
+        QFETCH(bool, folderMissing);
+        QFETCH(QString, message);
+        TempFolders folders;
+        Shared() = SharedState();
+        LoadConfig();
+        QString good;
+        {
+            Database db;
+            QVERIFY(db.open(Shared().OrgDir));
+            addContracts(db, 1, 3);
+            good = backUpNow(db, Shared().BackUpDir);
+        }
+        const QByteArray goodHash = hashOf(good + QStringLiteral("davivedo.db"));
+        const QString file = Shared().OrgDir + QStringLiteral("davivedo.db");
+        if (folderMissing) {
+            QVERIFY(QDir(Shared().OrgDir).removeRecursively());
+        } else {
+            QFile emptied(file);
+            QVERIFY(emptied.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        }
+        QProcess run;
+        run.start(QStringLiteral(DAVIVEDO_BINARY_DIR "/davivedo"), {QStringLiteral("--backup")});
+        QVERIFY(run.waitForFinished(30000));
+        QCOMPARE(run.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(run.readAllStandardError()).trimmed(), message + file);
+        QCOMPARE(BackupGenerations::list(Shared().BackUpDir).size(), 1);
+        QCOMPARE(hashOf(good + QStringLiteral("davivedo.db")), goodHash);
+        if (folderMissing)
+            QVERIFY(!QFileInfo::exists(Shared().OrgDir));
+        else
+            QCOMPARE(QFileInfo(file).size(), 0);
+    }
+
+    // After a backup, and after the program has closed its data, the database file alone (copied
+    // without its log) holds every row, even while the diary keeps the file open.
+    void theFileAloneHoldsEveryRow()
+    {
+        Office office;
+        const QString live = Shared().OrgDir + QStringLiteral("davivedo.db");
+        {
+            QSqlDatabase diary = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("diary"));
+            diary.setDatabaseName(live);
+            QVERIFY(diary.open());
+            QSqlQuery q(diary);
+            QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM info")) && q.next());
+            q.finish();  // open, and between reads as the diary is
+
+            addContracts(office.db(), 1, 20);
+            QVERIFY(QFileInfo(live + QStringLiteral("-wal")).size() > 0);
+            QVERIFY(!backUpNow(office.db(), office.folders.base() + QStringLiteral("bk/")).isEmpty());
+            QVERIFY(QFile::copy(live, office.folders.base() + QStringLiteral("after-backup.db")));
+            QCOMPARE(BackupFile::summarize(office.folders.base() + QStringLiteral("after-backup.db")).contracts, qint64(20));
+
+            addContracts(office.db(), 21, 5);
+            CloseOfficeData();
+            QVERIFY(QFile::copy(live, office.folders.base() + QStringLiteral("after-exit.db")));
+            QCOMPARE(BackupFile::summarize(office.folders.base() + QStringLiteral("after-exit.db")).contracts, qint64(25));
+            diary.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("diary"));
     }
 
     void commandLineBackup_data()
@@ -297,9 +545,10 @@ private slots:
         QCOMPARE(run.exitCode(), exitCode);
         const QString out = QString::fromUtf8(run.readAllStandardOutput());
         if (exitCode == 0) {
-            QVERIFY(out.contains(folder + QStringLiteral("davivedo.db")));
+            QVERIFY(newestFile(folder).startsWith(folder));
+            QVERIFY(out.contains(newestFile(folder)));
             QVERIFY(out.contains(QStringLiteral("자료보관(BACKUP) 완료.")));
-            QCOMPARE(countRows(folder + QStringLiteral("davivedo.db"), QStringLiteral("info")), 1);
+            QCOMPARE(countRows(newestFile(folder), QStringLiteral("info")), 1);
             office.module().TB_Info->refresh();
             QCOMPARE(office.module().TB_Info->value(QStringLiteral("BkDate")).toDateTime().date(), QDate::currentDate());
         } else {

@@ -1,5 +1,7 @@
 // The restore: everything or single groups, each family's checklists on their own, a damaged
-// backup refused, a failing group left as it was, and the dialog's texts.
+// backup refused, a failing group left as it was, the question first and the office kept before
+// (so a restore can be undone), the chosen backup among several, a backup of an earlier version,
+// a stray log beside the backup ignored, and the dialog's texts.
 #include "app/officeinfo.h"
 #include "common/paths.h"
 #include "common/sharedstate.h"
@@ -13,7 +15,9 @@
 #include "support/tempfolders.h"
 
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QSqlQuery>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -36,13 +40,31 @@ struct Office
         if (!OpenOfficeData(Shared().OrgDir, &failure))
             qFatal("cannot open data: %s", qPrintable(failure));
         fill(QStringLiteral("before"));
-        QString error;
-        if (DataBackup::prepareFolder(Shared().BackUpDir, Shared().OrgDir) != DataBackup::FolderState::Ready
-            || !DataBackup::backUp(db(), Shared().BackUpDir, nullptr, &error))
-            qFatal("cannot back up: %s", qPrintable(error));
+        backupFolder = backUp();
         wipe();
         fill(QStringLiteral("after"));
         port.shown.clear();
+    }
+    QString backupFolder;  // the generation holding "before"
+
+    QString backUp()
+    {
+        QString made;
+        QString error;
+        if (DataBackup::prepareFolder(Shared().BackUpDir, Shared().OrgDir) != DataBackup::FolderState::Ready
+            || !DataBackup::backUp(db(), Shared().BackUpDir, BackupGenerations::Kind::Backup, &made, nullptr, &error))
+            qFatal("cannot back up: %s", qPrintable(error));
+        return made;
+    }
+    // The backups as the restore lists them, and the one of that folder.
+    QList<BackupGenerations::Generation> generations() { return BackupGenerations::list(Shared().BackUpDir); }
+    BackupGenerations::Generation generation(const QString &folder = {})
+    {
+        for (const BackupGenerations::Generation &generation : generations())
+            if (generation.folder == (folder.isEmpty() ? backupFolder : folder))
+                return generation;
+        qFatal("no backup in %s", qPrintable(folder));
+        return {};
     }
     TDM &module() { return *TDM::instance(); }
     Database &db() { return module().database(); }
@@ -87,15 +109,30 @@ struct Office
         }
         return db().scalar(sql, values).toString();
     }
-    DataRestore::Outcome restore(const QStringList &checked, bool everything = false)
+    DataRestore::Outcome restore(const QStringList &checked, bool everything = false, const QString &folder = {})
     {
-        return DataRestore::run(module(), Shared().BackUpDir, checked, everything,
+        return restoreFrom(generation(folder), checked, everything);
+    }
+    // The question before the restore is answered yes unless the test gave its own answers.
+    DataRestore::Outcome restoreFrom(const BackupGenerations::Generation &from, const QStringList &checked, bool everything)
+    {
+        if (port.answers.isEmpty())
+            port.answers = {QStringLiteral("yes")};
+        return DataRestore::run(module(), Shared().BackUpDir, from, checked, everything,
                                 [this](const QString &text) { progress << text; });
     }
 };
 
 const QString before = QStringLiteral("before");
 const QString after = QStringLiteral("after");
+
+QByteArray hashOf(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
 
 }  // namespace
 
@@ -121,7 +158,7 @@ private slots:
                                                          QStringLiteral("아파트/reredi 자료복구"), QStringLiteral("등록자정보 자료 복구")}));
         QCOMPARE(office.progress.mid(4, 2), (QStringList{checklist, QStringLiteral("아파트분양권계약서 자료 복구")}));
         QCOMPARE(office.progress.last(), QStringLiteral("중개계약서 자료 복구"));
-        QVERIFY(office.port.shown.isEmpty());
+        QCOMPARE(office.port.texts(), QStringList{DataRestore::question(office.generation())});
         // The open screens read the restored rows; the footer follows the settings row.
         QCOMPARE(office.module().TB_Contract->value(QStringLiteral("Salename")).toString(), before);
         QCOMPARE(office.module().TB_Info->value(QStringLiteral("Brokerfirm")).toString(), before);
@@ -183,10 +220,10 @@ private slots:
         QFETCH(QString, damage);
         QFETCH(QString, message);
         Office office;
-        const QString file = Shared().BackUpDir + QStringLiteral("davivedo.db");
+        const QString file = office.generation().file();
         if (damage == QLatin1String("drop")) {
             Database backup;
-            QVERIFY(backup.open(Shared().BackUpDir));
+            QVERIFY(backup.open(office.backupFolder));
             QVERIFY(backup.exec(QStringLiteral("DROP TABLE transfer")));
             backup.close();
         } else if (damage == QLatin1String("remove")) {
@@ -202,12 +239,17 @@ private slots:
             }
             f.close();
         }
-        const DataRestore::Outcome outcome = office.restore({}, true);
+        const BackupGenerations::Generation from = office.generation();
+        const DataRestore::Outcome outcome = office.restoreFrom(from, {}, true);
         QVERIFY(!outcome.started);
-        QCOMPARE(office.port.texts(), QStringList{message + file});
+        QStringList expected{message + file};
+        if (damage != QLatin1String("remove"))
+            expected.prepend(DataRestore::question(from));
+        QCOMPARE(office.port.texts(), expected);
         for (const char *table : {"contract", "transfer", "Nconf", "info"})
             QVERIFY(office.tag(QLatin1String(table)).startsWith(after));
         QVERIFY(office.progress.isEmpty());
+        QCOMPARE(office.generations().size(), 1);  // nothing kept, nothing touched
     }
 
     // A group that fails half-way is left as it was and reported; the other groups still come
@@ -220,9 +262,11 @@ private slots:
         dialog.everythingBox()->click();
         dialog.itemBox(QStringLiteral("아파트분양권계약서"))->setChecked(true);
         dialog.itemBox(QStringLiteral("점포매매(권리양도)계약서"))->setChecked(true);
+        office.port.answers = {QStringLiteral("yes")};
         dialog.RestoreBtnClick();
         office.exec(QStringLiteral("DROP TRIGGER temp.refuse"));
-        QCOMPARE(office.port.texts(), QStringList{QStringLiteral("아파트분양권계약서 자료 복구 ERROR")});
+        QCOMPARE(office.port.texts(), (QStringList{DataRestore::question(office.generation()),
+                                                   QStringLiteral("아파트분양권계약서 자료 복구 ERROR")}));
         QCOMPARE(office.tag(QStringLiteral("transfer")), after);
         QCOMPARE(office.tag(QStringLiteral("Nconf"), QStringLiteral("2")), after);
         QCOMPARE(office.tag(QStringLiteral("confirmX"), QStringLiteral("2")), after);
@@ -253,10 +297,161 @@ private slots:
         dialog.everythingBox()->click();
         QVERIFY(!land->isChecked());
         QVERIFY(!land->isEnabled());
+        office.port.answers = {QStringLiteral("yes")};
         dialog.RestoreBtnClick();
+        QCOMPARE(office.port.texts().last(), DataRestore::question(office.generation()));
         QCOMPARE(dialog.resultText(), QStringLiteral("복구가 완료되었읍니다.!!!"));
         QCOMPARE(office.tag(QStringLiteral("land")), QString());
         QCOMPARE(office.tag(QStringLiteral("contract")), before);
+    }
+
+    // The person is asked first, naming the backup; "no" leaves everything as it is. On "yes" the
+    // office as it was is kept first, listed as "복구 전 자료", and restoring that undoes it.
+    void askedFirstAndTheOfficeKeptBefore()
+    {
+        Office office;
+        const BackupGenerations::Generation from = office.generation();
+        const QString question = DataRestore::question(from);
+        QVERIFY(question.contains(QDir::toNativeSeparators(office.backupFolder)));
+        QVERIFY(question.contains(QStringLiteral("보관일시 : ") + BackupGenerations::momentText(from.taken)));
+        QVERIFY(question.contains(QStringLiteral("보관자료 : 자료보관, 계약서 4건")));
+
+        office.port.answers = {QStringLiteral("no")};
+        DataRestore::Outcome outcome = office.restore({}, true);
+        QVERIFY(!outcome.started);
+        QCOMPARE(office.port.texts(), QStringList{question});
+        QCOMPARE(office.tag(QStringLiteral("contract")), after);
+        QCOMPARE(office.generations().size(), 1);
+
+        office.port.answers = {QStringLiteral("yes")};
+        outcome = office.restore({}, true);
+        QVERIFY(outcome.started && outcome.clean);
+        QCOMPARE(office.tag(QStringLiteral("contract")), before);
+        const QList<BackupGenerations::Generation> listed = office.generations();
+        QCOMPARE(listed.size(), 2);
+        QCOMPARE(listed.first().folder, outcome.keptCopy);
+        QCOMPARE(listed.first().kind, BackupGenerations::Kind::BeforeRestore);
+        QCOMPARE(listed.first().contracts, qint64(4));
+        QVERIFY(QDir(outcome.keptCopy).dirName().endsWith(QStringLiteral("_복구전")));
+
+        // The wrong restore undone from the copy kept before it.
+        office.port.answers = {QStringLiteral("yes")};
+        outcome = office.restore({}, true, listed.first().folder);
+        QVERIFY(outcome.started && outcome.clean);
+        for (const char *table : {"contract", "confirm", "transfer", "store", "Midiate", "info"})
+            QCOMPARE(office.tag(QLatin1String(table)), after);
+        QCOMPARE(office.tag(QStringLiteral("Nconf")), QStringLiteral("after,after,after"));
+    }
+
+    // A log file of another state lying beside the backup (a stray davivedo.db-wal) is never
+    // read: the office comes back as the backup file alone holds it, and the backup file and
+    // the stray log stay as they were, byte for byte.
+    void strayLogBesideTheBackupIsIgnored()
+    {
+        Office office;
+        const QString file = office.generation().file();
+        const QString log = file + QStringLiteral("-wal");
+        // The stray log: changes made to a copy of the backup, left in its log.
+        const QString other = office.folders.base() + QStringLiteral("other/");
+        QVERIFY(QDir().mkpath(other));
+        QVERIFY(QFile::copy(file, other + QStringLiteral("davivedo.db")));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            db.setDatabaseName(other + QStringLiteral("davivedo.db"));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            for (const char *sql : {"PRAGMA journal_mode=WAL", "PRAGMA wal_autocheckpoint=0", "DELETE FROM contract",
+                                    "DELETE FROM transfer", "UPDATE info SET Brokerfirm = 'stray'"})
+                QVERIFY2(q.exec(QLatin1String(sql)), sql);
+            QVERIFY(QFile::copy(other + QStringLiteral("davivedo.db-wal"), log));
+            q.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        // The log is a live threat: a plain open of the pair reads its state.
+        const QString probe = office.folders.base() + QStringLiteral("probe/");
+        QVERIFY(QDir().mkpath(probe));
+        QVERIFY(QFile::copy(file, probe + QStringLiteral("davivedo.db")));
+        QVERIFY(QFile::copy(log, probe + QStringLiteral("davivedo.db-wal")));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
+            db.setDatabaseName(probe + QStringLiteral("davivedo.db"));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("SELECT Brokerfirm FROM info")) && q.next());
+            QCOMPARE(q.value(0).toString(), QStringLiteral("stray"));
+            q.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("probe"));
+
+        const QByteArray fileHash = hashOf(file);
+        const QByteArray logHash = hashOf(log);
+        const BackupGenerations::Generation from = office.generation();
+        QCOMPARE(from.contracts, qint64(4));  // the list reads the file alone too
+        const DataRestore::Outcome outcome = office.restoreFrom(from, {}, true);
+        QVERIFY(outcome.started && outcome.clean);
+        for (const char *table : {"contract", "transfer", "store", "Midiate", "info"})
+            QCOMPARE(office.tag(QLatin1String(table)), before);
+        QCOMPARE(hashOf(file), fileHash);
+        QCOMPARE(hashOf(log), logHash);
+        QVERIFY(!QFile::exists(file + QStringLiteral("-shm")));
+        QVERIFY(!QFile::exists(file + QStringLiteral("-journal")));
+    }
+
+    // A backup folder written by an earlier version (a single davivedo.db in the folder itself)
+    // is listed and restored, and left as it was.
+    void earlierSingleFileBackupRestores()
+    {
+        Office office;
+        const QString earlier = Shared().BackUpDir + QStringLiteral("davivedo.db");
+        QVERIFY(QFile::rename(office.generation().file(), earlier));
+        QVERIFY(QDir(office.backupFolder).removeRecursively());
+        const QByteArray hash = hashOf(earlier);
+        const QList<BackupGenerations::Generation> listed = office.generations();
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(listed.first().kind, BackupGenerations::Kind::Earlier);
+        QCOMPARE(listed.first().file(), earlier);
+        QCOMPARE(listed.first().contracts, qint64(4));
+        const DataRestore::Outcome outcome = office.restoreFrom(listed.first(), {}, true);
+        QVERIFY(outcome.started && outcome.clean);
+        for (const char *table : {"contract", "transfer", "store", "Midiate", "info"})
+            QCOMPARE(office.tag(QLatin1String(table)), before);
+        QCOMPARE(hashOf(earlier), hash);
+        QCOMPARE(office.generations().size(), 2);
+    }
+
+    // The dialog lists the backups newest first with their moment, contracts and kind, and
+    // restores the one chosen.
+    void dialogRestoresTheChosenBackup()
+    {
+        Office office;
+        const QString newer = office.backUp();  // holds "after"
+        office.wipe();
+        office.fill(QStringLiteral("later"));
+        TRestoreScr dialog;
+        QCOMPARE(dialog.generations().size(), 2);
+        QCOMPARE(dialog.chosenGeneration()->folder, newer);
+        QTreeWidgetItem *first = dialog.backupList()->topLevelItem(0);
+        QCOMPARE(first->text(0), BackupGenerations::momentText(office.generation(newer).taken));
+        QCOMPARE(first->text(1), QStringLiteral("4건"));
+        QCOMPARE(first->text(2), QStringLiteral("자료보관"));
+
+        dialog.chooseGeneration(1);
+        QCOMPARE(dialog.chosenGeneration()->folder, office.backupFolder);
+        office.port.answers = {QStringLiteral("yes")};
+        dialog.RestoreBtnClick();
+        QCOMPARE(office.port.texts(), QStringList{DataRestore::question(office.generation())});
+        QCOMPARE(dialog.resultText(), QStringLiteral("복구가 완료되었읍니다.!!!"));
+        for (const char *table : {"contract", "transfer", "info"})
+            QCOMPARE(office.tag(QLatin1String(table)), before);
+        QCOMPARE(dialog.generations().size(), 3);
+        QCOMPARE(dialog.generations().first().kind, BackupGenerations::Kind::BeforeRestore);
+        QCOMPARE(dialog.chosenGeneration()->folder, office.backupFolder);
+        // Opened again, it offers the newest backup, not the copy kept before the restore.
+        TRestoreScr again;
+        QCOMPARE(again.generations().first().kind, BackupGenerations::Kind::BeforeRestore);
+        QCOMPARE(again.chosenGeneration()->folder, newer);
     }
 
     void itemsKeepTheirOrder()

@@ -1,0 +1,34 @@
+// The database file of a backup, handled at SQLite's own level: the page copy of the live file
+// into a new one, and reading a kept backup file as it lies, without ever writing to it or
+// beside it. These work on connections of their own, so they may run on any thread.
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class Database;
+
+namespace BackupFile {
+
+// Copies the database file `source` into the new file `target` with SQLite's online backup:
+// every page in one read of a single committed state, so the copy is consistent while the
+// program or the diary keeps writing. The copy is then checked (quick check) as the file alone
+// holds it. False with the reason in *error; nothing is left at `target` then.
+bool copy(const QString &source, const QString &target, QString *error);
+
+// What a backup file holds, read as an unchanging file: opened read-only, without locks, and
+// with any log file lying beside it ignored, so reading never changes the file or its folder.
+struct Summary
+{
+    bool readable = false;
+    qint64 contracts = 0;  // rows of the contract tables the file has
+};
+Summary summarize(const QString &file);
+
+// The contracts of the open database: rows of every numbered table; -1 when they cannot be
+// counted.
+qint64 contracts(Database &db);
+
+// The tables whose rows are the office's contracts (every numbered table).
+QStringList contractTables();
+
+}

@@ -1,0 +1,49 @@
+// The backups kept in the backup folder. Each backup is a folder of its own beside the earlier
+// ones, named by the moment it was taken ("2026-12-13_05-44-51"; a second one within the same
+// second gets "-2"), holding davivedo.db and the other files of the data folder. The copy of the
+// office made just before a restore is named the same with "_복구전" and is counted apart, so
+// restores never push real backups out. The last N of each kind are kept (registry.ini,
+// BackUpKeep, default 10). A davivedo.db lying in the backup folder itself was written by an
+// earlier version of the program: it is listed and restored like the others, and never removed.
+#pragma once
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace BackupGenerations {
+
+enum class Kind { Backup, BeforeRestore, Earlier };
+
+struct Generation
+{
+    QString folder;  // the folder holding davivedo.db, ending in "/"
+    QDateTime taken;
+    Kind kind = Kind::Backup;
+    int sequence = 1;  // the n-th backup within the same second
+    bool readable = false;
+    qint64 contracts = 0;
+    QString file() const;
+};
+
+inline constexpr int DefaultKeep = 10;
+// The number of backups of each kind kept (BackUpKeep of the registry; 10 when unset).
+int keepCount();
+void setKeepCount(int count);
+
+// The name a generation taken now gets in the folder, not yet used there.
+QString newName(const QString &backupFolder, const QDateTime &moment, Kind kind);
+// The working name of a generation while it is written; never listed, and removed when left
+// behind by a backup that was cut off.
+QString unfinishedName(const QString &name);
+
+// The generations of the folder, newest first; `withContents` reads what each holds.
+QList<Generation> list(const QString &backupFolder, bool withContents = true);
+// Removes the oldest generations of the kind beyond `keep`, and unfinished ones; answers the
+// folders removed. Nothing else in the folder is touched.
+QStringList prune(const QString &backupFolder, Kind kind, int keep);
+
+// "2001년3월9일 14시5분7초", as the backup dialog shows a moment.
+QString momentText(const QDateTime &moment);
+// What the restore list says of a generation's kind.
+QString kindText(Kind kind);
+}
