@@ -6,7 +6,9 @@
 #include "data/migrations.h"
 #include "data/sqltext.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -58,6 +60,18 @@ Database::Problem Database::problemOfLastFailure() const
     }
 }
 
+// A log left beside a data file that is gone or empty belongs to an office that is not there:
+// SQLite would replay it into the new one. It is kept under another name, never deleted.
+void Database::setAsideLeftoverLog()
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (const char *suffix : {"-wal", "-shm"}) {
+        const QString log = filePath() + QLatin1String(suffix);
+        if (QFileInfo::exists(log))
+            QFile::rename(log, log + QStringLiteral(".남은기록-") + stamp);
+    }
+}
+
 bool Database::open(const QString &dataFolder, Creation creation)
 {
     close();
@@ -79,6 +93,8 @@ bool Database::open(const QString &dataFolder, Creation creation)
     if ((file.exists() && !file.isWritable()) || !QFileInfo(m_folder).isWritable())
         return openFailed(Problem::ReadOnly, QStringLiteral("%1: the data file or its folder is read-only").arg(filePath()));
     const bool existed = file.exists();
+    if (creation == Creation::Fresh && (!existed || file.size() == 0))
+        setAsideLeftoverLog();
 
     m_connectionName = QStringLiteral("davivedo-%1").arg(++nextConnection);
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);

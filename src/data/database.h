@@ -87,6 +87,7 @@ public:
 private:
     bool configure();
     bool openFailed(Problem problem, const QString &text);
+    void setAsideLeftoverLog();
     void takeError(const QString &text);
     QSqlDatabase m_db;
     StatementCache m_statements;

@@ -128,11 +128,19 @@ private slots:
         const QString folder = folders.base() + QStringLiteral("DATA/");
         QVERIFY(QDir().mkpath(folder));
         writeFile(folder + Database::fileName(), {});
+        // A log left by the office that is gone is kept aside, never replayed into the new one.
+        const QByteArray leftover = QByteArray("기록").repeated(3000);
+        writeFile(folder + Database::fileName() + QStringLiteral("-wal"), leftover);
         TDM dm;
         QVERIFY2(dm.open(folder, Creation::Fresh), qPrintable(dm.errorText()));
         QVERIFY(!dm.TB_Info->isEmpty());
         dm.close();
         QVERIFY(dm.open(folder, Creation::Never));
+        const QStringList kept = QDir(folder).entryList({QStringLiteral("davivedo.db-wal.남은기록-*")});
+        QCOMPARE(kept.size(), 1);
+        QFile keptLog(folder + kept.first());
+        QVERIFY(keptLog.open(QIODevice::ReadOnly));
+        QCOMPARE(keptLog.readAll(), leftover);
     }
 
     // A data file the program may not write is said when it opens, not at the first save.
