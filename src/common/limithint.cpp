@@ -8,7 +8,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
-LimitHint::LimitHint(QLineEdit *edit, const QString &text) : QObject(edit), m_edit(edit), m_text(text)
+LimitHint::LimitHint(QLineEdit *edit, const QString &text)
+    : QObject(edit), m_edit(edit), m_watched(edit), m_text(text)
 {
     edit->installEventFilter(this);
 }
@@ -94,7 +95,8 @@ void LimitHint::place()
 
 bool LimitHint::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_edit) {
+    // Compared as a plain object: the edit may be half destroyed when it loses the focus.
+    if (watched == m_watched) {
         switch (event->type()) {
         case QEvent::FocusOut:
         case QEvent::Hide:

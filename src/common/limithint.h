@@ -40,6 +40,7 @@ private:
     void place();
 
     QPointer<QLineEdit> m_edit;
+    const QObject *m_watched;  // the edit, as the event filter sees it
     QPointer<QLabel> m_label;
     QString m_text;
     bool m_watchingScroll = false;

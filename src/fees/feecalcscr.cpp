@@ -110,6 +110,14 @@ TFeeCalcScr::TFeeCalcScr(QWidget *parent) : QDialog(parent)
     Amount->setFocus();
 }
 
+TFeeCalcScr::~TFeeCalcScr()
+{
+    // The inputs lose the focus as the window goes: their "left" must not reach a form that is
+    // already half destroyed.
+    for (NumberEdit *input : findChildren<NumberEdit *>())
+        disconnect(input, nullptr, this, nullptr);
+}
+
 void TFeeCalcScr::buildControls()
 {
     auto *layout = new QVBoxLayout(this);

@@ -28,6 +28,7 @@ class TFeeCalcScr : public QDialog
     Q_OBJECT
 public:
     explicit TFeeCalcScr(QWidget *parent = nullptr);
+    ~TFeeCalcScr() override;
 
     // The registry store's names of the calculator's remembered choices.
     static constexpr auto TariffKey = "FeeTariff";

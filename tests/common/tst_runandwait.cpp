@@ -75,7 +75,7 @@ private slots:
     void quitEndsTheWait()
     {
         const QString marker = m_dir.filePath(QStringLiteral("finished"));
-        QTimer::singleShot(100, qApp, [] { QCoreApplication::exit(0); });
+        QTimer::singleShot(100, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
         QElapsedTimer elapsed;
         elapsed.start();
         const int code = RunAndWait(script(QStringLiteral("slow.sh"), "sleep 0.6; touch '" + marker.toUtf8() + "'"));
