@@ -147,8 +147,10 @@ EditorDescription build(const KindTraits &k)
     d.id = k.id;
     d.unit = k.unit;
     d.caption = k.caption;
-    d.table = QStringLiteral("contract");
-    d.contName = QString::fromLatin1(ContractFamilyCode);
+    const ContractFamily &record = ApartmentFamily();
+    d.family = &record;
+    d.table = record.table;
+    d.contName = record.contName;
     d.templateFile = k.templateFile;
     d.memoLines = k.memoLines;
     d.firstControl = QStringLiteral("Address");
@@ -156,7 +158,7 @@ EditorDescription build(const KindTraits &k)
     d.deliveryDate = QStringLiteral("DlvDate");
     d.deliverySource = QStringLiteral("SurpDate");
     d.documents.print = k.printForm;
-    d.documents.receipt = QStringLiteral("TReceiptScr");
+    d.documents.receipt = record.receipt;
 
     const QString family = k.apartment ? QStringLiteral("아파트") : QStringLiteral("부동산");
     const QString kindName = k.pay == Pay::Sale ? QStringLiteral("매매")
@@ -352,13 +354,8 @@ EditorDescription build(const KindTraits &k)
         {k.confirmButton, QStringLiteral("확인설명서"), QString(), false},
         {QStringLiteral("ExitBtn"), cap("종료", "종 료"), QString(), false},
     };
-    const bool apartment = k.apartment;
-    d.confirmationForm = [apartment](const QString &offerKind, bool checklist) {
-        static const QStringList ownForm = {QStringLiteral("입목"), QStringLiteral("공장재단"),
-                                            QStringLiteral("광업재단")};
-        if (!apartment && ownForm.contains(offerKind))
-            return QStringLiteral("TRealConfirm2");
-        return checklist ? QStringLiteral("TNConfScr") : QStringLiteral("TRealConfirm");
+    d.confirmationForm = [&record](const FieldReader &row, bool nconf) {
+        return record.route(row).confirmationForm(nconf);
     };
     d.memoHeading = k.colonHeading ? QStringLiteral("특약사항 :") : QStringLiteral("특약사항");
 
@@ -566,10 +563,5 @@ const EditorDescription *ContractKind(const QString &id)
 
 QString ContractEditorFor(const QString &single, const QString &offerKind, const QString &contKind)
 {
-    const bool joint = single != QStringLiteral("S");
-    const bool apartment = offerKind == QStringLiteral("아파트");
-    int number = contKind == QStringLiteral("매매") ? 1 : contKind == QStringLiteral("전세") ? 2 : 3;
-    if (joint)
-        number += 3;
-    return (apartment ? QStringLiteral("TAptScr") : QStringLiteral("TContScr")) + QString::number(number);
+    return ApartmentFamily().routeOf(KindChoice{offerKind, contKind, single}).editor;
 }
