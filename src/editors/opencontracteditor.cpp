@@ -17,7 +17,7 @@ bool OpenContractEditor(QWidget *parent, const ContractFamily &family)
     TDM *dm = TDM::instance();
     DataTable *opened = dm ? dm->table(family.table) : nullptr;
     if (!opened || !opened->isOpen()) {
-        ui().error(QStringLiteral("%1 table is not open").arg(family.table));
+        ui().error(QStringLiteral("%1 테이블이 열려 있지 않습니다.").arg(family.table));
         return false;
     }
     DataTable &table = *opened;
@@ -38,7 +38,9 @@ bool OpenContractEditor(QWidget *parent, const ContractFamily &family)
     }
     const EditorDescription *description = ContractKind(kind);
     if (!description) {
-        ui().error(QStringLiteral("no editor %1").arg(kind));
+        if (table.state() == DataTable::Insert)
+            table.cancel();
+        ui().error(QStringLiteral("계약서 화면이 없습니다: %1").arg(kind));
         return false;
     }
     shared.CurrentTable = family.table;
@@ -100,7 +102,7 @@ int RunEditCommand(const QStringList &arguments)
     }
     TDM *dm = TDM::instance();
     if (!dm || !dm->TB_Contract) {
-        ui().error(QStringLiteral("contract table is not open"));
+        ui().error(QStringLiteral("contract 테이블이 열려 있지 않습니다."));
         return 2;
     }
     Shared().SharedTexts = {ApartmentFamily().contName};
