@@ -41,15 +41,21 @@ QList<Record> find(Database &db, const QDate &today, int arrival, QString *error
 
 }  // namespace DueDates
 
+// The contracts the alert looks at are those of the apartment and real-estate family.
+static bool openFamilyEditor(QWidget *parent)
+{
+    return OpenContractEditor(parent, ApartmentFamily());
+}
+
 static DueContractOpener &dueOpener()
 {
-    static DueContractOpener opener = OpenContractEditor;
+    static DueContractOpener opener = openFamilyEditor;
     return opener;
 }
 
 void SetDueContractOpener(DueContractOpener opener)
 {
-    dueOpener() = opener ? std::move(opener) : DueContractOpener(OpenContractEditor);
+    dueOpener() = opener ? std::move(opener) : DueContractOpener(openFamilyEditor);
 }
 
 // --- the grid -------------------------------------------------------------------------------
@@ -225,7 +231,7 @@ bool DueAlert::OpenDueContract(int gridRow)
     if (!module || !m_model || gridRow < 0 || gridRow >= m_model->rowCount())
         return false;
     const int recno = m_model->row(gridRow).recno();
-    DataTable &contract = *module->TB_Contract;
+    DataTable &contract = *module->table(ApartmentFamily().table);
     if (!contract.isOpen() && !contract.open()) {
         ui().error(contract.errorText());
         return false;
@@ -235,7 +241,7 @@ bool DueAlert::OpenDueContract(int gridRow)
         ui().message(QStringLiteral("해당 계약서가 없읍니다. (삭제되었읍니다.)"));
         return false;
     }
-    Shared().CurrentTable = QStringLiteral("contract");
+    Shared().CurrentTable = ApartmentFamily().table;
     Shared().EditExisting = true;
     if (!contract.edit()) {
         ui().error(contract.errorText());

@@ -8,6 +8,7 @@
 #include "confirm/checklistrecord.h"
 #include "confirm/nconfprint.h"
 #include "confirm/openchecklist.h"
+#include "data/contractfamily.h"
 #include "data/datamodule.h"
 #include "data/schema.h"
 #include "editors/contentrecord.h"
@@ -49,25 +50,26 @@ bool saveChecklistRecord(const QString &table, int recno)
 
 void RegisterProgramForms(FormRegistry &forms)
 {
-    // The apartment and real-estate contracts: kind chooser, the twelve editors (the editor
-    // opens on the table's current row, or the row the list appended), their print forms and
-    // the cover page.
+    // The apartment and real-estate contracts' kind chooser.
     forms.registerChooser(QStringLiteral("TContSelScr"), []() -> std::optional<KindChoice> {
         if (!ChooseContractKind(QApplication::activeWindow()))
             return std::nullopt;
         return KindChoice{Shared().ChosenOfferKind, Shared().ChosenContKind, Shared().ChosenSingle};
     });
-    for (const char *family : {"TAptScr", "TContScr"})
-        for (int n = 1; n <= 6; ++n)
-            forms.registerOpen(QString::fromLatin1(family) + QString::number(n),
-                               [](const QString &, int) { OpenContractEditor(QApplication::activeWindow()); });
-    for (const char *family : {"TAptPrtScr", "TContPrtScr"})
-        for (int n = 1; n <= 6; ++n) {
-            const QString form = QString::fromLatin1(family) + QString::number(n);
+    // Every family's editors (opening on its table's current row, or the row the list
+    // appended) and its printed contracts, as its record names them; then the cover page.
+    for (const ContractFamily *family : ContractFamilies()) {
+        for (const QString &editor : family->editors)
+            forms.registerOpen(editor, [family](const QString &, int) {
+                OpenContractEditor(QApplication::activeWindow(), *family);
+            });
+        for (const FamilyDocument &document : family->documents) {
+            const QString form = document.form;
             forms.registerPrint(form, [form](const QString &table, int recno) {
                 return PrintStoredDocument(form, table, recno) == PrintOutcome::Printed;
             });
         }
+    }
     forms.registerPrint(QStringLiteral("TCoverScr"), PrintCover);
     forms.registerContentSave([](const FieldReader &row) { return WriteContentRecord(row); });
 

@@ -2,6 +2,7 @@
 #include "data/tablerules.h"
 
 #include "common/sharedstate.h"
+#include "data/contractfamily.h"
 #include "data/database.h"
 #include "data/datatable.h"
 #include "data/sqltext.h"
@@ -64,8 +65,7 @@ bool beforeDelete(Database &db, const TableDef &table, const Record &row)
     const QVariantList key{row.stored(QStringLiteral("Recno")), row.stored(QStringLiteral("ContName"))};
     QStringList details;
     if (is(table, "contract"))
-        details << (usesConfirm2(row.value(QStringLiteral("Offerkind")).toString()) ? QStringLiteral("confirm2")
-                                                                                     : QStringLiteral("confirm"))
+        details << ApartmentFamily().route([&row](const QString &field) { return row.value(field); }).confirmationTable
                 << QStringLiteral("Nconf");
     else
         details << QStringLiteral("Nconf") << QStringLiteral("confirmX");
@@ -83,8 +83,7 @@ QString printFooter(const Record &info)
 
 bool usesConfirm2(const QString &offerKind)
 {
-    const QString kind = offerKind.trimmed();
-    return kind == QStringLiteral("입목") || kind == QStringLiteral("공장재단") || kind == QStringLiteral("광업재단");
+    return ApartmentFamily().routeOf(KindChoice{offerKind, {}, {}}).ownConfirmation;
 }
 
 }  // namespace TableRules

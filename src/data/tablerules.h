@@ -23,6 +23,7 @@ void afterPost(DataTable &table, const Record &row);
 bool beforeDelete(Database &db, const TableDef &table, const Record &row);
 // The footer printed under the documents: title, url and email of the settings row.
 QString printFooter(const Record &info);
-// The offer kinds whose confirmation document is kept in confirm2 instead of confirm.
+// The offer kinds whose confirmation document is kept in confirm2 instead of confirm (the
+// apartment and real-estate family's routing).
 bool usesConfirm2(const QString &offerKind);
 }

@@ -9,6 +9,7 @@
 #include "common/sharedstate.h"
 #include "common/textfile.h"
 #include "common/ui.h"
+#include "data/contractfamily.h"
 #include "data/schema.h"
 #include "editors/contentrecord.h"
 #include "editors/editorrow.h"
@@ -433,12 +434,10 @@ int ContractEditor::recno() const
 
 void ContractEditor::writeIdentity()
 {
-    m_row.setValue(QStringLiteral("Recno"), Shared().CurrentRecno);
-    m_row.setValue(QStringLiteral("Confirm"), QStringLiteral("N"));
-    m_row.setValue(QStringLiteral("Temp"), QStringLiteral("N"));
-    m_row.setValue(QStringLiteral("Single"), Shared().ChosenSingle);
-    m_row.setValue(QStringLiteral("Contkind"), Shared().ChosenContKind);
-    m_row.setValue(QStringLiteral("Offerkind"), Shared().ChosenOfferKind);
+    if (!m_desc.family)
+        return;
+    for (const IdentityField &id : m_desc.family->identity)
+        m_row.setValue(id.field, id.value());
 }
 
 bool ContractEditor::saveContract()
@@ -580,9 +579,8 @@ void ContractEditor::confirmationClicked()
 {
     if (!buttonEnabled(QStringLiteral("CreRealConfirm")) || !confirmSaveChanges())
         return;
-    QString form = m_desc.confirmationForm
-                       ? m_desc.confirmationForm(m_row.value(QStringLiteral("Offerkind")).toString(), m_settings.nconf)
-                       : QString();
+    const FieldReader row = [this](const QString &field) { return m_row.value(field); };
+    QString form = m_desc.confirmationForm ? m_desc.confirmationForm(row, m_settings.nconf) : QString();
     if (form.isEmpty() && m_settings.nconf)
         form = ChecklistForm;
     Shared().CurrentTable = m_desc.table;

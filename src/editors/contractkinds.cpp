@@ -11,7 +11,7 @@ enum class Pay { Sale, Jeonse, Monthly };
 // details in which the forms were drawn differently.
 struct KindTraits
 {
-    QString id, unit, caption, printForm, templateFile;
+    QString id, unit, caption, templateFile;
     bool apartment;
     Pay pay;
     bool joint;
@@ -147,16 +147,19 @@ EditorDescription build(const KindTraits &k)
     d.id = k.id;
     d.unit = k.unit;
     d.caption = k.caption;
-    d.table = QStringLiteral("contract");
-    d.contName = QString::fromLatin1(ContractFamilyCode);
+    const ContractFamily &record = ApartmentFamily();
+    d.family = &record;
+    d.table = record.table;
+    d.contName = record.contName;
     d.templateFile = k.templateFile;
     d.memoLines = k.memoLines;
     d.firstControl = QStringLiteral("Address");
     d.contDateControl = QStringLiteral("ContDate");
     d.deliveryDate = QStringLiteral("DlvDate");
     d.deliverySource = QStringLiteral("SurpDate");
-    d.documents.print = k.printForm;
-    d.documents.receipt = QStringLiteral("TReceiptScr");
+    // The printed contract of the kind is the family's, paired with its editor.
+    d.documents.print = record.documents.value(record.editors.indexOf(k.id)).form;
+    d.documents.receipt = record.receipt;
 
     const QString family = k.apartment ? QStringLiteral("아파트") : QStringLiteral("부동산");
     const QString kindName = k.pay == Pay::Sale ? QStringLiteral("매매")
@@ -352,13 +355,8 @@ EditorDescription build(const KindTraits &k)
         {k.confirmButton, QStringLiteral("확인설명서"), QString(), false},
         {QStringLiteral("ExitBtn"), cap("종료", "종 료"), QString(), false},
     };
-    const bool apartment = k.apartment;
-    d.confirmationForm = [apartment](const QString &offerKind, bool checklist) {
-        static const QStringList ownForm = {QStringLiteral("입목"), QStringLiteral("공장재단"),
-                                            QStringLiteral("광업재단")};
-        if (!apartment && ownForm.contains(offerKind))
-            return QStringLiteral("TRealConfirm2");
-        return checklist ? QStringLiteral("TNConfScr") : QStringLiteral("TRealConfirm");
+    d.confirmationForm = [&record](const FieldReader &row, bool nconf) {
+        return record.route(row).confirmationForm(nconf);
     };
     d.memoHeading = k.colonHeading ? QStringLiteral("특약사항 :") : QStringLiteral("특약사항");
 
@@ -517,29 +515,29 @@ QList<EditorDescription> buildAll()
     // DlvDate scroll, HireTerm scroll
     const QString confirm = QStringLiteral("CreRealConfirm");
     const QList<KindTraits> kinds = {
-        {"TAptScr1", "aptcont1", "아 파 트 매 매 계 약 서", "TAptPrtScr1", "aptmemo1.txt", true, Pay::Sale, false, 10,
+        {"TAptScr1", "aptcont1", "아 파 트 매 매 계 약 서", "aptmemo1.txt", true, Pay::Sale, false, 10,
          70, 26, 18, false, false, false, false, confirm, 450, -1},
-        {"TAptScr2", "aptcont2", "아파트 전세 계약서", "TAptPrtScr2", "aptmemo2.txt", true, Pay::Jeonse, false, 10,
+        {"TAptScr2", "aptcont2", "아파트 전세 계약서", "aptmemo2.txt", true, Pay::Jeonse, false, 10,
          64, 26, 18, true, false, false, false, confirm, -1, 450},
-        {"TAptScr3", "aptcont3", "아파트 월세 계약서", "TAptPrtScr3", "aptmemo3.txt", true, Pay::Monthly, false, 10,
+        {"TAptScr3", "aptcont3", "아파트 월세 계약서", "aptmemo3.txt", true, Pay::Monthly, false, 10,
          64, 26, 18, true, false, false, false, confirm, -1, 450},
-        {"TAptScr4", "aptcont4", "아 파 트 매 매 계 약 서 (공 동) ", "TAptPrtScr4", "aptmemo4.txt", true, Pay::Sale,
+        {"TAptScr4", "aptcont4", "아 파 트 매 매 계 약 서 (공 동) ", "aptmemo4.txt", true, Pay::Sale,
          true, 7, 64, 28, 18, true, true, true, false, confirm, 500, -1},
-        {"TAptScr5", "aptcont5", "아 파 트 전 세 계 약 서 (공 동)", "TAptPrtScr5", "aptmemo5.txt", true, Pay::Jeonse,
+        {"TAptScr5", "aptcont5", "아 파 트 전 세 계 약 서 (공 동)", "aptmemo5.txt", true, Pay::Jeonse,
          true, 8, 64, 26, 18, true, false, false, false, confirm, -1, 500},
-        {"TAptScr6", "aptcont6", "아파트 월세 계약서 (공 동)", "TAptPrtScr6", "aptmemo6.txt", true, Pay::Monthly,
+        {"TAptScr6", "aptcont6", "아파트 월세 계약서 (공 동)", "aptmemo6.txt", true, Pay::Monthly,
          true, 8, 64, 26, 18, true, false, false, false, confirm, -1, 500},
-        {"TContScr1", "cont1", "부 동 산 매  매 계 약 서 ", "TContPrtScr1", "contmemo1.txt", false, Pay::Sale, false,
+        {"TContScr1", "cont1", "부 동 산 매  매 계 약 서 ", "contmemo1.txt", false, Pay::Sale, false,
          10, 70, 26, 18, true, true, false, true, QStringLiteral("Confirm"), 500, -1},
-        {"TContScr2", "cont2", "부 동 산 전 세 계 약 서 ", "TContPrtScr2", "contmemo2.txt", false, Pay::Jeonse, false,
+        {"TContScr2", "cont2", "부 동 산 전 세 계 약 서 ", "contmemo2.txt", false, Pay::Jeonse, false,
          10, 64, 26, 18, true, false, false, true, confirm, -1, 500},
-        {"TContScr3", "cont3", "부 동 산 월 세 계 약 서 ", "TContPrtScr3", "contmemo3.txt", false, Pay::Monthly,
+        {"TContScr3", "cont3", "부 동 산 월 세 계 약 서 ", "contmemo3.txt", false, Pay::Monthly,
          false, 10, 64, 26, 18, true, false, false, false, confirm, -1, 500},
-        {"TContScr4", "cont4", "부 동 산 매  매 계 약 서 (공 동)", "TContPrtScr4", "contmemo4.txt", false, Pay::Sale,
+        {"TContScr4", "cont4", "부 동 산 매  매 계 약 서 (공 동)", "contmemo4.txt", false, Pay::Sale,
          true, 7, 70, 26, 18, true, true, true, false, confirm, 500, -1},
-        {"TContScr5", "cont5", "부 동 산 전 세 계 약 서 (공 동)", "TContPrtScr5", "contmemo5.txt", false, Pay::Jeonse,
+        {"TContScr5", "cont5", "부 동 산 전 세 계 약 서 (공 동)", "contmemo5.txt", false, Pay::Jeonse,
          true, 8, 64, 26, 26, true, false, false, false, confirm, -1, 500},
-        {"TContScr6", "cont6", "부 동 산 월 세 계 약 서 (공 동) ", "TContPrtScr6", "contmemo6.txt", false,
+        {"TContScr6", "cont6", "부 동 산 월 세 계 약 서 (공 동) ", "contmemo6.txt", false,
          Pay::Monthly, true, 8, 64, 26, 18, true, false, false, false, confirm, -1, 500},
     };
     QList<EditorDescription> all;
@@ -566,10 +564,5 @@ const EditorDescription *ContractKind(const QString &id)
 
 QString ContractEditorFor(const QString &single, const QString &offerKind, const QString &contKind)
 {
-    const bool joint = single != QStringLiteral("S");
-    const bool apartment = offerKind == QStringLiteral("아파트");
-    int number = contKind == QStringLiteral("매매") ? 1 : contKind == QStringLiteral("전세") ? 2 : 3;
-    if (joint)
-        number += 3;
-    return (apartment ? QStringLiteral("TAptScr") : QStringLiteral("TContScr")) + QString::number(number);
+    return ApartmentFamily().routeOf(KindChoice{offerKind, contKind, single}).editor;
 }

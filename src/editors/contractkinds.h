@@ -2,6 +2,7 @@
 // rent, for an apartment or any other real estate, with one office or two. Each is a
 // description built from those three choices and the few points in which single editors differ.
 #pragma once
+#include "data/contractfamily.h"
 #include "editors/editordescription.h"
 
 #include <QList>
@@ -12,10 +13,6 @@ const EditorDescription *ContractKind(const QString &id);
 // All twelve, TAptScr1 ... TAptScr6, TContScr1 ... TContScr6.
 const QList<EditorDescription> &ContractKinds();
 
-// The editor of a contract.DB row by its Single, Offerkind and Contkind (exact comparisons):
-// "S" single, anything else joint; "아파트" the apartment family, anything else general;
-// "매매" sale, "전세" jeonse, anything else monthly rent.
+// The editor of a contract.DB row by its Single, Offerkind and Contkind, as the family routes
+// it (data/contractfamily.h).
 QString ContractEditorFor(const QString &single, const QString &offerKind, const QString &contKind);
-
-// The code written into ContName of every contract.DB row.
-inline constexpr auto ContractFamilyCode = "1";

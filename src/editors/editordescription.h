@@ -3,11 +3,15 @@
 // derived-value rules, its special-terms memo and template, its buttons, its print form and its
 // keyboard route. One engine (ContractEditor and ContractEditorForm) runs every description.
 #pragma once
+#include "common/formregistry.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+struct ContractFamily;
 
 // How an input is edited, loaded and saved.
 enum class InputKind {
@@ -125,6 +129,7 @@ struct EditorDescription
     bool titlePanel = true;  // grey panel (single) or a bare two-line label (joint)
     QString table;        // stored table, "contract"
     QString contName;     // family code written into ContName, "1"
+    const ContractFamily *family = nullptr;  // the family whose identity fields a new row gets
     QList<InputDef> inputs;  // in tab order
     QList<DocBlock> document;
     QList<ButtonDef> buttons;
@@ -150,8 +155,9 @@ struct EditorDescription
     QStringList pasteAreaKeys;  // keys among pasteKeys read as numbers
     QStringList pasteWholeKeys; // keys among pasteKeys read as whole numbers
     DocumentNames documents;
-    // Which confirmation form the "확인설명서" button opens for the row's offer kind.
-    std::function<QString(const QString &offerKind, bool checklist)> confirmationForm;
+    // Which confirmation form the "확인설명서" button opens for the row (the family's routing),
+    // with the office's checklist switch.
+    std::function<QString(const FieldReader &row, bool nconf)> confirmationForm;
     // Kind hooks: run after the save has written the inputs (Expiration of leases).
     std::function<void(class EditorRow &row, const class ContractEditor &editor)> afterWrite;
 

@@ -12,14 +12,15 @@
 #include <QScrollArea>
 #include <QTimer>
 
-bool OpenContractEditor(QWidget *parent)
+bool OpenContractEditor(QWidget *parent, const ContractFamily &family)
 {
     TDM *dm = TDM::instance();
-    if (!dm || !dm->TB_Contract || !dm->TB_Contract->isOpen()) {
-        ui().error(QStringLiteral("contract table is not open"));
+    DataTable *opened = dm ? dm->table(family.table) : nullptr;
+    if (!opened || !opened->isOpen()) {
+        ui().error(QStringLiteral("%1 테이블이 열려 있지 않습니다.").arg(family.table));
         return false;
     }
-    DataTable &table = *dm->TB_Contract;
+    DataTable &table = *opened;
     SharedState &shared = Shared();
     QString kind;
     if (!shared.EditExisting) {
@@ -27,19 +28,24 @@ bool OpenContractEditor(QWidget *parent)
             ui().error(table.errorText());
             return false;
         }
-        kind = ContractEditorFor(shared.ChosenSingle, shared.ChosenOfferKind, shared.ChosenContKind);
+        kind = family.routeOfNewRow().editor;
     } else {
         if (table.state() == DataTable::Browse && !table.edit()) {
             ui().error(table.errorText());
             return false;
         }
-        kind = ContractEditorFor(table.value(QStringLiteral("Single")).toString(),
-                                 table.value(QStringLiteral("Offerkind")).toString(),
-                                 table.value(QStringLiteral("Contkind")).toString());
+        kind = family.route([&table](const QString &field) { return table.value(field); }).editor;
     }
-    shared.CurrentTable = QStringLiteral("contract");
+    const EditorDescription *description = ContractKind(kind);
+    if (!description) {
+        if (table.state() == DataTable::Insert)
+            table.cancel();
+        ui().error(QStringLiteral("계약서 화면이 없습니다: %1").arg(kind));
+        return false;
+    }
+    shared.CurrentTable = family.table;
     TableRow row(table);
-    ContractEditor editor(*ContractKind(kind), row, EditorSettings::current());
+    ContractEditor editor(*description, row, EditorSettings::current());
     ContractEditorForm form(editor, parent);
     if (parent)
         form.move(parent->window()->pos());
@@ -96,10 +102,10 @@ int RunEditCommand(const QStringList &arguments)
     }
     TDM *dm = TDM::instance();
     if (!dm || !dm->TB_Contract) {
-        ui().error(QStringLiteral("contract table is not open"));
+        ui().error(QStringLiteral("contract 테이블이 열려 있지 않습니다."));
         return 2;
     }
-    Shared().SharedTexts = {QString::fromLatin1(ContractFamilyCode)};
+    Shared().SharedTexts = {ApartmentFamily().contName};
     if (rest.value(1) == QStringLiteral("new")) {
         if (!chooseFor(rest.value(2))) {
             ui().error(usage);

@@ -1,64 +1,12 @@
 // The description of TContractList, the apartment and real-estate contract list.
-#include "data/tablerules.h"
+#include "data/contractfamily.h"
 #include "lists/listdescription.h"
 
 namespace {
 
-// The twelve kinds of contract.DB: apartment or other real estate, then 1 sale, 2 jeonse,
-// 3 monthly rent with one office, 4 to 6 the same with two. Any Single but "S" is joint, any
-// contract kind but 매매 and 전세 is monthly rent.
-struct Kind
+FieldReader fieldsOf(const Record &row)
 {
-    bool apartment;
-    int number;
-    QString contWord;  // 매매, 전세, 월세
-};
-
-Kind kindOf(const QString &single, const QString &offerKind, const QString &contKind)
-{
-    Kind kind;
-    kind.apartment = offerKind == QStringLiteral("아파트");
-    int n = 3;
-    kind.contWord = QStringLiteral("월세");
-    if (contKind == QStringLiteral("매매")) {
-        n = 1;
-        kind.contWord = contKind;
-    } else if (contKind == QStringLiteral("전세")) {
-        n = 2;
-        kind.contWord = contKind;
-    }
-    kind.number = single == QStringLiteral("S") ? n : n + 3;
-    return kind;
-}
-
-Kind kindOf(const FieldReader &row)
-{
-    return kindOf(row(QStringLiteral("Single")).toString(), row(QStringLiteral("Offerkind")).toString(),
-                  row(QStringLiteral("Contkind")).toString());
-}
-
-Kind kindOf(const Record &row)
-{
-    return kindOf([&row](const QString &field) { return row.value(field); });
-}
-
-QString editorOf(const Kind &kind)
-{
-    return (kind.apartment ? QStringLiteral("TAptScr") : QStringLiteral("TContScr")) + QString::number(kind.number);
-}
-
-ContractDocument documentOf(const Kind &kind)
-{
-    // Blanks before each question, as the office has always seen them: single apartment,
-    // single other, joint apartment, joint other; by sale, jeonse, monthly rent.
-    static const int blanks[4][3] = {{8, 9, 9}, {10, 9, 9}, {4, 4, 4}, {5, 4, 4}};
-    const bool joint = kind.number > 3;
-    const int n = (kind.number - 1) % 3;
-    const int group = (joint ? 2 : 0) + (kind.apartment ? 0 : 1);
-    const QString noun = (kind.apartment ? QStringLiteral("아파트") : QStringLiteral("부동산")) + kind.contWord
-                         + QStringLiteral("계약서") + (joint ? QStringLiteral("[공동]") : QString());
-    return {(kind.apartment ? QStringLiteral("TAptPrtScr") : QStringLiteral("TContPrtScr")) + QString::number(kind.number),
-            QString(blanks[group][n], QLatin1Char(' ')) + noun + QStringLiteral("를 출력하겠습니까.???")};
+    return [&row](const QString &field) { return row.value(field); };
 }
 
 ListDescription make()
@@ -66,8 +14,9 @@ ListDescription make()
     ListDescription d;
     d.id = QStringLiteral("TContractList");
     d.caption = QStringLiteral("아파트/부동산 계약서목록 ");
-    d.table = QStringLiteral("contract");
-    d.familyCode = QStringLiteral("1");
+    const ContractFamily &family = ApartmentFamily();
+    d.table = family.table;
+    d.familyCode = family.contName;
     const auto centre = Qt::AlignHCenter;
     const auto left = Qt::AlignLeft;
     d.columns = {
@@ -97,19 +46,21 @@ ListDescription make()
     d.titleSorting = true;
     d.search = true;
     d.contentSave = true;
-    d.kindChooser = QStringLiteral("TContSelScr");
-    d.editorFor = [](const Record &row) { return editorOf(kindOf(row)); };
-    d.editorForChoice = [](const KindChoice &c) { return editorOf(kindOf(c.single, c.offerKind, c.contKind)); };
-    d.confirmationFor = [](const Record &row, bool nconf) {
-        if (TableRules::usesConfirm2(row.text(QStringLiteral("Offerkind"))))
-            return QStringLiteral("TRealConfirm2");
-        return nconf ? QStringLiteral("TNConfScr") : QStringLiteral("TRealConfirm");
+    d.kindChooser = family.kindChooser;
+    // Every form a row opens or prints is the family's routing of it.
+    d.editorFor = [&family](const Record &row) { return family.route(fieldsOf(row)).editor; };
+    d.editorForChoice = [&family](const KindChoice &c) { return family.routeOf(c).editor; };
+    d.confirmationFor = [&family](const Record &row, bool nconf) {
+        return family.route(fieldsOf(row)).confirmationForm(nconf);
     };
-    d.receiptForm = QStringLiteral("TReceiptScr");
-    d.print.contract = [](const FieldReader &row) { return documentOf(kindOf(row)); };
+    d.receiptForm = family.receipt;
+    d.print.contract = [&family](const FieldReader &row) {
+        const QString form = family.route(row).document;
+        return ContractDocument{form, family.promptOf(form)};
+    };
     d.print.cover = true;
     d.print.confirmation = ConfirmationStep::ContractFamily;
-    d.print.receiptForm = QStringLiteral("TReceiptScr");
+    d.print.receiptForm = family.receipt;
     return d;
 }
 

@@ -3,6 +3,7 @@
 #include "common/formregistry.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
+#include "data/contractfamily.h"
 #include "print/printdata.h"
 #include "print/printoutput.h"
 #include "print/printsettings.h"
@@ -43,13 +44,7 @@ bool printDocument(DocumentRequest request)
 
 QString ContractDocumentFor(const FieldReader &row)
 {
-    auto text = [&row](const char *name) { return row(QString::fromLatin1(name)).toString().trimmed(); };
-    const QString kind = text("Contkind");
-    const int number = kind == QStringLiteral("매매") ? 1 : kind == QStringLiteral("전세") ? 2 : 3;
-    const bool single = text("Single") == QLatin1String("S");
-    const bool apartment = text("Offerkind") == QStringLiteral("아파트");
-    return QStringLiteral("%1%2").arg(apartment ? QStringLiteral("TAptPrtScr") : QStringLiteral("TContPrtScr"))
-        .arg(single ? number : number + 3);
+    return ApartmentFamily().route(row).document;
 }
 
 QString ContractDocumentFor(const QVariantMap &row)

@@ -13,8 +13,7 @@
 // contract list and the command line only after it printed, and end the chain otherwise.
 enum class PrintCaller { Editor, List };
 
-// The print form of a contract row as the contract list chooses it: by Single, Offerkind and
-// Contkind ("TAptPrtScr1" ... "TContPrtScr6").
+// The print form of a contract row as its family routes it ("TAptPrtScr1" ... "TContPrtScr6").
 QString ContractDocumentFor(const FieldReader &row);
 QString ContractDocumentFor(const QVariantMap &row);  // field names in any letter case
 

@@ -3,7 +3,7 @@
 #include "common/askcopies.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
-#include "data/tablerules.h"
+#include "data/contractfamily.h"
 #include "print/printdata.h"
 #include "print/printoutput.h"
 
@@ -152,9 +152,10 @@ private:
         switch (m_def.confirmation) {
         case ConfirmationStep::None:
             return true;
-        case ConfirmationStep::ContractFamily:
-            if (confirmWritten && TableRules::usesConfirm2(text(QStringLiteral("Offerkind")))) {
-                const QString form = QStringLiteral("TConfirm2PrtScr");
+        case ConfirmationStep::ContractFamily: {
+            const ContractRoute route = ApartmentFamily().route(m_row);
+            if (confirmWritten && route.ownConfirmation) {
+                const QString form = route.confirmationPrint;
                 if (!m_sink.canPrint(form))
                     return true;
                 if (!goOn(QStringLiteral("II"), 11))
@@ -167,9 +168,10 @@ private:
                     checklistPages(true);
                 return true;
             }
-            if (confirmWritten && m_sink.canPrint(QStringLiteral("TConfirmPrtScr")) && goOn(QStringLiteral("I"), 12))
-                print(QStringLiteral("TConfirmPrtScr"));
+            if (confirmWritten && m_sink.canPrint(route.confirmationPrint) && goOn(QStringLiteral("I"), 12))
+                print(route.confirmationPrint);
             return true;
+        }
         case ConfirmationStep::OtherFamily: {
             const bool written = m_s.nconf ? checklistWritten : confirmWritten;
             const QStringList forms = m_s.nconf ? checklistForms() : QStringList{QStringLiteral("TConfirmXPrtScr")};

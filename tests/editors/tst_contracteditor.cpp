@@ -1155,7 +1155,7 @@ private slots:
         EditorDescription kind = *ContractKind(QStringLiteral("TAptScr1"));
         kind.confirmationForm = nullptr;
         if (!named.isEmpty())
-            kind.confirmationForm = [named](const QString &, bool) { return named; };
+            kind.confirmationForm = [named](const FieldReader &, bool) { return named; };
         Shared().EditExisting = true;
         QVERIFY(contracts().locate(1) && contracts().edit());
         TableRow row(contracts());

@@ -235,10 +235,15 @@ private slots:
         QVERIFY(gen->input(QStringLiteral("clcategory"))->defaultIfBlank.isEmpty());
         QCOMPARE(ContractKind(QStringLiteral("TContScr2"))->input(QStringLiteral("hirepart"))->defaultIfBlank,
                  QStringLiteral("전체"));
-        // Confirmation forms: the general family's own form for three offer kinds.
-        QCOMPARE(gen->confirmationForm(QStringLiteral("공장재단"), true), QStringLiteral("TRealConfirm2"));
-        QCOMPARE(gen->confirmationForm(QStringLiteral("빌라"), true), QStringLiteral("TNConfScr"));
-        QCOMPARE(apt->confirmationForm(QStringLiteral("공장재단"), false), QStringLiteral("TRealConfirm"));
+        // Confirmation forms: the own form of three offer kinds (only ever general contracts).
+        const auto offer = [](const char *kind) -> FieldReader {
+            return [kind](const QString &field) {
+                return field == QLatin1String("Offerkind") ? QVariant(QString::fromUtf8(kind)) : QVariant();
+            };
+        };
+        QCOMPARE(gen->confirmationForm(offer("공장재단"), true), QStringLiteral("TRealConfirm2"));
+        QCOMPARE(gen->confirmationForm(offer("빌라"), true), QStringLiteral("TNConfScr"));
+        QCOMPARE(apt->confirmationForm(offer("아파트"), false), QStringLiteral("TRealConfirm"));
         QCOMPARE(gen->buttons[4].control, QStringLiteral("Confirm"));
         QCOMPARE(apt->buttons[0].caption, QStringLiteral("저장"));
         QCOMPARE(ContractKind(QStringLiteral("TAptScr2"))->buttons[0].caption, QStringLiteral("저 장"));

@@ -1,0 +1,142 @@
+#include "data/contractfamily.h"
+
+#include "common/sharedstate.h"
+
+namespace {
+
+QString trimmed(const FieldReader &row, const char *field)
+{
+    return row(QString::fromLatin1(field)).toString().trimmed();
+}
+
+// The twelve kinds of contract.DB, in the order of their names: apartment, then other real
+// estate; within each 1 sale, 2 jeonse, 3 monthly rent with one office, 4 to 6 the same with two.
+// "S" is single brokerage and any other Single joint; "아파트" the apartment family and any other
+// offer kind general; "매매" sale, "전세" jeonse and any other contract kind monthly rent.
+int apartmentKindIndex(const FieldReader &row)
+{
+    const QString contKind = trimmed(row, "Contkind");
+    int index = contKind == QStringLiteral("매매") ? 0 : contKind == QStringLiteral("전세") ? 1 : 2;
+    if (trimmed(row, "Single") != QLatin1String("S"))
+        index += 3;
+    if (trimmed(row, "Offerkind") != QStringLiteral("아파트"))
+        index += 6;
+    return index;
+}
+
+// The offer kinds whose confirmation document has a form and a table of its own.
+bool hasOwnConfirmation(const QString &offerKind)
+{
+    return offerKind == QStringLiteral("입목") || offerKind == QStringLiteral("공장재단")
+           || offerKind == QStringLiteral("광업재단");
+}
+
+ContractFamily makeApartmentFamily()
+{
+    ContractFamily f;
+    f.table = QStringLiteral("contract");
+    f.contName = QStringLiteral("1");
+    f.kindChooser = QStringLiteral("TContSelScr");
+    f.identity = {
+        {QStringLiteral("Recno"), [] { return QVariant(Shared().CurrentRecno); }},
+        {QStringLiteral("Confirm"), [] { return QVariant(QStringLiteral("N")); }},
+        {QStringLiteral("Temp"), [] { return QVariant(QStringLiteral("N")); }},
+        {QStringLiteral("Single"), [] { return QVariant(Shared().ChosenSingle); }},
+        {QStringLiteral("Contkind"), [] { return QVariant(Shared().ChosenContKind); }},
+        {QStringLiteral("Offerkind"), [] { return QVariant(Shared().ChosenOfferKind); }},
+    };
+    // Blanks before each question, as the office has always seen them: single apartment,
+    // joint apartment, single other, joint other; by sale, jeonse, monthly rent.
+    static const int blanks[4][3] = {{8, 9, 9}, {4, 4, 4}, {10, 9, 9}, {5, 4, 4}};
+    const QString contWords[3] = {QStringLiteral("매매"), QStringLiteral("전세"), QStringLiteral("월세")};
+    for (const bool apartment : {true, false})
+        for (const bool joint : {false, true})
+            for (int n = 0; n < 3; ++n) {
+                const QString number = QString::number(joint ? n + 4 : n + 1);
+                f.editors << (apartment ? QStringLiteral("TAptScr") : QStringLiteral("TContScr")) + number;
+                const QString noun = (apartment ? QStringLiteral("아파트") : QStringLiteral("부동산")) + contWords[n]
+                                     + QStringLiteral("계약서") + (joint ? QStringLiteral("[공동]") : QString());
+                const int group = (apartment ? 0 : 2) + (joint ? 1 : 0);
+                f.documents << FamilyDocument{
+                    (apartment ? QStringLiteral("TAptPrtScr") : QStringLiteral("TContPrtScr")) + number,
+                    QString(blanks[group][n], QLatin1Char(' ')) + noun + QStringLiteral("를 출력하겠습니까.???")};
+            }
+    // The confirmation documents: the checklist or the ordinary document by the office's switch,
+    // and the own document of 입목, 공장재단 and 광업재단 with its own table.
+    const QString checklist = QStringLiteral("TNConfScr");
+    const QStringList confirmation = {QStringLiteral("TRealConfirm"), QStringLiteral("TConfirmPrtScr"),
+                                      QStringLiteral("confirm")};
+    const QStringList ownConfirmation = {QStringLiteral("TRealConfirm2"), QStringLiteral("TConfirm2PrtScr"),
+                                         QStringLiteral("confirm2")};
+    f.confirmations = {checklist, confirmation[0], ownConfirmation[0]};
+    f.confirmationPrints = {confirmation[1], ownConfirmation[1]};
+    f.receipt = QStringLiteral("TReceiptScr");
+    f.route = [f, checklist, confirmation, ownConfirmation](const FieldReader &row) {
+        const int index = apartmentKindIndex(row);
+        ContractRoute r;
+        r.editor = f.editors.at(index);
+        r.document = f.documents.at(index).form;
+        r.receipt = f.receipt;
+        r.checklist = checklist;
+        r.ownConfirmation = hasOwnConfirmation(trimmed(row, "Offerkind"));
+        const QStringList &forms = r.ownConfirmation ? ownConfirmation : confirmation;
+        r.confirmation = forms[0];
+        r.confirmationPrint = forms[1];
+        r.confirmationTable = forms[2];
+        return r;
+    };
+    return f;
+}
+
+}  // namespace
+
+ContractRoute ContractFamily::routeOfNewRow() const
+{
+    return route([this](const QString &field) {
+        for (const IdentityField &id : identity)
+            if (id.field.compare(field, Qt::CaseInsensitive) == 0)
+                return id.value();
+        return QVariant();
+    });
+}
+
+ContractRoute ContractFamily::routeOf(const KindChoice &choice) const
+{
+    return route([&choice](const QString &field) {
+        if (field == QLatin1String("Single"))
+            return QVariant(choice.single);
+        if (field == QLatin1String("Offerkind"))
+            return QVariant(choice.offerKind);
+        if (field == QLatin1String("Contkind"))
+            return QVariant(choice.contKind);
+        return QVariant();
+    });
+}
+
+QString ContractFamily::promptOf(const QString &form) const
+{
+    for (const FamilyDocument &d : documents)
+        if (d.form == form)
+            return d.prompt;
+    return {};
+}
+
+const ContractFamily &ApartmentFamily()
+{
+    static const ContractFamily family = makeApartmentFamily();
+    return family;
+}
+
+const QList<const ContractFamily *> &ContractFamilies()
+{
+    static const QList<const ContractFamily *> all = {&ApartmentFamily()};
+    return all;
+}
+
+const ContractFamily *FamilyOfTable(const QString &table)
+{
+    for (const ContractFamily *f : ContractFamilies())
+        if (f->table.compare(table, Qt::CaseInsensitive) == 0)
+            return f;
+    return nullptr;
+}

@@ -1,0 +1,80 @@
+// A contract family as one record: the table it is kept in, the code its rows carry in
+// ContName, the identity fields a new row gets, and where a stored row goes (its editor, its
+// printed contract, its receipt editor and its confirmation form). The editors, the lists, the
+// print chain, `davivedo --print`, the due alert and the cascading delete all ask the family,
+// so one row goes to the same forms wherever it is opened from.
+#pragma once
+#include "common/formregistry.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+// Where one stored row goes.
+struct ContractRoute
+{
+    QString editor;    // "TAptScr1"
+    QString document;  // "TAptPrtScr1"
+    QString receipt;   // "TReceiptScr"
+    // The offer kinds with a confirmation document of their own (입목, 공장재단, 광업재단) use it
+    // whatever the office's checklist switch says; it is kept in its own table.
+    bool ownConfirmation = false;
+    QString confirmation;       // "TRealConfirm2" or "TRealConfirm"
+    QString confirmationPrint;  // "TConfirm2PrtScr" or "TConfirmPrtScr"
+    QString confirmationTable;  // "confirm2" or "confirm"
+    QString checklist;          // "TNConfScr"
+
+    // The form "확인설명서" opens: the row's own document, else the checklist while `nconf`
+    // is on, else the family's confirmation document.
+    QString confirmationForm(bool nconf) const
+    {
+        return ownConfirmation || !nconf ? confirmation : checklist;
+    }
+};
+
+// A printed contract of the family and the question the lists ask before printing it.
+struct FamilyDocument
+{
+    QString form;    // "TAptPrtScr1"
+    QString prompt;  // with its leading blanks, "        아파트매매계약서를 출력하겠습니까.???"
+};
+
+// A field a new row gets when it is first stored, and where its value comes from.
+struct IdentityField
+{
+    QString field;
+    std::function<QVariant()> value;
+};
+
+struct ContractFamily
+{
+    QString table;        // "contract"
+    QString contName;     // "1"
+    QString kindChooser;  // the dialog that picks a new row's kind, "TContSelScr"
+    QList<IdentityField> identity;
+    QStringList editors;              // every editor form, "TAptScr1" ...
+    QList<FamilyDocument> documents;  // every printed contract, "TAptPrtScr1" ...
+    // Every confirmation form the rows can open, with their print forms.
+    QStringList confirmations;
+    QStringList confirmationPrints;
+    QString receipt;  // "TReceiptScr"
+    // The routing rule; its values are read trimmed, and a value it does not know goes to the
+    // family's fallback kind (never to nothing).
+    std::function<ContractRoute(const FieldReader &row)> route;
+
+    // The route of a new row whose identity is about to be written (the chosen kind).
+    ContractRoute routeOfNewRow() const;
+    // The route of a new row of the kind chooser's answer.
+    ContractRoute routeOf(const KindChoice &choice) const;
+    // The question before printing `form`; empty for a form not of this family.
+    QString promptOf(const QString &form) const;
+};
+
+// The apartment and real-estate contracts of contract.DB.
+const ContractFamily &ApartmentFamily();
+// Every family the program has, in menu order.
+const QList<const ContractFamily *> &ContractFamilies();
+// The family kept in `table` ("contract", "contract.DB", "TB_Contract"), or nullptr.
+const ContractFamily *FamilyOfTable(const QString &table);
