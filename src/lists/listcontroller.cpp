@@ -406,12 +406,14 @@ void ListController::searchClicked()
         if (openSearchDialog)
             openSearchDialog();
         if (Shared().SearchActive && m_table.isFiltered()) {
+            // Setting the filter put the table on the first row found: reading it again would
+            // run the filtered query once more.
             m_searchShown = true;
             m_findCaption = QStringLiteral("전체목록");
         } else {
             m_findCaption = QStringLiteral("검색");
+            m_table.first();
         }
-        m_table.first();
     } else {
         m_searchShown = false;
         m_findCaption = QStringLiteral("검색");
