@@ -337,6 +337,12 @@ SqlStatement countRows(const TableDef &table, const SqlStatement &condition)
             condition.values};
 }
 
+SqlStatement anyRow(const TableDef &table, const SqlStatement &condition)
+{
+    return {QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2)").arg(quoted(table.name), condition.text),
+            condition.values};
+}
+
 QString selectByIdentity(const TableDef &table)
 {
     return QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(columnList(table), quoted(table.name));
