@@ -71,8 +71,10 @@ struct Office
             qFatal("opening the office: %s", qPrintable(dm.errorText()));
         if (sqlite3_open_v2(dm.database().filePath().toUtf8().constData(), &bare, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
             qFatal("bare open failed");
-        exec("PRAGMA synchronous=FULL");
-        sqlite3_busy_timeout(bare, 5000);
+        // The settings of the program's connection: durability, waiting and page cache.
+        exec(Sql::fullSync().toUtf8().constData());
+        exec(Sql::cacheSize(Database::CacheKiB).toUtf8().constData());
+        sqlite3_busy_timeout(bare, Database::BusyTimeoutMs);
     }
     ~Office() { sqlite3_close(bare); }
 

@@ -1,22 +1,29 @@
 // Benchmarks of the contract list on a generated office of 100,000 contracts (BENCH_CONTRACTS
-// changes the number): opening the list, re-sorting by a title, "이동" to a name, and the search
-// by name prefix, by kinds and by address substring. Each is measured against the bare SQLite
-// statements behind it (the row count and the first page of the order, or the indexed look-up),
-// and reports "ratio", the list's time over that floor. Both are measured in the thread's
+// changes the number; BENCH_OFFICE keeps the office in a folder for later runs): opening the
+// list, re-sorting by a title, "이동" to a name, and the search by name prefix, by kinds and by
+// address substring. Each is measured against a floor of bare SQLite statements that returns
+// exactly what the list shows: the row count, the rows of the screen around the current row with
+// the columns the grid shows, and the current row's "NO" position, on a connection with the
+// settings of the program's own (page cache, pragmas). The floor's rows are checked against the
+// list's. "ratio" is the list's time over the floor's; both are measured in the thread's
 // processor time, so that other programs on the machine do not blur the ratio.
 #include "officegenerator.h"
 
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "data/datamodule.h"
+#include "data/sqltext.h"
 #include "lists/contractsearch.h"
 #include "lists/listcontroller.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -35,6 +42,17 @@ class NoForms : public FormRegistry
 {
 };
 
+constexpr int ScreenRows = 30;
+
+// What a screen of the grid shows: the row count, the "NO" of its top row and its rows.
+struct Screen
+{
+    int rows = 0;
+    int top = 0;
+    QList<qint64> ids;
+    bool operator==(const Screen &) const = default;
+};
+
 struct Office
 {
     QTemporaryDir dir;
@@ -42,14 +60,16 @@ struct Office
     sqlite3 *bare = nullptr;
     NoForms forms;
     StderrUi quiet;
+    int contracts = 100000;
+    QByteArray shownColumns;  // rowid and the fields the grid shows, for the floors
 
     Office()
     {
-        int contracts = 100000;
         if (qEnvironmentVariableIsSet("BENCH_CONTRACTS"))
             contracts = qEnvironmentVariableIntValue("BENCH_CONTRACTS");
-        const QString folder = dir.path() + QStringLiteral("/DATA/");
-        {
+        const QString kept = qEnvironmentVariable("BENCH_OFFICE");
+        const QString folder = kept.isEmpty() ? dir.path() + QStringLiteral("/DATA/") : kept + QStringLiteral("/");
+        if (kept.isEmpty() || !QFile::exists(folder + Database::fileName())) {
             Database db;
             OfficeGenerator::Options options;
             options.contracts = contracts;
@@ -58,25 +78,83 @@ struct Office
         }
         if (!dm.open(folder))
             qFatal("opening the office: %s", qPrintable(dm.errorText()));
-        if (sqlite3_open_v2(dm.database().filePath().toUtf8().constData(), &bare, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        if (sqlite3_open_v2(dm.database().filePath().toUtf8().constData(), &bare, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
             qFatal("bare open failed");
+        // The settings of the program's connection.
+        for (const QString &pragma : {Sql::fullSync(), Sql::cacheSize(Database::CacheKiB)})
+            if (sqlite3_exec(bare, pragma.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+                qFatal("%s: %s", qPrintable(pragma), sqlite3_errmsg(bare));
+        sqlite3_busy_timeout(bare, Database::BusyTimeoutMs);
+        QStringList columns{QStringLiteral("rowid")};
+        const ListDescription &d = ContractListDescription();
+        for (const ListColumn &column : d.columns)
+            if (Schema::table(QStringLiteral("contract"))->field(column.field))
+                columns << column.field;
+        columns << d.jointField;
+        shownColumns = columns.join(QStringLiteral(", ")).toUtf8();
         setUi(&quiet);
+        // BENCH_TRACE: every statement the program runs, with its time, to find where it goes.
+        if (qEnvironmentVariableIsSet("BENCH_TRACE"))
+            sqlite3_trace_v2(dm.database().statements().connection(), SQLITE_TRACE_PROFILE,
+                             [](unsigned, void *, void *statement, void *nanoseconds) {
+                                 fprintf(stderr, "%8.1f us  %.160s\n", double(*static_cast<qint64 *>(nanoseconds)) / 1000,
+                                         sqlite3_sql(static_cast<sqlite3_stmt *>(statement)));
+                                 return 0;
+                             },
+                             nullptr);
     }
-    ~Office() { sqlite3_close(bare); }
-
-    // Runs statements with their text parameters to the end, reading every column.
-    void run(const char *sql, const QList<QByteArray> &params = {})
+    ~Office()
     {
-        sqlite3_stmt *s = nullptr;
-        if (sqlite3_prepare_v2(bare, sql, -1, &s, nullptr) != SQLITE_OK)
-            qFatal("%s: %s", sql, sqlite3_errmsg(bare));
-        for (int i = 0; i < params.size(); ++i)
-            sqlite3_bind_text(s, i + 1, params[i].constData(), int(params[i].size()), SQLITE_TRANSIENT);
-        while (sqlite3_step(s) == SQLITE_ROW)
-            for (int c = 0, n = sqlite3_column_count(s); c < n; ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(s, c));
-        sqlite3_finalize(s);
+        for (sqlite3_stmt *s : std::as_const(statements))
+            sqlite3_finalize(s);
+        sqlite3_close(bare);
     }
+
+    sqlite3_stmt *prepare(const QByteArray &sql, const QList<QByteArray> &params)
+    {
+        // Prepared once and kept, as the program keeps its statements.
+        sqlite3_stmt *&s = statements[sql];
+        if (!s && sqlite3_prepare_v3(bare, sql.constData(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK)
+            qFatal("%s: %s", sql.constData(), sqlite3_errmsg(bare));
+        for (int i = 0; i < params.size(); ++i)
+            sqlite3_bind_text(s, i + 1, params[i].constData(), int(params[i].size()), SQLITE_STATIC);
+        return s;
+    }
+    // Reads up to `limit` rows of the shown columns and answers their row ids.
+    QList<qint64> rows(const QByteArray &where, const QByteArray &orderBy, const QList<QByteArray> &params, int limit)
+    {
+        QList<qint64> ids;
+        if (limit <= 0)
+            return ids;
+        sqlite3_stmt *s = prepare("SELECT " + shownColumns + " FROM contract WHERE " + where + " ORDER BY " + orderBy
+                                      + " LIMIT ?",
+                                  params);
+        sqlite3_bind_int(s, int(params.size()) + 1, limit);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int c = 1, n = sqlite3_column_count(s); c < n; ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(s, c));
+            ids << sqlite3_column_int64(s, 0);
+        }
+        sqlite3_reset(s);
+        return ids;
+    }
+    qint64 scalar(const QByteArray &sql, const QList<QByteArray> &params = {})
+    {
+        sqlite3_stmt *s = prepare(sql, params);
+        const qint64 value = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
+        sqlite3_reset(s);
+        return value;
+    }
+    QByteArray text(const QByteArray &sql, const QList<QByteArray> &params)
+    {
+        sqlite3_stmt *s = prepare(sql, params);
+        const QByteArray value = sqlite3_step(s) == SQLITE_ROW ? QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)))
+                                                               : QByteArray();
+        sqlite3_reset(s);
+        return value;
+    }
+
+    QHash<QByteArray, sqlite3_stmt *> statements;
 };
 
 Office &office()
@@ -85,42 +163,113 @@ Office &office()
     return instance;
 }
 
-void report(benchmark::State &state, double list, double bare)
+// A piece of an order for the floor: the rows of one range, read in one direction.
+struct Segment
 {
-    const double n = double(state.iterations());
-    state.counters["bare_us"] = benchmark::Counter(bare / n * 1e6);
-    state.counters["list_us"] = benchmark::Counter(list / n * 1e6);
-    state.counters["ratio"] = benchmark::Counter(bare > 0 ? list / bare : 0);
+    QByteArray where;
+    QByteArray orderBy;
+    QList<QByteArray> params;
+};
+
+// The floor of a screen in the order of one field (then Recno, in the same direction) under a
+// filter: the row count, the current row's position by counting through the index up to it,
+// and the screen's rows read from it both ways. `key` and `recno` give the current row; none
+// (recno 0) is the first row.
+Screen bareScreen(const QByteArray &field, bool descending, const QByteArray &filter, const QList<QByteArray> &filterParams,
+                  const QByteArray &key = {}, qint64 recno = 0)
+{
+    Office &o = office();
+    const QByteArray asc = " ASC", desc = " DESC";
+    const QByteArray forward = field + (descending ? desc : asc) + ", Recno" + (descending ? desc : asc);
+    const QByteArray backward = field + (descending ? asc : desc) + ", Recno" + (descending ? asc : desc);
+    const QByteArray recnoForward = "Recno" + (descending ? desc : asc), recnoBackward = "Recno" + (descending ? asc : desc);
+    const QByteArray r = QByteArray::number(recno);
+    auto and_ = [&](const QByteArray &w) { return "(" + filter + ") AND " + w; };
+    QList<Segment> before, from;
+    if (recno == 0) {
+        from << Segment{filter, forward, filterParams};
+    } else {
+        // Before the row, nearest first; NULL comes first in an ascending order, last in a descending one.
+        before << Segment{and_(field + " = ? AND Recno " + (descending ? ">" : "<") + " ?"), recnoBackward, filterParams + QList{key, r}}
+               << Segment{and_(field + (descending ? " > ?" : " < ?")), backward, filterParams + QList{key}};
+        from << Segment{and_(field + " = ? AND Recno " + (descending ? "<=" : ">=") + " ?"), recnoForward, filterParams + QList{key, r}}
+             << Segment{and_(field + (descending ? " < ?" : " > ?")), forward, filterParams + QList{key}};
+        (descending ? from : before) << Segment{and_(field + " IS NULL"), descending ? recnoForward : recnoBackward, filterParams};
+    }
+    Screen screen;
+    screen.rows = int(o.scalar(filter == "1 = 1" ? QByteArray("SELECT count(*) FROM contract")
+                                                 : "SELECT count(*) FROM contract WHERE " + filter,
+                               filterParams));
+    int position = 0;
+    for (const Segment &s : before)
+        position += int(o.scalar("SELECT count(*) FROM contract WHERE " + s.where, s.params));
+    screen.top = std::max(0, std::min(position - ScreenRows / 2, screen.rows - ScreenRows));
+    const int shown = std::min(ScreenRows, screen.rows - screen.top);
+    for (const Segment &s : before) {
+        const QList<qint64> ids = o.rows(s.where, s.orderBy, s.params, position - screen.top - int(screen.ids.size()));
+        for (qint64 id : ids)
+            screen.ids.prepend(id);
+    }
+    for (const Segment &s : from)
+        screen.ids += o.rows(s.where, s.orderBy, s.params, shown - int(screen.ids.size()));
+    return screen;
 }
 
-// The screen of the grid that shows the current row: 30 rows of every column.
-void readScreen(ListController &c)
+// The screen of the grid that shows the current row, every column of it as the grid paints it.
+Screen readScreen(ListController &c)
 {
-    const int rows = c.model().rowCount();
-    const int top = std::max(0, std::min(c.currentRow() - 15, rows - 30));
-    for (int r = top; r < top + 30 && r < rows; ++r)
+    Screen screen;
+    screen.rows = c.model().rowCount();
+    screen.top = std::max(0, std::min(c.currentRow() - ScreenRows / 2, screen.rows - ScreenRows));
+    for (int r = screen.top; r < screen.top + ScreenRows && r < screen.rows; ++r) {
         for (int col = 0; col < c.model().columnCount(); ++col)
             benchmark::DoNotOptimize(c.model().data(c.model().index(r, col)));
+        screen.ids << c.model().recordAt(r).rowId();
+    }
+    return screen;
 }
 
-// `after` runs untimed after each round (going back to the state the round starts from).
-template <typename ListWork, typename BareWork>
-void measure(benchmark::State &state, ListWork listWork, BareWork bareWork, const std::function<void()> &after = {})
+// Runs the list's work and the floor in turn; `after` runs untimed after each round (going back
+// to the state the round starts from). Stops with an error when the floor shows other rows.
+void measure(benchmark::State &state, const std::function<Screen()> &listWork, const std::function<Screen()> &bareWork,
+             const std::function<void()> &after = {})
 {
     double list = 0, floor = 0;
     for (auto _ : state) {
         double started = processorTime();
-        listWork();
+        const Screen shown = listWork();
         const double elapsed = processorTime() - started;
         list += elapsed;
         state.SetIterationTime(elapsed);
         started = processorTime();
-        bareWork();
+        const Screen bare = bareWork();
         floor += processorTime() - started;
+        if (!(shown == bare)) {
+            state.SkipWithError(qPrintable(QStringLiteral("the floor shows other rows: %1 rows from %2 against %3 from %4")
+                                               .arg(shown.rows).arg(shown.top).arg(bare.rows).arg(bare.top)));
+            break;
+        }
         if (after)
             after();
     }
-    report(state, list, floor);
+    const double n = double(state.iterations());
+    state.counters["bare_us"] = benchmark::Counter(floor / n * 1e6);
+    state.counters["list_us"] = benchmark::Counter(list / n * 1e6);
+    state.counters["ratio"] = benchmark::Counter(floor > 0 ? list / floor : 0);
+}
+
+// The list opened afresh in its origin order, on the row at `percent` of that order.
+std::unique_ptr<ListController> openList(int percent)
+{
+    Office &o = office();
+    DataTable &t = *o.dm.TB_Contract;
+    t.setOrder(QStringLiteral("idx2"));
+    t.first();
+    if (percent > 0)
+        t.locate(t.readRows(o.contracts * percent / 100, 1).value(0).recno());
+    auto c = std::make_unique<ListController>(ContractListDescription(), t, *o.dm.TB_Info, o.forms);
+    c->create();
+    return c;
 }
 
 void OpenList(benchmark::State &state)
@@ -134,139 +283,136 @@ void OpenList(benchmark::State &state)
             t.first();
             ListController c(ContractListDescription(), t, *o.dm.TB_Info, o.forms);
             c.create();
-            readScreen(c);
+            return readScreen(c);
         },
-        [&] {
-            o.run("SELECT count(*) FROM contract");
-            o.run("SELECT rowid, * FROM contract ORDER BY Contdate DESC, Recno DESC LIMIT 100");
-        });
+        [&] { return bareScreen("Contdate", true, "1 = 1", {}); });
 }
 BENCHMARK(OpenList)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void SortBySeller(benchmark::State &state)
+// The floor of the seller's order with the current row where the list has it.
+Screen bareSellerScreen(qint64 recno, bool descending)
 {
     Office &o = office();
-    DataTable &t = *o.dm.TB_Contract;
-    t.setOrder(QStringLiteral("idx2"));
-    t.first();
-    ListController c(ContractListDescription(), t, *o.dm.TB_Info, o.forms);
-    c.create();
+    const QByteArray id = QByteArray::number(recno);
+    const QByteArray seller = o.text("SELECT Salename FROM contract WHERE rowid = ?", {id});
+    return bareScreen("Salename", descending, "1 = 1", {}, seller, recno);
+}
+
+// Re-sorting by the seller, the current row at `range(0)` percent of the origin order; every
+// round after the first switches between the two orders.
+void SortBySeller(benchmark::State &state)
+{
+    std::unique_ptr<ListController> c = openList(int(state.range(0)));
     int choice = 0;
     measure(
         state,
         [&] {
-            c.setSortChoice(choice);
-            c.titleClicked(4);
-            readScreen(c);
-            choice = 1 - choice;
+            c->setSortChoice(choice);
+            c->titleClicked(4);
+            return readScreen(*c);
         },
         [&] {
-            o.run("SELECT count(*) FROM contract");
-            o.run(choice ? "SELECT rowid, * FROM contract ORDER BY Salename ASC, Recno ASC LIMIT 100"
-                         : "SELECT rowid, * FROM contract ORDER BY Salename DESC, Recno DESC LIMIT 100");
+            const Screen screen = bareSellerScreen(c->table().recno(), choice == 1);
+            choice = 1 - choice;
+            return screen;
         });
 }
-BENCHMARK(SortBySeller)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(SortBySeller)->Arg(0)->Arg(50)->Arg(99)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The first re-sort of a list just opened: the list has no positions of the new order yet.
 void SortBySellerFirstTime(benchmark::State &state)
 {
-    Office &o = office();
-    DataTable &t = *o.dm.TB_Contract;
-    std::unique_ptr<ListController> c;
-    const auto open = [&] {
-        t.setOrder(QStringLiteral("idx2"));
-        t.first();
-        c = std::make_unique<ListController>(ContractListDescription(), t, *o.dm.TB_Info, o.forms);
-        c->create();
-    };
-    open();
+    const int percent = int(state.range(0));
+    std::unique_ptr<ListController> c = openList(percent);
     measure(
         state,
         [&] {
             c->titleClicked(4);
-            readScreen(*c);
+            return readScreen(*c);
         },
+        [&] { return bareSellerScreen(c->table().recno(), false); },
         [&] {
-            o.run("SELECT count(*) FROM contract");
-            o.run("SELECT rowid, * FROM contract ORDER BY Salename ASC, Recno ASC LIMIT 100");
-        },
-        open);
+            c.reset();
+            c = openList(percent);
+        });
 }
-BENCHMARK(SortBySellerFirstTime)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(SortBySellerFirstTime)->Arg(0)->Arg(50)->Arg(99)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void GoToName(benchmark::State &state)
+// "이동" by seller to the name at `range(0)` percent of the seller's order.
+void goToName(benchmark::State &state, bool firstTime)
 {
     Office &o = office();
-    DataTable &t = *o.dm.TB_Contract;
-    t.setOrder(QStringLiteral("idx2"));
-    t.first();
-    ListController c(ContractListDescription(), t, *o.dm.TB_Info, o.forms);
-    c.create();
-    const QString name = t.readRows(5000, 1).value(0).text(QStringLiteral("Salename"));
-    const QByteArray bareName = name.toUtf8();
+    std::unique_ptr<ListController> c = openList(0);
+    const QByteArray bareName = o.text("SELECT Salename FROM contract ORDER BY Salename, Recno LIMIT 1 OFFSET ?",
+                                       {QByteArray::number(std::min<qint64>(o.contracts - 1, o.contracts * state.range(0) / 100))});
+    const QString name = QString::fromUtf8(bareName);
     measure(
         state,
         [&] {
-            c.goTo(3, name);
-            readScreen(c);
+            c->goTo(3, name);
+            return readScreen(*c);
         },
         [&] {
-            // The found row and the screen after it, and the row count.
-            o.run("SELECT rowid, * FROM contract WHERE Salename >= ? ORDER BY Salename, Recno LIMIT 100", {bareName});
-            o.run("SELECT count(*) FROM contract");
+            // The first row of that name in the order, then its screen.
+            const QByteArray recno = o.text("SELECT Recno FROM contract WHERE Salename = ? ORDER BY Salename, Recno LIMIT 1", {bareName});
+            return bareScreen("Salename", false, "1 = 1", {}, bareName, recno.toLongLong());
+        },
+        [&] {
+            if (firstTime) {
+                c.reset();
+                c = openList(0);
+            }
         });
 }
-BENCHMARK(GoToName)->UseManualTime()->Unit(benchmark::kMicrosecond);
+void GoToName(benchmark::State &state) { goToName(state, false); }
+void GoToNameFirstTime(benchmark::State &state) { goToName(state, true); }
+BENCHMARK(GoToName)->Arg(0)->Arg(50)->Arg(99)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(GoToNameFirstTime)->Arg(0)->Arg(50)->Arg(99)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void Search(benchmark::State &state)
 {
     Office &o = office();
     DataTable &t = *o.dm.TB_Contract;
-    t.setOrder(QStringLiteral("idx2"));
-    t.first();
-    ListController c(ContractListDescription(), t, *o.dm.TB_Info, o.forms);
-    c.create();
+    std::unique_ptr<ListController> c = openList(0);
     const Record sample = t.readRows(777, 1).value(0);
     SearchCriteria criteria;
     QList<QByteArray> params;
-    const char *bare = "";
+    QByteArray filter;
     switch (state.range(0)) {
-    case 0:
+    case 0: {
+        // A bare range of the seller's index is the same rows as the prefix.
         criteria.salename = sample.text(QStringLiteral("Salename")).left(1);
-        params = {criteria.salename.toUtf8(), criteria.salename.toUtf8()};
-        bare = "SELECT rowid, * FROM contract WHERE substr(Salename, 1, length(?)) = ? ORDER BY Contdate DESC, Recno DESC LIMIT 100";
+        QString ceiling = criteria.salename;
+        ceiling.back() = QChar(ceiling.back().unicode() + 1);
+        params = {criteria.salename.toUtf8(), ceiling.toUtf8()};
+        filter = "Salename >= ? AND Salename < ?";
         state.SetLabel("name prefix");
         break;
+    }
     case 1:
         criteria.offerKind = QStringLiteral("아파트");
         criteria.contKind = QStringLiteral("전세");
         params = {criteria.offerKind.toUtf8(), criteria.contKind.toUtf8()};
-        bare = "SELECT rowid, * FROM contract WHERE Offerkind = ? AND Contkind = ? ORDER BY Contdate DESC, Recno DESC LIMIT 100";
+        filter = "Offerkind = ? AND Contkind = ?";
         state.SetLabel("kinds");
         break;
     default:
         criteria.addressOnly = true;
         criteria.address = sample.text(QStringLiteral("Address")).section(QLatin1Char(' '), 2, 2);
         params = {criteria.address.toUtf8()};
-        bare = "SELECT rowid, * FROM contract WHERE instr(Address, ?) > 0 ORDER BY Contdate DESC, Recno DESC LIMIT 100";
+        filter = "instr(Address, ?) > 0";
         state.SetLabel("address substring");
     }
     const QDate today = QDate::currentDate();
     measure(
         state,
         [&] {
-            c.openSearchDialog = [&] { RunContractSearch(t, criteria, today); };
-            c.searchClicked();
-            readScreen(c);
+            c->openSearchDialog = [&] { RunContractSearch(t, criteria, today); };
+            c->searchClicked();
+            return readScreen(*c);
         },
-        [&] {
-            // The filtered first page and the count of the filtered rows.
-            o.run(bare, params);
-            const QByteArray count = QByteArray("SELECT count(*) FROM (") + QByteArray(bare).replace("LIMIT 100", "") + ")";
-            o.run(count.constData(), params);
-        },
-        [&] { c.searchClicked(); });  // back to the full list
+        [&] { return bareScreen("Contdate", true, filter, params); },
+        [&] { c->searchClicked(); });  // back to the full list
 }
 BENCHMARK(Search)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

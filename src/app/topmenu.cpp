@@ -276,9 +276,20 @@ void TTopMenu::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!m_shownOnce) {
         m_shownOnce = true;
-        m_dueAlert->CheckDueDates();
         restorePosition();
     }
+}
+
+bool TTopMenu::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    // The due-date scan reads the data file and may show its alert: it waits until the
+    // window has painted once, so that start-up shows the window first.
+    if (event->type() == QEvent::Paint && !m_dueChecked) {
+        m_dueChecked = true;
+        QMetaObject::invokeMethod(m_dueAlert, [this] { m_dueAlert->CheckDueDates(); }, Qt::QueuedConnection);
+    }
+    return handled;
 }
 
 void TTopMenu::contextMenuEvent(QContextMenuEvent *event)

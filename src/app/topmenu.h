@@ -32,6 +32,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
@@ -56,6 +57,7 @@ private:
     SwitchButton *m_switch = nullptr;
     DueAlert *m_dueAlert = nullptr;
     bool m_shownOnce = false;
+    bool m_dueChecked = false;
     bool m_closing = false;
 };
 

@@ -162,13 +162,33 @@ bool DataTable::convertFilter(const RowFilter &in, RowFilter *out)
 
 bool DataTable::setFilter(const RowFilter &filter)
 {
+    return setFilterUnplaced(filter) && (loadFirst(false) || m_error.isEmpty());
+}
+
+bool DataTable::setFilterUnplaced(const RowFilter &filter)
+{
     if (!checkOpen() || !finishEdit())
         return false;
     RowFilter converted;
     if (!convertFilter(filter, &converted))
         return false;
     m_filter = converted;
-    return loadFirst(false) || m_error.isEmpty();
+    if (m_current.isValid())
+        setCurrent(Record());
+    return true;
+}
+
+bool DataTable::hasRows()
+{
+    m_error.clear();
+    if (!checkOpen())
+        return false;
+    bool ok = false;
+    const SqlStatement any = Sql::anyRow(*m_def, Sql::where(*m_def, effectiveFilter()));
+    const bool found = m_db.scalar(any.text, any.values, &ok).toInt() != 0;
+    if (!ok)
+        failFromDatabase();
+    return ok && found;
 }
 
 void DataTable::setMasterLink(DataTable *master, const QStringList &fields)

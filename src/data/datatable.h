@@ -88,6 +88,11 @@ public:
     // The record filter; rows that do not meet it are not shown. The current row moves to the
     // first row that passes.
     bool setFilter(const RowFilter &filter);
+    // Sets the filter without reading its first row, for a caller that reads the filtered rows
+    // itself and then places the table (the list after a search): no row is current until then.
+    bool setFilterUnplaced(const RowFilter &filter);
+    // Whether any row passes the filter and the link (false, with the error, when it failed).
+    bool hasRows();
     void clearFilter() { setFilter({}); }
     const RowFilter &filter() const { return m_filter; }
     bool isFiltered() const { return !m_filter.isEmpty(); }

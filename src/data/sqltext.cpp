@@ -102,6 +102,67 @@ QString orderBy(const TableDef &table, const OrderDef *order, bool reversed)
     return terms.join(QStringLiteral(", "));
 }
 
+namespace {
+// The order whose index starts with the field, if any.
+const OrderPart *indexedPart(const TableDef &table, const FieldDef &field)
+{
+    for (const OrderDef &order : table.orders)
+        if (!order.index.isEmpty() && !order.parts.isEmpty()
+            && order.parts.first().field.compare(field.name, Qt::CaseInsensitive) == 0)
+            return &order.parts.first();
+    return nullptr;
+}
+
+// ASCII letters in lower case, the rest as it is: how NOCASE sees a text.
+QString foldedAscii(const QString &text)
+{
+    QString folded = text;
+    for (QChar &c : folded)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    return folded;
+}
+
+// A text above every text that begins with `prefix` under the index's comparison: the prefix
+// with its last character raised by one (NOCASE compares ASCII letters folded to lower case,
+// so the prefix is folded first). Empty when there is none (only U+10FFFF characters).
+QString prefixCeiling(const QString &prefix, bool noCase)
+{
+    QList<uint> points = (noCase ? foldedAscii(prefix) : prefix).toUcs4();
+    while (!points.isEmpty() && points.last() >= 0x10FFFF)
+        points.removeLast();
+    if (points.isEmpty())
+        return QString();
+    uint &last = points.last();
+    last = last + 1 == 0xD800 ? 0xE000 : last + 1;  // surrogates are no characters
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(points.constData()), points.size());
+}
+
+QString prefixTest(const TableDef &table, const FieldDef &field, const QString &prefix, QVariantList *values)
+{
+    // The exact test: the field's text begins with the prefix, byte for byte.
+    const QString f = quoted(field.name);
+    QString test = QStringLiteral("substr(%1, 1, length(?)) = ?").arg(f);
+    const OrderPart *indexed = Schema::sqlType(field) == QLatin1String("TEXT") ? indexedPart(table, field) : nullptr;
+    if (!indexed || prefix.isEmpty()) {
+        *values << prefix << prefix;
+        return test;
+    }
+    // A range on the indexed column, compared as the index compares, so that SQLite reads only
+    // the rows whose names begin so; the exact test stays for the case the range lets through.
+    const QString c = column(*indexed);
+    const QString ceiling = prefixCeiling(prefix, indexed->noCase);
+    *values << prefix;
+    QString range = QStringLiteral("%1 >= ?").arg(c);
+    if (!ceiling.isEmpty()) {
+        range += QStringLiteral(" AND %1 < ?").arg(c);
+        *values << ceiling;
+    }
+    *values << prefix << prefix;
+    return QStringLiteral("(%1 AND %2)").arg(range, test);
+}
+}  // namespace
+
 SqlStatement where(const TableDef &table, const RowFilter &filter)
 {
     SqlStatement result;
@@ -118,8 +179,7 @@ SqlStatement where(const TableDef &table, const RowFilter &filter)
                 result.values << condition.value;
                 break;
             case Condition::StartsWith:
-                alternatives << QStringLiteral("substr(%1, 1, length(?)) = ?").arg(f);
-                result.values << condition.value << condition.value;
+                alternatives << prefixTest(table, *field, condition.value.toString(), &result.values);
                 break;
             case Condition::Contains:
                 if (condition.value.toString().isEmpty()) {
@@ -274,6 +334,12 @@ SqlStatement countRows(const TableDef &table, const SqlStatement &condition)
     if (condition.text == QLatin1String("1 = 1"))
         return {QStringLiteral("SELECT count(*) FROM %1").arg(quoted(table.name)), {}};
     return {QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(quoted(table.name), condition.text),
+            condition.values};
+}
+
+SqlStatement anyRow(const TableDef &table, const SqlStatement &condition)
+{
+    return {QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2)").arg(quoted(table.name), condition.text),
             condition.values};
 }
 

@@ -61,6 +61,8 @@ SqlStatement before(const TableDef &table, const OrderDef *order, const QVariant
 SqlStatement selectRows(const TableDef &table, const OrderDef *order, const SqlStatement &condition,
                         int limit = -1, int offset = 0, bool reversed = false);
 SqlStatement countRows(const TableDef &table, const SqlStatement &condition);
+// 1 when any row meets the condition, else 0: stops at the first one, in no order.
+SqlStatement anyRow(const TableDef &table, const SqlStatement &condition);
 QString selectByIdentity(const TableDef &table);   // ? = identity
 QString maxRecno(const TableDef &table);
 QString insertRow(const TableDef &table, const QStringList &fields);

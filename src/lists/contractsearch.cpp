@@ -85,12 +85,16 @@ bool RunContractSearch(DataTable &table, const SearchCriteria &criteria, const Q
         ui().message(QStringLiteral("조건을 입력하세요..."));
         return false;
     }
-    if (!table.setFilter(SearchFilter(criteria, today))) {
+    // The list reads the rows found and places the table on the first; here only whether
+    // there are any is asked, so that the filtered rows are not sorted twice.
+    const bool set = table.setFilterUnplaced(SearchFilter(criteria, today));
+    const bool found = set && table.hasRows();
+    if (!set || (!found && !table.errorText().isEmpty())) {
         ui().error(table.errorText());
         table.clearFilter();
         return false;
     }
-    if (table.isEmpty()) {
+    if (!found) {
         table.clearFilter();
         ui().message(QStringLiteral("해당 데이타가 없읍니다..."));
         return false;

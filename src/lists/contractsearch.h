@@ -32,5 +32,6 @@ RowFilter SearchFilter(const SearchCriteria &criteria, const QDate &today);
 
 // "검색" of the dialog: "조건을 입력하세요..." without criteria; otherwise the filter replaces the
 // table's filter, and when no row passes it is switched off again with "해당 데이타가 없읍니다...".
-// Answers true (and sets SearchActive) when rows were found and the dialog may close.
+// Answers true (and sets SearchActive) when rows were found and the dialog may close; the
+// table is then on no row until its reader places it (the list, on the first row found).
 bool RunContractSearch(DataTable &table, const SearchCriteria &criteria, const QDate &today);

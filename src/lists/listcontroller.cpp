@@ -408,6 +408,17 @@ void ListController::searchClicked()
         if (Shared().SearchActive && m_table.isFiltered()) {
             m_searchShown = true;
             m_findCaption = QStringLiteral("전체목록");
+            if (m_table.isEmpty()) {
+                // The search left the table on no row: the first row of the list's first page,
+                // read once for the grid, becomes current (found again by its number).
+                m_model.refresh();
+                const Record top = m_model.recordAt(0);
+                if (!top.isValid() || !m_table.locate(top.recno()))
+                    m_table.first();
+                emit rowsReset();
+                syncCurrent(m_table.isEmpty() ? -1 : 0);
+                return;
+            }
         } else {
             m_findCaption = QStringLiteral("검색");
         }

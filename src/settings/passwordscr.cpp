@@ -56,8 +56,9 @@ void TPasswordScr::confirm()
 
 bool AskProgramPassword(const QString &stored)
 {
-    TPasswordScr dialog(stored);
-    if (!dialog.needed())
+    // Without a password no dialog is made: start-up builds only what the first window needs.
+    if (!PasswordIsSet(stored))
         return true;
+    TPasswordScr dialog(stored);
     return dialog.exec() == QDialog::Accepted;
 }

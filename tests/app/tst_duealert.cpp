@@ -122,16 +122,17 @@ private slots:
             office.contract(1, QStringLiteral("먼훗날"), {}, {}, 30);
             TTopMenu window;
             window.show();
+            QTRY_VERIFY(window.dueAlert()->model());  // the scan has run
             QVERIFY(window.dueAlert()->button()->isHidden());
             window.close();
         }
         Office office;
         office.contract(1, QStringLiteral("오늘"), {}, {}, 0);
         TTopMenu window;
-        window.show();  // the check runs when the window first shows
+        window.show();  // the check runs once the window has first painted
         DueAlert &alert = *window.dueAlert();
         QPushButton *button = alert.button();
-        QVERIFY(button->isVisible());
+        QTRY_VERIFY(button->isVisible());
         QCOMPARE(button->text(), DueAlert::caption());
         QCOMPARE(DueAlert::caption(), QStringLiteral("알림!!!   지급일 도래"));
         alert.Timer1Timer();
@@ -162,6 +163,7 @@ private slots:
         office.contract(1, QStringLiteral("오늘"), {}, {}, 0);
         TTopMenu window;
         window.show();
+        QTRY_VERIFY(window.dueAlert()->model());  // the scan has run
         window.dueAlert()->AnnounceBtnClick();
         QFrame *panel = window.dueAlert()->panel();
         QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(5, 5));

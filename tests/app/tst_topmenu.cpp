@@ -1,4 +1,5 @@
 #include "app/commands.h"
+#include "app/duealert.h"
 #include "app/instanceguard.h"
 #include "app/officeinfo.h"
 #include "app/sounds.h"
@@ -180,6 +181,16 @@ private slots:
         QVERIFY(SetOfficeInfoText(QStringLiteral("Brokerfirm"), QStringLiteral("행복공인중개사사무소")));
         QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("Brokerfirm"))->text(), QStringLiteral("행복공인중개사사무소"));
         QVERIFY(!window.findChild<QLineEdit *>(QStringLiteral("Brokerfirm"))->isEnabled());
+    }
+
+    void dueDatesAreScannedAfterTheFirstPaint()
+    {
+        Office office;
+        TTopMenu window;
+        window.show();
+        QVERIFY(!window.dueAlert()->model());  // not on the way to the first paint
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(window.dueAlert()->model());
     }
 
     void switchOffAsksBeforeQuitting()

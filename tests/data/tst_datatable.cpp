@@ -414,6 +414,48 @@ private slots:
         QCOMPARE(contract.rowCount(), expected.size());
     }
 
+    void prefixSearchKeepsCaseAndEdges_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QStringList>("expected");
+        // Both kinds of name index: the contract's compares bytes, a family's folds ASCII case.
+        for (const char *table : {"contract", "transfer"}) {
+            QTest::addRow("%s: case counts", table) << table << "K" << QStringList{"KZa", "K[", "Kim"};
+            QTest::addRow("%s: lower case", table) << table << "k" << QStringList{"kim", "kz"};
+            QTest::addRow("%s: Z before [", table) << table << "KZ" << QStringList{"KZa"};
+            QTest::addRow("%s: Korean", table) << table << "김" << QStringList{"김", "김철수"};
+            QTest::addRow("%s: last before surrogates", table) << table << "\uD7FF" << QStringList{"\uD7FF끝"};
+            QTest::addRow("%s: last character", table) << table << QString::fromUcs4(U"\U0010FFFF")
+                                                       << QStringList{QString::fromUcs4(U"\U0010FFFF"), QString::fromUcs4(U"\U0010FFFFa")};
+            QTest::addRow("%s: no row", table) << table << "x" << QStringList{};
+        }
+    }
+    void prefixSearchKeepsCaseAndEdges()
+    {
+        // The index range narrows the search; what it finds is still the exact prefix.
+        QFETCH(QString, table);
+        QFETCH(QString, prefix);
+        QFETCH(QStringList, expected);
+        Office office;
+        DataTable t(office.dm.database(), table);
+        QVERIFY2(t.open(QStringLiteral("idx%1").arg(table == QLatin1String("contract") ? 7 : 2)), qPrintable(t.errorText()));
+        for (const QString &name : {QStringLiteral("Kim"), QStringLiteral("kim"), QStringLiteral("KZa"), QStringLiteral("K["),
+                                    QStringLiteral("kz"), QStringLiteral("김철수"), QStringLiteral("김"), QStringLiteral("긷"),
+                                    QString::fromUcs4(U"\uD7FF끝"), QString::fromUcs4(U"\U0010FFFF"),
+                                    QString::fromUcs4(U"\U0010FFFFa")})
+            addRow(t, {{"Salename", name}});
+        QVERIFY2(t.setFilter({Condition::startsWith(QStringLiteral("Salename"), prefix)}), qPrintable(t.errorText()));
+        QStringList found;
+        for (const Record &row : t.readRows(0, 100))
+            found << row.text(QStringLiteral("Salename"));
+        found.sort();
+        QStringList wanted = expected;
+        wanted.sort();
+        QCOMPARE(found, wanted);
+        QCOMPARE(t.rowCount(), expected.size());
+    }
+
     void ordersBreakTiesByRecno()
     {
         Office office;

@@ -281,6 +281,43 @@ private slots:
         QVERIFY2(plan.contains(QStringLiteral("INDEX")) && !plan.contains(QStringLiteral("TEMP B-TREE")), qPrintable(plan));
     }
 
+    void prefixSearchReadsTheNameIndex_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("index");
+        QTest::newRow("contract seller") << "contract" << "Salename" << "contract_idx7";
+        QTest::newRow("contract buyer") << "contract" << "Purchname" << "contract_idx9";
+        QTest::newRow("transfer seller, no case") << "transfer" << "Salename" << "transfer_idx2";
+        QTest::newRow("land buyer, no case") << "land" << "Purchname" << "land_idx3";
+    }
+    void prefixSearchReadsTheNameIndex()
+    {
+        // A name prefix is searched as a range of the name's index, not by reading every row,
+        // both for the count and for the rows in the name's own order.
+        QFETCH(QString, table);
+        QFETCH(QString, field);
+        QFETCH(QString, index);
+        const TableDef *def = Schema::table(table);
+        QVERIFY(def);
+        TempFolders folders;
+        Database db;
+        QVERIFY(db.open(folders.base() + QStringLiteral("DATA")));
+        const SqlStatement where = Sql::where(*def, {Condition::startsWith(field, QStringLiteral("김Z"))});
+        const SqlStatement count = Sql::countRows(*def, where);
+        QString plan = queryColumn(db, QStringLiteral("EXPLAIN QUERY PLAN ") + count.text, 3, count.values).join(QLatin1Char('|'));
+        QVERIFY2(plan.contains(QStringLiteral("SEARCH")) && plan.contains(index) && plan.contains(QStringLiteral("<?")), qPrintable(plan));
+        const OrderDef *byName = nullptr;
+        for (const OrderDef &o : def->orders)
+            if (o.index == index && !byName)
+                byName = &o;
+        QVERIFY(byName);
+        const SqlStatement select = Sql::selectRows(*def, byName, where, 50, 0);
+        plan = queryColumn(db, QStringLiteral("EXPLAIN QUERY PLAN ") + select.text, 3, select.values).join(QLatin1Char('|'));
+        QVERIFY2(plan.contains(QStringLiteral("SEARCH")) && plan.contains(index) && !plan.contains(QStringLiteral("TEMP B-TREE")),
+                 qPrintable(plan));
+    }
+
     void tablesOpenInTheirDefaultOrder()
     {
         QCOMPARE(Schema::table(QStringLiteral("contract"))->defaultOrder, QStringLiteral("idx2"));

@@ -1,6 +1,7 @@
 // The list engine on the contract list: orders and title clicks, "NO" numbers, "이동" and
 // "원위치", navigation and the enabled controls, due dates and joint rows, delete with its
 // cascade, the memo, new / modify, the content save and paging.
+#include "lists/contractsearch.h"
 #include "lists/listcontroller.h"
 #include "listfixture.h"
 
@@ -270,6 +271,27 @@ private slots:
         QVERIFY(!f.office.contract().isFiltered());
         QCOMPARE(f.controller.model().rowCount(), 4);
         QVERIFY(f.controller.isEnabled(QStringLiteral("NewCont")));
+    }
+
+    void searchPlacesTheFirstRowFound()
+    {
+        // The search leaves the table on no row; the list reads the rows found once and makes
+        // the first of them current, wherever the table was before.
+        ListFixture f;
+        seedFive(f.office.contract());
+        f.open();
+        f.controller.last();
+        SearchCriteria criteria;
+        criteria.salename = QStringLiteral("김");
+        f.controller.openSearchDialog = [&] { QVERIFY(RunContractSearch(f.office.contract(), criteria, QDate(2024, 1, 1))); };
+        f.controller.searchClicked();
+        QVERIFY(f.controller.searchShown());
+        const QList<int> found = shownRecnos(f.controller);
+        QVERIFY(!found.isEmpty());
+        QCOMPARE(f.controller.currentRow(), 0);
+        QCOMPARE(f.office.contract().recno(), found.first());
+        QVERIFY(f.office.contract().text(QStringLiteral("Salename")).startsWith(QStringLiteral("김")));
+        QVERIFY(f.controller.isEnabled(QStringLiteral("DelCont")));
     }
 
     void emptyListCommandsDoNothing()
