@@ -7,10 +7,10 @@
 #include "app/picturebutton.h"
 #include "app/sounds.h"
 #include "app/switchbutton.h"
+#include "common/editorpopup.h"
 #include "common/inistore.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
-#include "editors/contracteditorform.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,5 +1,5 @@
 // The work diary: one window of four pages of notes per day, kept in the office's database.
-#include "app/koreantranslations.h"
+#include "common/koreantranslations.h"
 #include "diary/diaryfolders.h"
 #include "diary/diarymessages.h"
 #include "diary/diaryscr.h"

@@ -1,6 +1,7 @@
 #include "editors/contracteditorform.h"
 
 #include "common/colornames.h"
+#include "common/editorpopup.h"
 #include "common/cp949text.h"
 #include "common/koreanfonts.h"
 #include "common/limithint.h"
@@ -29,11 +30,6 @@
 #include <QWidgetAction>
 
 namespace {
-std::function<QMenu *()> &popupProvider()
-{
-    static std::function<QMenu *()> provider;
-    return provider;
-}
 
 constexpr int FormWidth = 800;
 constexpr int FormHeight = 574;
@@ -122,11 +118,6 @@ bool stretches(const InputDef &in, int limit)
     return in.kind == InputKind::Words || in.kind == InputKind::Memo || limit >= 60
            || (in.kind == InputKind::Office && (in.field == QStringLiteral("Brokeraddr")));
 }
-}
-
-void SetEditorPopupMenu(std::function<QMenu *()> provider)
-{
-    popupProvider() = std::move(provider);
 }
 
 ContractEditorForm::ContractEditorForm(ContractEditor &editor, QWidget *parent)
@@ -884,7 +875,7 @@ void ContractEditorForm::closeEvent(QCloseEvent *event)
 
 void ContractEditorForm::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu *menu = popupProvider() ? popupProvider()() : nullptr;
+    QMenu *menu = EditorPopupMenu();
     if (!menu)
         return;
     menu->exec(event->globalPos());

@@ -75,5 +75,3 @@ private:
     bool m_closing = false;
 };
 
-// The editors' context menu (the main window's shared pop-up menu); set by the main window.
-void SetEditorPopupMenu(std::function<QMenu *()> provider);

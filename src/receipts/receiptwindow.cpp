@@ -1,8 +1,8 @@
 #include "receipts/receiptwindow.h"
 
-#include "app/topmenu.h"
 #include "common/colornames.h"
 #include "common/datecheck.h"
+#include "common/editorpopup.h"
 #include "common/koreanfonts.h"
 
 #include <QApplication>
@@ -13,16 +13,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 
 namespace {
 
-TTopMenu *mainWindow()
+// The program's main window, whichever it is: the receipts open where it stands.
+QMainWindow *mainWindow()
 {
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *menu = qobject_cast<TTopMenu *>(w))
-            return menu;
+        if (auto *window = qobject_cast<QMainWindow *>(w))
+            return window;
     }
     return nullptr;
 }
@@ -59,15 +61,14 @@ void ApplyReceiptLook(QWidget *form, const QList<QLabel *> &captions, const QLis
 
 void PlaceAtMainWindow(QWidget *form)
 {
-    if (TTopMenu *menu = mainWindow())
-        form->move(menu->pos());
+    if (QMainWindow *window = mainWindow())
+        form->move(window->pos());
 }
 
 void ShowEditorPopup(QContextMenuEvent *event)
 {
-    if (TTopMenu *menu = mainWindow())
-        if (QMenu *popup = menu->editorPopupMenu())
-            popup->exec(event->globalPos());
+    if (QMenu *popup = EditorPopupMenu())
+        popup->exec(event->globalPos());
 }
 
 QHBoxLayout *ReceiptRow(std::initializer_list<QWidget *> widgets)

@@ -4,6 +4,7 @@
 #include "app/officeinfo.h"
 #include "app/sounds.h"
 #include "app/topmenu.h"
+#include "common/editorpopup.h"
 #include "common/inistore.h"
 #include "common/paths.h"
 #include "common/sharedstate.h"

@@ -1,5 +1,6 @@
 // The editor window offscreen: Enter / Up / Down between inputs, a bad date keeping the focus,
 // the resident-number jump, Enter on the memo's last line, and the form built for every kind.
+#include "common/editorpopup.h"
 #include "common/limithint.h"
 #include "common/numbertext.h"
 #include "common/sharedstate.h"

@@ -1,4 +1,4 @@
-#include "app/koreantranslations.h"
+#include "common/koreantranslations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
