@@ -56,6 +56,10 @@ struct ContractFamily
     QList<IdentityField> identity;
     QStringList editors;              // every editor form, "TAptScr1" ...
     QList<FamilyDocument> documents;  // every printed contract, "TAptPrtScr1" ...
+    // Printed after a contract that printed, each behind its own question and the copies
+    // prompt: the pre-sale right's transaction statement ("TTradePrtScr").
+    QList<FamilyDocument> followUps;
+    bool cover = false;  // the cover page step (TCoverScr) follows the contract
     // Every confirmation form the rows can open, with their print forms.
     QStringList confirmations;
     QStringList confirmationPrints;
@@ -74,6 +78,11 @@ struct ContractFamily
 
 // The apartment and real-estate contracts of contract.DB.
 const ContractFamily &ApartmentFamily();
+// The apartment pre-sale right sales of transfer.DB, the real-estate right transfers of
+// rightmv.DB and the store sales of store.DB.
+const ContractFamily &TransferFamily();
+const ContractFamily &RightMoveFamily();
+const ContractFamily &StoreFamily();
 // Every family the program has, in menu order.
 const QList<const ContractFamily *> &ContractFamilies();
 // The family kept in `table` ("contract", "contract.DB", "TB_Contract"), or nullptr.

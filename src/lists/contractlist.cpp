@@ -18,13 +18,10 @@ TContractList::TContractList(QWidget *mainWindow)
     };
 }
 
-void OpenContractList(QWidget *mainWindow)
+namespace {
+// Shows a list modally with the main window's context menu.
+void showList(ListWindow &list, QWidget *mainWindow)
 {
-    if (!TDM::instance()) {
-        ui().error(QStringLiteral("The database is not open"));
-        return;
-    }
-    TContractList list(mainWindow);
     QMenu popup;
     if (auto *top = qobject_cast<TTopMenu *>(mainWindow)) {
         for (const MenuEntry &entry : MainPopupEntries()) {
@@ -40,4 +37,27 @@ void OpenContractList(QWidget *mainWindow)
         list.setContextMenu(&popup);
     }
     list.exec();
+}
+}  // namespace
+
+void OpenContractList(QWidget *mainWindow)
+{
+    if (!TDM::instance()) {
+        ui().error(QStringLiteral("자료가 열려 있지 않습니다."));
+        return;
+    }
+    TContractList list(mainWindow);
+    showList(list, mainWindow);
+}
+
+void OpenFamilyList(const ListDescription &description, QWidget *mainWindow)
+{
+    TDM *dm = TDM::instance();
+    DataTable *table = dm ? dm->table(description.table) : nullptr;
+    if (!table || !dm->TB_Info) {
+        ui().error(QStringLiteral("%1 자료가 열려 있지 않습니다.").arg(description.table));
+        return;
+    }
+    ListWindow list(description, *table, *dm->TB_Info, ProgramForms(), mainWindow);
+    showList(list, mainWindow);
 }

@@ -45,6 +45,9 @@ struct ListDescription
     bool search = false;        // "검 색" / "전체목록"
     bool contentSave = false;   // "계약서 내용저장"
     QString kindChooser;        // chooser before New ("TContSelScr"); empty for none
+    // The radio group "중개형식" ("단독중개", "공동중개"): New writes its choice into ChosenSingle
+    // ("S" for the first item, "D" for the second) and opens that editor; empty for none.
+    QStringList brokerageItems;
 
     // The editor of a row, and of a new row from the chooser's answer.
     std::function<QString(const Record &row)> editorFor;
@@ -59,3 +62,7 @@ struct ListDescription
 
 // The apartment and real-estate contract list.
 const ListDescription &ContractListDescription();
+// The lists of the pre-sale right sales, the right transfers and the store sales.
+const ListDescription &TransferListDescription();
+const ListDescription &RightMoveListDescription();
+const ListDescription &StoreListDescription();

@@ -42,14 +42,20 @@ bool printDocument(DocumentRequest request)
 }
 }
 
-QString ContractDocumentFor(const FieldReader &row)
+static const ContractFamily &familyOf(const QString &table)
 {
-    return ApartmentFamily().route(row).document;
+    const ContractFamily *family = FamilyOfTable(table);
+    return family ? *family : ApartmentFamily();
 }
 
-QString ContractDocumentFor(const QVariantMap &row)
+QString ContractDocumentFor(const FieldReader &row, const QString &table)
 {
-    return ContractDocumentFor([&row](const QString &name) { return QVariant(field(row, name)); });
+    return familyOf(table).route(row).document;
+}
+
+QString ContractDocumentFor(const QVariantMap &row, const QString &table)
+{
+    return ContractDocumentFor([&row](const QString &name) { return QVariant(field(row, name)); }, table);
 }
 
 PrintOutcome PrintStoredDocument(const QString &document, const QString &table, int recno)
@@ -67,12 +73,16 @@ PrintOutcome PrintStoredDocument(const QString &document, const QString &table, 
 
 PrintOutcome PrintContract(const QString &table, int recno, const QString &document, PrintCaller caller)
 {
+    const ContractFamily &family = familyOf(table);
     PrintChainDef chain;
-    chain.contract = [document](const FieldReader &row) {
-        return ContractDocument{document.isEmpty() ? ContractDocumentFor(row) : document, QString()};
+    chain.contract = [document, &family](const FieldReader &row) {
+        return ContractDocument{document.isEmpty() ? family.route(row).document : document, QString()};
     };
-    chain.cover = true;
+    chain.cover = family.cover;
     chain.goOnWhenNotPrinted = caller == PrintCaller::Editor;
+    for (const FamilyDocument &followUp : family.followUps)
+        chain.followUps << ContractDocument{followUp.form, caller == PrintCaller::CommandLine ? QString() : followUp.prompt};
+    chain.followUpCaption = caller == PrintCaller::Editor ? QStringLiteral("확인하세요") : QString();
     return PrintStoredRow(chain, table, recno, ProgramForms());
 }
 

@@ -59,6 +59,8 @@ public:
             if (m_def.cover)
                 cover();
         }
+        if (printed)
+            followUps();
         bool receiptNext = false;
         {
             // ... and the pages of the confirmation document another.
@@ -106,6 +108,23 @@ private:
                 return;
         }
         print(form);
+    }
+
+    // The documents after the contract, each in a file of its own when saved as PDF.
+    void followUps()
+    {
+        const QString caption = m_def.followUpCaption.isEmpty() ? m_def.caption : m_def.followUpCaption;
+        for (const ContractDocument &document : m_def.followUps) {
+            if (!m_sink.canPrint(document.form))
+                continue;
+            // The copies prompt starts from the contract's copies.
+            if (!document.prompt.isEmpty() && !yes(document.prompt, caption))
+                continue;
+            if (!AskCopies(m_s.sheetpop))
+                continue;
+            PrintBatch own;
+            print(document.form);
+        }
     }
 
     // The question before a confirmation document (skipped when `autoprint` is on) and its

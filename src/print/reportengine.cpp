@@ -183,6 +183,7 @@ double placeOneRow(const LayoutLine &line, double cellX, double width, int align
     bool first = true;
     QList<int> springs;
     double localGumX = ctx.firstGumX;
+    double lineGumX = std::numeric_limits<double>::quiet_NaN();
     for (const LayoutSegment &s : line) {
         if (!shown(s))
             continue;
@@ -193,11 +194,15 @@ double placeOneRow(const LayoutLine &line, double cellX, double width, int align
         const double before = x;
         if (!first && !s.join)
             x += SegmentGap * scale;
-        if (s.role == ItemRole::AmountWords && !std::isnan(localGumX))
-            x = std::max(before, localGumX + ctx.gumGap - cellX);
+        const double gumX = s.ownGum ? lineGumX : localGumX;
+
+        if (s.role == ItemRole::AmountWords && !std::isnan(gumX))
+            x = std::max(before, gumX + ctx.gumGap - cellX);
         const double w = s.value.isEmpty() ? s.blank : std::max(textWidth(s, s.value, scale), 0.0);
         if (s.role == ItemRole::HanjaGum && std::isnan(localGumX))
             localGumX = cellX + x;
+        if (s.role == ItemRole::HanjaGum && std::isnan(lineGumX))
+            lineGumX = cellX + x;
         result.items << Placed{&s, s.value, x, w, scale};
         x += w;
         first = false;
@@ -877,7 +882,7 @@ bool PrintSettingsPass(const QList<LayoutSegment *> &items, const PrintSettings 
         }
         for (LayoutSegment *item : items) {
             item->color = labelLike(item->role) ? labelColour : dataColour;
-            if (item->role == ItemRole::Seal && options.redSeals)
+            if (item->role == ItemRole::Seal && options.redSeals && item->redSeal)
                 item->color = s.pcolor ? QColor(Qt::red) : QColor(Qt::black);
         }
         // Fonts, then the fixed fonts that override them.
