@@ -47,6 +47,15 @@ ListDescription make()
     d.search = true;
     d.contentSave = true;
     d.kindChooser = family.kindChooser;
+    RouteByFamily(d, family);
+    d.print.confirmation = ConfirmationStep::ContractFamily;
+    return d;
+}
+
+}  // namespace
+
+void RouteByFamily(ListDescription &d, const ContractFamily &family)
+{
     // Every form a row opens or prints is the family's routing of it.
     d.editorFor = [&family](const Record &row) { return family.route(fieldsOf(row)).editor; };
     d.editorForChoice = [&family](const KindChoice &c) { return family.routeOf(c).editor; };
@@ -58,13 +67,12 @@ ListDescription make()
         const QString form = family.route(row).document;
         return ContractDocument{form, family.promptOf(form)};
     };
-    d.print.cover = true;
-    d.print.confirmation = ConfirmationStep::ContractFamily;
+    d.print.followUps.clear();
+    for (const FamilyDocument &followUp : family.followUps)
+        d.print.followUps << ContractDocument{followUp.form, followUp.prompt};
+    d.print.cover = family.cover;
     d.print.receiptForm = family.receipt;
-    return d;
 }
-
-}  // namespace
 
 int ListDescription::columnOf(const QString &field) const
 {

@@ -25,11 +25,6 @@ struct FamilyListDef
     bool brokerage;              // "중개형식" before New
 };
 
-FieldReader fieldsOf(const Record &row)
-{
-    return [&row](const QString &field) { return row.value(field); };
-}
-
 // Dates centred as in every list, amounts to the right, names and texts to the left.
 Qt::Alignment alignmentOf(const TableDef *table, const QString &field)
 {
@@ -63,19 +58,7 @@ ListDescription make(const FamilyListDef &d)
     l.jointValue = QStringLiteral("D");
     if (d.brokerage)
         l.brokerageItems = {QStringLiteral("단독중개"), QStringLiteral("공동중개")};
-    l.editorFor = [&family](const Record &row) { return family.route(fieldsOf(row)).editor; };
-    l.editorForChoice = [&family](const KindChoice &c) { return family.routeOf(c).editor; };
-    l.confirmationFor = [&family](const Record &row, bool nconf) {
-        return family.route(fieldsOf(row)).confirmationForm(nconf);
-    };
-    l.receiptForm = family.receipt;
-    l.print.contract = [&family](const FieldReader &row) {
-        const QString form = family.route(row).document;
-        return ContractDocument{form, family.promptOf(form)};
-    };
-    for (const FamilyDocument &followUp : family.followUps)
-        l.print.followUps << ContractDocument{followUp.form, followUp.prompt};
-    l.print.cover = family.cover;
+    RouteByFamily(l, family);
     l.print.confirmation = ConfirmationStep::OtherFamily;
     l.print.receiptForm = family.receipt;
     return l;

@@ -60,6 +60,11 @@ struct ListDescription
     int columnOf(const QString &field) const;
 };
 
+struct ContractFamily;
+// The forms a list's rows open and print, as the family routes each row: editors, the
+// confirmation form, the receipt, the printed contract with its question and what follows it.
+void RouteByFamily(ListDescription &description, const ContractFamily &family);
+
 // The apartment and real-estate contract list.
 const ListDescription &ContractListDescription();
 // The lists of the pre-sale right sales, the right transfers and the store sales.
