@@ -37,6 +37,7 @@ ContractFamily makeApartmentFamily()
     f.table = QStringLiteral("contract");
     f.contName = QStringLiteral("1");
     f.kindChooser = QStringLiteral("TContSelScr");
+    f.list = QStringLiteral("TContractList");
     f.identity = {
         {QStringLiteral("Recno"), [] { return QVariant(Shared().CurrentRecno); }},
         {QStringLiteral("Confirm"), [] { return QVariant(QStringLiteral("N")); }},

@@ -1,5 +1,7 @@
 #include "print/layout.h"
 
+#include "print/reportengine.h"
+
 #include <QFile>
 #include <algorithm>
 #include <QJsonArray>
@@ -29,11 +31,14 @@ QJsonObject readJson(const QString &name, QString *error)
 }
 
 // Reads one layout file into blocks, expanding variables and dropping what the flags exclude.
+// A name it cannot resolve (a {variable} without a value, a formatting rule the engine does not
+// have) goes into `problems`: such a layout is never printed.
 class Reader
 {
 public:
-    Reader(const QSet<QString> &flags, const QHash<QString, QString> &vars, const QJsonObject &design)
-        : m_flags(flags), m_vars(vars), m_design(design) {}
+    Reader(const QSet<QString> &flags, const QHash<QString, QString> &vars, const QJsonObject &design,
+           QStringList *problems)
+        : m_flags(flags), m_vars(vars), m_design(design), m_problems(problems) {}
 
     QString expand(QString text) const
     {
@@ -56,6 +61,8 @@ public:
                 break;
             text = out + text.mid(last);
         }
+        for (auto it = variable.globalMatch(text); it.hasNext();)
+            problem(QStringLiteral("{%1}").arg(it.next().captured(1)));
         return text;
     }
 
@@ -121,6 +128,8 @@ public:
         s.field = expand(o.value(QLatin1String("field")).toString());
         s.infoField = expand(o.value(QLatin1String("info")).toString());
         s.rule = expand(o.value(QLatin1String("rule")).toString());
+        if (!s.rule.isEmpty() && !IsPrintRule(s.rule))
+            problem(QStringLiteral("rule %1").arg(s.rule));
         s.mask = o.value(QLatin1String("mask")).toString();
         s.alt = expand(o.value(QLatin1String("alt")).toString());
         s.spring = o.value(QLatin1String("spring")).toBool();
@@ -298,9 +307,16 @@ public:
     }
 
 private:
+    void problem(const QString &name) const
+    {
+        if (m_problems && !m_problems->contains(name))
+            m_problems->append(name);
+    }
+
     QSet<QString> m_flags;
     QHash<QString, QString> m_vars;
     QJsonObject m_design;
+    QStringList *m_problems;
 };
 
 void addVars(QHash<QString, QString> &vars, const QJsonObject &o)
@@ -347,7 +363,8 @@ bool LoadLayout(const QString &document, Layout *layout, QString *error, const Q
     for (auto it = extraVars.constBegin(); it != extraVars.constEnd(); ++it)
         out.vars.insert(it.key(), it.value());
 
-    const Reader reader(out.flags, out.vars, file.value(QLatin1String("design")).toObject());
+    QStringList problems;
+    const Reader reader(out.flags, out.vars, file.value(QLatin1String("design")).toObject(), &problems);
     out.caption = reader.expand(out.vars.value(QStringLiteral("caption")));
     out.reportTitle = reader.expand(out.vars.value(QStringLiteral("reportTitle")));
     out.designCopies = entry.value(QLatin1String("copies")).toInt(1);
@@ -365,7 +382,7 @@ bool LoadLayout(const QString &document, Layout *layout, QString *error, const Q
             flags.insert(f.toString());
         QHash<QString, QString> vars = out.vars;
         addVars(vars, o.value(QLatin1String("vars")).toObject());
-        const Reader copyReader(flags, vars, file.value(QLatin1String("design")).toObject());
+        const Reader copyReader(flags, vars, file.value(QLatin1String("design")).toObject(), &problems);
         const double offset = copyReader.number(o.value(QLatin1String("y")), 0);
         for (LayoutBlock b : copyReader.blocks(repeatBlocks)) {
             if (b.y >= 0)
@@ -388,6 +405,10 @@ bool LoadLayout(const QString &document, Layout *layout, QString *error, const Q
     out.fixedBottom = reader.number(file.value(QLatin1String("bottom")), -1);
     out.footerItem = reader.segment(QJsonObject{{QStringLiteral("rule"), QStringLiteral("Footer")},
                                                 {QStringLiteral("name"), QStringLiteral("www")}});
+    if (!problems.isEmpty()) {
+        *error = QStringLiteral("출력 양식 %1에 알 수 없는 이름이 있습니다: %2").arg(document, problems.join(QStringLiteral(", ")));
+        return false;
+    }
     *layout = std::move(out);
     return true;
 }
