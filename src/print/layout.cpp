@@ -128,7 +128,8 @@ public:
         s.field = expand(o.value(QLatin1String("field")).toString());
         s.infoField = expand(o.value(QLatin1String("info")).toString());
         s.rule = expand(o.value(QLatin1String("rule")).toString());
-        if (!s.rule.isEmpty() && !IsPrintRule(s.rule))
+        // A rule left as a {variable} is reported as the variable.
+        if (!s.rule.isEmpty() && !s.rule.contains(QLatin1Char('{')) && !IsPrintRule(s.rule))
             problem(QStringLiteral("rule %1").arg(s.rule));
         s.mask = o.value(QLatin1String("mask")).toString();
         s.alt = expand(o.value(QLatin1String("alt")).toString());

@@ -109,15 +109,14 @@ private slots:
         Layout layout;
         QString error;
         QVERIFY(!LoadLayout(QStringLiteral("TCoverScr"), &layout, &error));
-        QVERIFY2(error.contains(QStringLiteral("{title}")) && error.contains(QStringLiteral("{addressRule}")),
-                 qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("{addressRule}")), qPrintable(error));
         QSet<QString> flags;
         QHash<QString, QString> vars;
         CoverKind(QStringLiteral("contract"), coverRows().first(), &flags, &vars);
         vars.insert(QStringLiteral("addressRule"), QStringLiteral("PropertyAdressText"));
         QVERIFY(!LoadLayout(QStringLiteral("TCoverScr"), &layout, &error, flags, vars));
         QVERIFY2(error.contains(QStringLiteral("rule PropertyAdressText")), qPrintable(error));
-        QVERIFY(!error.contains(QStringLiteral("{title}")));
+        QVERIFY(!error.contains(QLatin1Char('{')));
         QVERIFY(!LoadLayout(QStringLiteral("TNoSuchPrtScr"), &layout, &error));
         QVERIFY2(error.contains(QStringLiteral("TNoSuchPrtScr")), qPrintable(error));
     }
