@@ -105,6 +105,18 @@ EditorSettings plainSettings()
     s.moneydisp = QStringLiteral("1");
     return s;
 }
+
+// The payment editor open on a new row in memory, with a scripted Ui.
+struct PaymentForm
+{
+    ScriptedUi ui;
+    ContractFamily family = testFamily();
+    EditorDescription description = paymentEditor(family).build();
+    MemoryRow row;
+    ContractEditor editor{description, row, plainSettings()};
+
+    PaymentForm() { ui.install(); }
+};
 }  // namespace
 
 class TestEditorBuilder : public QObject
@@ -146,12 +158,9 @@ private slots:
     // complains; the sale's on the down payment only, with the message.
     void balanceOnChosenInputs()
     {
-        ScriptedUi ui;
-        ui.install();
-        const ContractFamily family = testFamily();
-        const EditorDescription d = paymentEditor(family).build();
-        MemoryRow row;
-        ContractEditor editor(d, row, plainSettings());
+        PaymentForm form;
+        ScriptedUi &ui = form.ui;
+        ContractEditor &editor = form.editor;
         const auto leave = [&editor](const char *control, double amount) {
             editor.typed(QString::fromLatin1(control), amount);
             editor.leaving(QString::fromLatin1(control));
@@ -184,12 +193,8 @@ private slots:
     // held when it was left, before its balance replaced it.
     void wordsWithTheirSuffix()
     {
-        ScriptedUi ui;
-        ui.install();
-        const ContractFamily family = testFamily();
-        const EditorDescription d = paymentEditor(family).build();
-        MemoryRow row;
-        ContractEditor editor(d, row, plainSettings());
+        PaymentForm form;
+        ContractEditor &editor = form.editor;
         editor.typed(QStringLiteral("BuySell"), 30000.0);
         editor.leaving(QStringLiteral("BuySell"));
         editor.typed(QStringLiteral("NonPay"), 20000.0);
@@ -220,12 +225,9 @@ private slots:
         QFETCH(int, lineCount);
         QFETCH(int, enter);
         QFETCH(bool, message);
-        ScriptedUi ui;
-        ui.install();
-        const ContractFamily family = testFamily();
-        const EditorDescription d = paymentEditor(family).build();
-        MemoryRow row;
-        ContractEditor editor(d, row, plainSettings());
+        PaymentForm form;
+        ScriptedUi &ui = form.ui;
+        ContractEditor &editor = form.editor;
         QCOMPARE(int(editor.enterPressed(QStringLiteral("Desc1"), line, lineCount).move), enter);
         QCOMPARE(ui.sawText(DescriptionMessage), message);
         QVERIFY(!ui.sawText(QStringLiteral("이동(수정)을 할때는 방향키를 사용하십시요. !!!")));
@@ -238,7 +240,7 @@ private slots:
         editor.typed(QStringLiteral("Desc1"), QStringLiteral("남향\n역세권"));
         QVERIFY(editor.anyModified());
         QVERIFY(editor.saveContract());
-        QCOMPARE(row.values.value(QStringLiteral("Hirepart")).toString(), QStringLiteral("남향\n역세권"));
+        QCOMPARE(form.row.values.value(QStringLiteral("Hirepart")).toString(), QStringLiteral("남향\n역세권"));
     }
 
     // A new row gets the family's identity, with the kind's own value in place of the family's;
