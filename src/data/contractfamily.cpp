@@ -37,6 +37,7 @@ ContractFamily makeApartmentFamily()
     f.table = QStringLiteral("contract");
     f.contName = QStringLiteral("1");
     f.kindChooser = QStringLiteral("TContSelScr");
+    f.list = QStringLiteral("TContractList");
     f.identity = {
         {QStringLiteral("Recno"), [] { return QVariant(Shared().CurrentRecno); }},
         {QStringLiteral("Confirm"), [] { return QVariant(QStringLiteral("N")); }},
@@ -101,6 +102,7 @@ struct OtherFamilyDef
     QStringList editors;              // single, then joint
     QList<FamilyDocument> documents;  // in the editors' order
     const char *receipt;
+    const char *list;
 };
 
 ContractFamily makeOtherFamily(const OtherFamilyDef &d)
@@ -123,6 +125,7 @@ ContractFamily makeOtherFamily(const OtherFamilyDef &d)
     f.confirmations = {checklist, confirmation};
     f.confirmationPrints = {confirmationPrint};
     f.receipt = QString::fromLatin1(d.receipt);
+    f.list = QString::fromLatin1(d.list);
     f.route = [f, checklist, confirmation, confirmationPrint](const FieldReader &row) {
         const int index = trimmed(row, "Single") == QLatin1String("S") ? 0 : int(f.editors.size()) - 1;
         ContractRoute r;
@@ -150,7 +153,7 @@ ContractFamily makeTransferFamily()
     ContractFamily f = makeOtherFamily({"transfer", "2", true, {QStringLiteral("TTransferScr"), QStringLiteral("TTransferScr2")},
                                         {document("TTransferPrtScr", 8, "분양권매매계약서"),
                                          document("TTransferPrtScr2", 4, "분양권매매계약서[공동]")},
-                                        "TTReceiptScr"});
+                                        "TTReceiptScr", "TTransferList"});
     f.followUps = {document("TTradePrtScr", 8, "거래사실확인서")};
     return f;
 }
@@ -204,7 +207,8 @@ const ContractFamily &RightMoveFamily()
 {
     static const ContractFamily family =
         makeOtherFamily({"rightmv", "4", false, {QStringLiteral("TRightMoveScr")},
-                         {document("TRightmvPrtScr", 5, "부동산권리양도계약서")}, "TRReceiptScr"});
+                         {document("TRightmvPrtScr", 5, "부동산권리양도계약서")}, "TRReceiptScr",
+                         "TRightMoveList"});
     return family;
 }
 
@@ -214,7 +218,7 @@ const ContractFamily &StoreFamily()
         makeOtherFamily({"store", "7", true, {QStringLiteral("TStoreScr1"), QStringLiteral("TStoreScr2")},
                          {document("TStorePrtScr1", 4, "점포매매(권리양도)계약서"),
                           document("TStorePrtScr2", 1, "점포매매(권리양도)계약서[공동]")},
-                         "TSReceiptScr"});
+                         "TSReceiptScr", "TStoreListScr"});
     return family;
 }
 

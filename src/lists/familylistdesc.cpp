@@ -38,12 +38,10 @@ Qt::Alignment alignmentOf(const TableDef *table, const QString &field)
 
 ListDescription make(const FamilyListDef &d)
 {
-    ListDescription l;
     const ContractFamily &family = d.family;
+    ListDescription l = FamilyListDescription(family);
     l.id = QString::fromLatin1(d.id);
     l.caption = QString::fromUtf8(d.caption);
-    l.table = family.table;
-    l.familyCode = family.contName;
     const TableDef *table = Schema::table(family.table);
     l.columns << ListColumn{QStringLiteral("Count"), QStringLiteral("NO"), 39, Qt::AlignHCenter, {}, {}};
     for (const Column &c : d.columns) {
@@ -58,9 +56,7 @@ ListDescription make(const FamilyListDef &d)
     l.jointValue = QStringLiteral("D");
     if (d.brokerage)
         l.brokerageItems = {QStringLiteral("단독중개"), QStringLiteral("공동중개")};
-    RouteByFamily(l, family);
     l.print.confirmation = ConfirmationStep::OtherFamily;
-    l.print.receiptForm = family.receipt;
     return l;
 }
 

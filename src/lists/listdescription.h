@@ -1,6 +1,7 @@
 // A contract list is a description: its table, its grid columns, its orders, the forms it opens
 // and the print chain of its rows. One engine (ListController, ListWindow) runs every list.
 #pragma once
+#include "data/contractfamily.h"
 #include "data/datatable.h"
 #include "print/printchain.h"
 
@@ -60,10 +61,10 @@ struct ListDescription
     int columnOf(const QString &field) const;
 };
 
-struct ContractFamily;
-// The forms a list's rows open and print, as the family routes each row: editors, the
-// confirmation form, the receipt, the printed contract with its question and what follows it.
-void RouteByFamily(ListDescription &description, const ContractFamily &family);
+// What a family's list takes from the family record: its table and code, its kind chooser, and
+// where a row goes (editor, printed contract and what follows it, receipt, confirmation form).
+// The list's own description adds its id, caption, columns and orders.
+ListDescription FamilyListDescription(const ContractFamily &family);
 
 // The apartment and real-estate contract list.
 const ListDescription &ContractListDescription();
@@ -71,3 +72,6 @@ const ListDescription &ContractListDescription();
 const ListDescription &TransferListDescription();
 const ListDescription &RightMoveListDescription();
 const ListDescription &StoreListDescription();
+// Every list description, and the one a family names (family.list), or nullptr.
+QList<const ListDescription *> ListDescriptions();
+const ListDescription *ListOfFamily(const ContractFamily &family);

@@ -1,5 +1,7 @@
 #include "print/layout.h"
 
+#include "print/reportengine.h"
+
 #include <QFile>
 #include <algorithm>
 #include <QJsonArray>
@@ -29,12 +31,14 @@ QJsonObject readJson(const QString &name, QString *error)
 }
 
 // Reads one layout file into blocks, expanding variables and dropping what the flags exclude.
+// A name it cannot resolve (a {variable} without a value, a formatting rule the engine does not
+// have) goes into `problems`: such a layout is never printed.
 class Reader
 {
 public:
     Reader(const QSet<QString> &flags, const QHash<QString, QString> &vars, const QJsonObject &design,
-           const QHash<QString, QJsonObject> &includes = {})
-        : m_flags(flags), m_vars(vars), m_design(design), m_includes(includes) {}
+           QStringList *problems, const QHash<QString, QJsonObject> &includes = {})
+        : m_flags(flags), m_vars(vars), m_design(design), m_problems(problems), m_includes(includes) {}
 
     QString expand(QString text) const
     {
@@ -57,6 +61,8 @@ public:
                 break;
             text = out + text.mid(last);
         }
+        for (auto it = variable.globalMatch(text); it.hasNext();)
+            problem(QStringLiteral("{%1}").arg(it.next().captured(1)));
         return text;
     }
 
@@ -122,6 +128,9 @@ public:
         s.field = expand(o.value(QLatin1String("field")).toString());
         s.infoField = expand(o.value(QLatin1String("info")).toString());
         s.rule = expand(o.value(QLatin1String("rule")).toString());
+        // A rule left as a {variable} is reported as the variable.
+        if (!s.rule.isEmpty() && !s.rule.contains(QLatin1Char('{')) && !IsPrintRule(s.rule))
+            problem(QStringLiteral("rule %1").arg(s.rule));
         s.mask = o.value(QLatin1String("mask")).toString();
         s.alt = expand(o.value(QLatin1String("alt")).toString());
         s.spring = o.value(QLatin1String("spring")).toBool();
@@ -325,13 +334,20 @@ private:
             if (inside && name == through)
                 break;
         }
-        const Reader reader(m_flags, m_vars, file.value(QLatin1String("design")).toObject());
+        const Reader reader(m_flags, m_vars, file.value(QLatin1String("design")).toObject(), m_problems);
         return reader.blocks(part);
+    }
+
+    void problem(const QString &name) const
+    {
+        if (m_problems && !m_problems->contains(name))
+            m_problems->append(name);
     }
 
     QSet<QString> m_flags;
     QHash<QString, QString> m_vars;
     QJsonObject m_design;
+    QStringList *m_problems;
     QHash<QString, QJsonObject> m_includes;
 };
 
@@ -406,7 +422,8 @@ bool LoadLayout(const QString &document, Layout *layout, QString *error, const Q
     for (auto it = extraVars.constBegin(); it != extraVars.constEnd(); ++it)
         out.vars.insert(it.key(), it.value());
 
-    const Reader reader(out.flags, out.vars, file.value(QLatin1String("design")).toObject(), includes);
+    QStringList problems;
+    const Reader reader(out.flags, out.vars, file.value(QLatin1String("design")).toObject(), &problems, includes);
     out.caption = reader.expand(out.vars.value(QStringLiteral("caption")));
     out.reportTitle = reader.expand(out.vars.value(QStringLiteral("reportTitle")));
     out.designCopies = entry.value(QLatin1String("copies")).toInt(1);
@@ -429,7 +446,7 @@ bool LoadLayout(const QString &document, Layout *layout, QString *error, const Q
             flags.insert(f.toString());
         QHash<QString, QString> vars = out.vars;
         addVars(vars, o.value(QLatin1String("vars")).toObject());
-        const Reader copyReader(flags, vars, file.value(QLatin1String("design")).toObject());
+        const Reader copyReader(flags, vars, file.value(QLatin1String("design")).toObject(), &problems);
         const double offset = copyReader.number(o.value(QLatin1String("y")), 0);
         for (LayoutBlock b : copyReader.blocks(repeatBlocks)) {
             if (b.y >= 0)
@@ -448,6 +465,10 @@ bool LoadLayout(const QString &document, Layout *layout, QString *error, const Q
     out.fixedBottom = reader.number(file.value(QLatin1String("bottom")), -1);
     out.footerItem = reader.segment(QJsonObject{{QStringLiteral("rule"), QStringLiteral("Footer")},
                                                 {QStringLiteral("name"), QStringLiteral("www")}});
+    if (!problems.isEmpty()) {
+        *error = QStringLiteral("출력 양식 %1에 알 수 없는 이름이 있습니다: %2").arg(document, problems.join(QStringLiteral(", ")));
+        return false;
+    }
     *layout = std::move(out);
     return true;
 }
