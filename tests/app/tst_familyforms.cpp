@@ -16,8 +16,13 @@
 namespace {
 // Confirmation documents of the families whose forms are not part of the program yet; the editors
 // and lists say so when asked for them.
-const QStringList NotBuiltYet = {QStringLiteral("TRealConfirm"), QStringLiteral("TRealConfirm2"),
-                                 QStringLiteral("TConfirmPrtScr"), QStringLiteral("TConfirm2PrtScr")};
+const QStringList NotBuiltYet = {QStringLiteral("TRealConfirm"),  QStringLiteral("TRealConfirm2"),
+                                 QStringLiteral("TConfirmPrtScr"), QStringLiteral("TConfirm2PrtScr"),
+                                 QStringLiteral("TConfirmXScr"),   QStringLiteral("TConfirmXPrtScr"),
+                                 // the editors of the pre-sale, right-transfer and store families
+                                 QStringLiteral("TTransferScr"),   QStringLiteral("TTransferScr2"),
+                                 QStringLiteral("TRightMoveScr"),  QStringLiteral("TStoreScr1"),
+                                 QStringLiteral("TStoreScr2")};
 }
 
 class TestFamilyForms : public QObject
@@ -43,7 +48,10 @@ private slots:
         for (const QString &editor : family->editors) {
             QVERIFY2(forms.canOpen(editor), qPrintable(editor));
             const EditorDescription *d = ContractKind(editor);
-            QVERIFY2(d, qPrintable(editor));
+            // An editor not built yet is registered (it says so when opened) but has no description.
+            QVERIFY2(bool(d) != NotBuiltYet.contains(editor), qPrintable(editor));
+            if (!d)
+                continue;
             QCOMPARE(d->family, family);
             QCOMPARE(d->table, family->table);
             QVERIFY2(d->problems().isEmpty(), qPrintable(d->problems().join(QLatin1Char('\n'))));
