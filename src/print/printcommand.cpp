@@ -5,6 +5,7 @@
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "data/datamodule.h"
+#include "data/schema.h"
 #include "print/contractprint.h"
 #include "print/printdata.h"
 #include "print/printoutput.h"
@@ -31,15 +32,7 @@ void loadPrintConfig()
 }
 
 // The families whose stored documents can be printed from the command line.
-bool printableTable(const QString &table)
-{
-    QString name = table.trimmed().toLower();
-    if (name.startsWith(QLatin1String("tb_")))
-        name = name.mid(3);
-    if (name.endsWith(QLatin1String(".db")))
-        name.chop(3);
-    return name == QLatin1String("contract");
-}
+bool printableTable(const QString &table) { return Schema::bareTableName(table) == QLatin1String("contract"); }
 }
 
 std::optional<int> RunPrintCommandLine(const QStringList &arguments)
