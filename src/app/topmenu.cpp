@@ -4,6 +4,7 @@
 #include "app/duealert.h"
 #include "app/linklabel.h"
 #include "app/officeinfo.h"
+#include "data/officeinfo.h"
 #include "app/picturebutton.h"
 #include "app/sounds.h"
 #include "app/switchbutton.h"
@@ -47,8 +48,7 @@ TTopMenu::TTopMenu(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("TTopMenu"));
     Shared().ProductVersion = QStringLiteral("Davivedo ") + QStringLiteral("2.65");
     setWindowTitle(captionFor(QDate::currentDate()));
-    Shared().PrintFooter = OfficeInfoText(QStringLiteral("title")) + OfficeInfoText(QStringLiteral("url"))
-                           + OfficeInfoText(QStringLiteral("email"));
+    Shared().PrintFooter = OfficeInfo::current().printFooter();
 
     buildMenus();
     buildToolBar();
@@ -104,8 +104,7 @@ TTopMenu::TTopMenu(QWidget *parent) : QMainWindow(parent)
     refreshOfficePanel();
     OnOfficeInfoChanged(this, [this] {
         refreshOfficePanel();
-        Shared().PrintFooter = OfficeInfoText(QStringLiteral("title")) + OfficeInfoText(QStringLiteral("url"))
-                               + OfficeInfoText(QStringLiteral("email"));
+        Shared().PrintFooter = OfficeInfo::current().printFooter();
     });
 
     auto *timer = new QTimer(this);

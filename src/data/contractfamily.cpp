@@ -1,4 +1,5 @@
 #include "data/contractfamily.h"
+#include "data/schema.h"
 
 #include "common/sharedstate.h"
 
@@ -231,11 +232,7 @@ const QList<const ContractFamily *> &ContractFamilies()
 
 const ContractFamily *FamilyOfTable(const QString &table)
 {
-    QString name = table.trimmed();
-    if (name.startsWith(QLatin1String("TB_"), Qt::CaseInsensitive))
-        name = name.mid(3);
-    if (name.endsWith(QLatin1String(".db"), Qt::CaseInsensitive))
-        name.chop(3);
+    const QString name = Schema::bareTableName(table);
     for (const ContractFamily *f : ContractFamilies())
         if (f->table.compare(name, Qt::CaseInsensitive) == 0)
             return f;

@@ -2,8 +2,8 @@
 
 #include "common/formregistry.h"
 #include "common/sharedstate.h"
-#include "common/ui.h"
 #include "data/contractfamily.h"
+#include "data/schema.h"
 #include "print/printdata.h"
 #include "print/printoutput.h"
 #include "print/printsettings.h"
@@ -17,28 +17,6 @@ QString field(const QVariantMap &row, const QString &name)
             return it.value().toString().trimmed();
     }
     return {};
-}
-
-// "contract", "contract.DB" and "TB_Contract" all name the contract table.
-QString bareTable(const QString &table)
-{
-    QString name = table.trimmed().toLower();
-    if (name.startsWith(QLatin1String("tb_")))
-        name = name.mid(3);
-    if (name.endsWith(QLatin1String(".db")))
-        name.chop(3);
-    return name;
-}
-
-bool printDocument(DocumentRequest request)
-{
-    DisplayList list;
-    QString error;
-    if (!BuildDocument(request, &list, &error)) {
-        ui().error(error);
-        return false;
-    }
-    return OutputDocument(list);
 }
 }
 
@@ -68,7 +46,7 @@ PrintOutcome PrintStoredDocument(const QString &document, const QString &table, 
     request.row = *row;
     request.settings = OfficePrintSettings();
     request.copies = Shared().PrintCopies;
-    return printDocument(request) ? PrintOutcome::Printed : PrintOutcome::NotPrinted;
+    return BuildAndOutputDocument(request) ? PrintOutcome::Printed : PrintOutcome::NotPrinted;
 }
 
 PrintOutcome PrintContract(const QString &table, int recno, const QString &document, PrintCaller caller)
@@ -88,7 +66,7 @@ PrintOutcome PrintContract(const QString &table, int recno, const QString &docum
 
 void CoverKind(const QString &table, const QVariantMap &row, QSet<QString> *flags, QHash<QString, QString> *vars)
 {
-    const QString name = bareTable(table);
+    const QString name = Schema::bareTableName(table);
     QString title = QStringLiteral("부 동 산 매 매 계 약 서");
     bool sale = true;
     if (name == QLatin1String("contract")) {
@@ -115,5 +93,5 @@ bool PrintCover(const QString &table, int recno)
     request.settings = OfficePrintSettings();
     request.copies = Shared().PrintCopies;
     CoverKind(table, request.row, &request.extraFlags, &request.extraVars);
-    return printDocument(request);
+    return BuildAndOutputDocument(request);
 }

@@ -12,6 +12,8 @@
 #include <QString>
 #include <functional>
 
+struct OfficeInfo;
+
 // The contract document of a row and the question before it.
 struct ContractDocument
 {
@@ -54,6 +56,8 @@ struct PrintChainSettings
     bool sheetpop = false;
     int coverPrint = 0;
 
+    static PrintChainSettings read(const OfficeInfo &info);
+    // The same of an info row's fields.
     static PrintChainSettings read(const FieldReader &info);
 };
 

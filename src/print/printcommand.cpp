@@ -6,6 +6,7 @@
 #include "common/ui.h"
 #include "data/contractfamily.h"
 #include "data/datamodule.h"
+#include "data/schema.h"
 #include "print/contractprint.h"
 #include "print/printdata.h"
 #include "print/printoutput.h"

@@ -10,7 +10,7 @@
 #include "fees/feereceiptscr.h"
 #include "fees/numberedit.h"
 #include "fees/receiptformview.h"
-#include "settings/officefixture.h"
+#include "support/officefixture.h"
 #include "app/programforms.h"
 #include "common/formregistry.h"
 #include "fees/freereceiptscr.h"
@@ -24,10 +24,10 @@
 
 namespace {
 
-QVariantMap office()
+OfficeInfo office()
 {
-    return {{"Brokerfirm", "대치공인중개사"}, {"Brokername", "최대표"}, {"Brokeraddr", "서울특별시 강남구 대치동 1004"},
-            {"Permnum", "강남-1234"}, {"Brokertel", "02-562-0000"}};
+    return OfficeInfo::fromRow({{"Brokerfirm", "대치공인중개사"}, {"Brokername", "최대표"}, {"Brokeraddr", "서울특별시 강남구 대치동 1004"},
+            {"Permnum", "강남-1234"}, {"Brokertel", "02-562-0000"}});
 }
 
 ReceiptSettings settings(int receiptnum = 1)
