@@ -63,9 +63,9 @@ EditorDescription storeKind(bool joint)
         .wording(QStringLiteral("면     적")).place(QStringLiteral("Area")).place(QStringLiteral("LandAreaX"))
         .wording(QStringLiteral("㎡")).place(QStringLiteral("Pyung")).place(QStringLiteral("LandPyX")).wording(QStringLiteral("평"))
         .row(QStringLiteral("임대보증금")).gum().place(QStringLiteral("Deposit")).unitLabel(QStringLiteral("원정"))
-        .wording(QStringLiteral("임대료(월세)")).gum().place(QStringLiteral("Rent")).unitLabel(QStringLiteral("원정"))
+        .wording(QStringLiteral("  임대료(월세)")).gum().place(QStringLiteral("Rent")).unitLabel(QStringLiteral("원정"))
         .row(QStringLiteral("시설및권리금")).gum().place(QStringLiteral("Premium")).unitLabel(QStringLiteral("원정"))
-        .wording(QStringLiteral("매도금 합계")).gum().place(QStringLiteral("BuySell")).unitLabel(QStringLiteral("원정"));
+        .wording(QStringLiteral("  매도금 합계")).gum().place(QStringLiteral("BuySell")).unitLabel(QStringLiteral("원정"));
 
     b.heading(QStringLiteral("2. 계약내용 "));
     b.lines({QStringLiteral("제1조 매수인은 부동산매매(권리양도)금액을 아래와 같이 지불하기로 한다.")});
