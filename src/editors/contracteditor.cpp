@@ -6,6 +6,7 @@
 #include "common/numbermask.h"
 #include "common/numbertext.h"
 #include "common/paths.h"
+#include "common/sound.h"
 #include "common/sharedstate.h"
 #include "common/textfile.h"
 #include "common/ui.h"
@@ -53,7 +54,27 @@ bool isArea(InputKind kind)
 
 bool isNumber(InputKind kind)
 {
-    return kind == InputKind::Amount || kind == InputKind::Area;
+    return kind == InputKind::Amount || kind == InputKind::Area || kind == InputKind::NumberText;
+}
+
+// An amount (or an amount kept as text): leaving it sets words and balances.
+bool isAmount(const InputDef &in)
+{
+    return in.kind == InputKind::Amount || (in.kind == InputKind::NumberText && !in.textFitsField);
+}
+
+// The mask a number kept as text is shown and stored with: "#,##0", "#,##0.##".
+QString numberTextMask(const InputDef &in)
+{
+    return in.decimals > 0 ? QStringLiteral("#,##0.") + QString(in.decimals, QLatin1Char('#')) : QStringLiteral("#,##0");
+}
+
+// A number kept as text, read back without its separators; 0 when it reads as no number.
+double numberOfText(const QString &text)
+{
+    bool ok = false;
+    const double value = StripCommas(text).trimmed().toDouble(&ok);
+    return ok ? value : 0.0;
 }
 
 // The lines of a memo as they are kept in a template file, and back.
@@ -68,7 +89,8 @@ QString memoFromFile(QString text)
 
 ContractEditor::ContractEditor(const EditorDescription &description, EditorRow &row, EditorSettings settings,
                                QObject *parent)
-    : QObject(parent), m_desc(description), m_row(row), m_settings(std::move(settings))
+    : QObject(parent), m_desc(description), m_row(row), m_settings(std::move(settings)),
+      m_playSound([](const QString &file) { PlayWave(file); })
 {
     m_editExisting = Shared().EditExisting;
     m_documentsEnabled = m_editExisting;
@@ -106,6 +128,8 @@ QVariant ContractEditor::rowValue(const InputDef &in) const
         return v.isNull() ? 0.0 : v.toDouble();
     case InputKind::Whole:
         return v.isNull() ? QString() : QString::number(v.toInt());
+    case InputKind::NumberText:
+        return numberOfText(v.toString());
     default:
         return v.toString();
     }
@@ -126,6 +150,10 @@ void ContractEditor::loadInputs()
         case InputKind::Memo:
         case InputKind::ShortMemo:
             m_values.insert(in.control, rowValue(in));
+            break;
+        case InputKind::NumberText:
+            m_values.insert(in.control, rowValue(in));
+            m_keptTexts.insert(in.control, m_row.value(in.field));
             break;
         default:
             break;
@@ -161,6 +189,8 @@ QString ContractEditor::text(const QString &control) const
         return FormatNumber(value(control).toDouble(), QStringLiteral("#,##0"));
     case InputKind::Area:
         return FormatNumber(value(control).toDouble(), QStringLiteral("#,##0.##"));
+    case InputKind::NumberText:
+        return FormatNumber(value(control).toDouble(), numberTextMask(*in));
     case InputKind::Date: {
         if (m_dateTexts.contains(control))
             return m_dateTexts.value(control);
@@ -192,12 +222,22 @@ QString ContractEditor::unitLabel(const QString &wording) const
 NumberLimit ContractEditor::numberLimit(const QString &control) const
 {
     const InputDef *in = m_desc.input(control);
+    if (in && in->kind == InputKind::NumberText) {
+        const int chars = in->textFitsField ? typingLimit(control) : 0;
+        return chars > 0 ? NumberLimitForText(chars, in->decimals) : NumberLimitFor(FieldKind::Number, in->decimals);
+    }
     const TableDef *table = Schema::table(m_desc.table);
     const FieldDef *field = in && table ? table->field(in->field) : nullptr;
     NumberLimit limit = NumberLimitFor(field ? field->kind : FieldKind::Number, in && in->kind == InputKind::Area ? 2 : 0);
     // Areas are never below zero.
     if (in && in->kind == InputKind::Area)
         limit.least = 0;
+    // A term is saved as a whole number: never more than one holds, whatever its field.
+    if (in && in->kind == InputKind::Whole) {
+        const NumberLimit whole = NumberLimitFor(FieldKind::Long, 0);
+        limit.least = std::max(limit.least, whole.least);
+        limit.largest = std::min(limit.largest, whole.largest);
+    }
     return limit;
 }
 
@@ -239,6 +279,7 @@ void ContractEditor::typed(const QString &control, const QVariant &v)
     }
     if (isArea(in->kind) && !m_areaEdits.contains(control))
         m_areaEdits.insert(control, m_values.value(control));
+    m_keptTexts.remove(control);
     m_values.insert(control, isNumber(in->kind) ? QVariant(v.toDouble()) : QVariant(v.toString()));
     if (in->kind == InputKind::Id && m_idJumpsOn && !in->jumpWhenFull.isEmpty()
         && v.toString().trimmed().size() == 14)
@@ -254,6 +295,7 @@ void ContractEditor::put(const QString &control, const QVariant &v)
         setRowValue(in->field, v);
         m_dateTexts.remove(control);
     } else if (in->kind != InputKind::Office) {
+        m_keptTexts.remove(control);
         m_values.insert(control, isNumber(in->kind) ? QVariant(v.toDouble()) : QVariant(v.toString()));
     }
     emit valueChanged(control);
@@ -272,8 +314,7 @@ void ContractEditor::entered(const QString &control)
         if (sourceDate.isValid())
             put(control, sourceDate);
     }
-    if (control == m_desc.memoControl && !m_editExisting && m_settings.memoload
-        && QFileInfo::exists(templatePath()))
+    if (control == m_desc.memoControl && !m_editExisting && m_settings.memoload && hasTemplate())
         loadTemplate();
 }
 
@@ -284,7 +325,7 @@ bool ContractEditor::leaving(const QString &control)
         return true;
     if (in->kind == InputKind::Date)
         return commitDate(control);
-    if (in->kind == InputKind::Amount) {
+    if (isAmount(*in)) {
         // The words first: a words box of a computed amount shows what the amount held when it
         // was left, before its balance rule replaces it.
         for (const WordsRule &rule : m_desc.words)
@@ -301,7 +342,7 @@ bool ContractEditor::leaving(const QString &control)
         if (value(control) != before)
             convertArea(control);
     }
-    if (control == m_desc.memoControl && !m_editExisting)
+    if (control == m_desc.memoControl && !m_editExisting && !m_desc.templateFile.isEmpty())
         writeTemplate();
     return true;
 }
@@ -423,6 +464,11 @@ QString ContractEditor::templatePath() const
     return Paths::baseFile(m_desc.templateFile);
 }
 
+bool ContractEditor::hasTemplate() const
+{
+    return !m_desc.templateFile.isEmpty() && QFileInfo(templatePath()).isFile();
+}
+
 void ContractEditor::loadTemplate()
 {
     bool ok = false;
@@ -475,6 +521,8 @@ bool ContractEditor::saveContract()
         QVariant v = value(in->control);
         if (in->kind == InputKind::Whole)
             v = LeaseTermMonths(v.toString());
+        else if (in->kind == InputKind::NumberText)
+            v = m_keptTexts.contains(in->control) ? m_keptTexts.value(in->control) : QVariant(text(in->control));
         m_row.setValue(in->field, v);
     }
     if (m_desc.afterWrite)
@@ -528,6 +576,8 @@ bool ContractEditor::confirmSaveChanges()
         cancelPending();
         return true;
     }
+    if (!m_desc.questionSound.isEmpty())
+        m_playSound(m_desc.questionSound);
     switch (ui().askYesNoCancel(SaveQuestion, QStringLiteral("확인하세요"))) {
     case Ui::Yes:
         // A save that failed stops the caller: nothing closes or prints as if it had worked.
@@ -563,9 +613,14 @@ bool ContractEditor::buttonEnabled(const QString &control) const
     if (control == QStringLiteral("ReceiptBtn"))
         return m_documentsEnabled && forms.canOpen(m_desc.documents.receipt);
     // On while the checklist is part of the program; a document not built yet says so.
-    if (control == QStringLiteral("CreRealConfirm") || control == QStringLiteral("Confirm"))
-        return m_documentsEnabled && forms.canOpen(ChecklistForm);
+    if (m_desc.isConfirmationButton(control))
+        return confirmationEnabled();
     return true;
+}
+
+bool ContractEditor::confirmationEnabled() const
+{
+    return m_documentsEnabled && ProgramForms().canOpen(ChecklistForm);
 }
 
 void ContractEditor::reloadOffice()
@@ -585,14 +640,17 @@ void ContractEditor::printClicked()
 
 void ContractEditor::receiptClicked()
 {
-    if (!buttonEnabled(QStringLiteral("ReceiptBtn")) || !confirmSaveChanges())
+    if (!buttonEnabled(QStringLiteral("ReceiptBtn")))
+        return;
+    // Kinds whose receipt works on the stored row open it at once, the changes left pending.
+    if (m_desc.receiptAsksToSave && !confirmSaveChanges())
         return;
     ProgramForms().open(m_desc.documents.receipt, m_desc.table, recno());
 }
 
 void ContractEditor::confirmationClicked()
 {
-    if (!buttonEnabled(QStringLiteral("CreRealConfirm")) || !confirmSaveChanges())
+    if (!confirmationEnabled() || !confirmSaveChanges())
         return;
     const FieldReader row = [this](const QString &field) { return m_row.value(field); };
     QString form = m_desc.confirmationForm ? m_desc.confirmationForm(row, m_settings.nconf) : QString();
@@ -624,7 +682,7 @@ void ContractEditor::pasteClicked()
         else
             put(in.control, ContentText(in.pasteKey));
     }
-    if (QFileInfo::exists(templatePath()))
+    if (hasTemplate())
         loadTemplate();
     emit focusRequested(m_desc.firstControl);
     m_idJumpsOn = true;
@@ -680,5 +738,6 @@ void ContractEditor::escapePressed()
 void ContractEditor::gotoTop()
 {
     emit scrollRequested(0);
-    emit focusRequested(m_desc.firstControl);
+    if (m_desc.gotoTopMovesFocus)
+        emit focusRequested(m_desc.firstControl);
 }

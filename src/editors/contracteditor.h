@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QSet>
 #include <QVariant>
+#include <functional>
 
 class EditorRow;
 
@@ -95,6 +96,8 @@ public:
     bool buttonEnabled(const QString &control) const;
     // Reads the office's particulars again (after the registration was changed meanwhile).
     void reloadOffice();
+    // Where the sound before the unsaved-changes question goes (PlayWave; tests record it).
+    void setSoundPlayer(std::function<void(const QString &file)> play) { m_playSound = std::move(play); }
 
 signals:
     void valueChanged(const QString &control);
@@ -119,6 +122,8 @@ private:
     void loadTemplate();
     void writeTemplate() const;
     QString templatePath() const;
+    bool hasTemplate() const;
+    bool confirmationEnabled() const;
     int recno() const;
     void setRowValue(const QString &field, const QVariant &value);
 
@@ -137,4 +142,8 @@ private:
     // only such a change converts into the partner.
     QHash<QString, QVariant> m_areaEdits;
     QString m_memoAtOpen;  // the memo panel's text when it was opened or last stored
+    // Numbers kept as text, with the text they were loaded from: written back as they were
+    // until the input is changed, so a text that reads as no number is never lost.
+    QHash<QString, QVariant> m_keptTexts;
+    std::function<void(const QString &)> m_playSound;
 };

@@ -97,6 +97,8 @@ int inputWidth(const InputDef &in, int limit)
         return 150;  // fifteen digits with their separators
     case InputKind::Area:
         return 70;
+    case InputKind::NumberText:
+        return in.textFitsField ? 90 : 150;
     case InputKind::Date:
         return 86;
     case InputKind::Id:
@@ -336,6 +338,10 @@ QWidget *ContractEditorForm::buildBlock(const DocBlock &block)
             x += TitleColumn;
             box->columnLines << x;
         }
+        // The label column takes its longest label ("현재까지 납부한 금액") whole.
+        int labelColumn = LabelColumn;
+        for (const DocRow &r : block.rows)
+            labelColumn = std::max(labelColumn, fontMetrics().horizontalAdvance(r.label) + 12);
         auto *rowsWidget = new QWidget(box);
         auto *rows = new QVBoxLayout(rowsWidget);
         rows->setContentsMargins(0, 0, 0, 0);
@@ -345,7 +351,7 @@ QWidget *ContractEditorForm::buildBlock(const DocBlock &block)
             auto *cells = new QHBoxLayout(line);
             cells->setContentsMargins(0, 2, 4, 2);
             auto *label = new QLabel(r.label, line);
-            label->setFixedWidth(LabelColumn);
+            label->setFixedWidth(labelColumn);
             label->setAlignment(Qt::AlignCenter);
             m_labels << label;
             cells->addWidget(label);
@@ -354,7 +360,7 @@ QWidget *ContractEditorForm::buildBlock(const DocBlock &block)
             rows->addWidget(line);
         }
         outer->addWidget(rowsWidget, 1);
-        box->columnLines << x + LabelColumn;
+        box->columnLines << x + labelColumn;
         rowsWidget->installEventFilter(this);
         rowsWidget->setProperty("ruledRows", true);
         return box;
@@ -439,7 +445,8 @@ QWidget *ContractEditorForm::makeInput(const QString &control, QWidget *parent)
             break;
         case InputKind::Whole:
         case InputKind::Amount:
-        case InputKind::Area: {
+        case InputKind::Area:
+        case InputKind::NumberText: {
             if (in->kind != InputKind::Whole)
                 edit->setAlignment(Qt::AlignRight);
             const NumberLimit numberLimit = m_editor.numberLimit(control);
@@ -690,6 +697,7 @@ void ContractEditorForm::inputTyped(const QString &control)
     switch (in->kind) {
     case InputKind::Amount:
     case InputKind::Area:
+    case InputKind::NumberText:
         m_editor.typed(control, StripCommas(edit->text()).toDouble());
         break;
     case InputKind::Id:

@@ -2,9 +2,9 @@
 
 #include "editors/editorbuilder.h"
 #include "editors/editorrow.h"
+#include "editors/familykinds.h"
+#include "editors/kindparts.h"
 #include "editors/leaseterm.h"
-
-#include <tuple>
 
 namespace {
 
@@ -98,9 +98,6 @@ EditorDescription build(const KindTraits &k)
     const QString name = family + kindName + QStringLiteral("계약서");
     // The defaults an apartment's blank inputs take on a new row.
     const auto aptDefault = [&](const char *text) { return k.apartment ? QString::fromUtf8(text) : QString(); };
-    const auto cap = [&](const char *plain, const char *spaced) {
-        return QString::fromUtf8(k.spacedButtons ? spaced : plain);
-    };
 
     EditorBuilder b(ApartmentFamily(), k.id);
     b.unit(k.unit).caption(k.caption);
@@ -108,12 +105,7 @@ EditorDescription build(const KindTraits &k)
         b.title(name, QStringLiteral("     [공동]"));
     else
         b.title(name);
-    b.button(QStringLiteral("SaveBtn"), cap("저장", "저 장"))
-        .button(QStringLiteral("PrintBtn"), cap("출력", "출 력"))
-        .button(QStringLiteral("UrgentMemo"), QStringLiteral("메모장"), QStringLiteral("긴급/기타 메모를 적으세요..."), true)
-        .button(QStringLiteral("ReceiptBtn"), QStringLiteral("영수증"))
-        .button(k.confirmButton, QStringLiteral("확인설명서"))
-        .button(QStringLiteral("ExitBtn"), cap("종료", "종 료"));
+    AddHeaderButtons(b, k.spacedButtons, k.confirmButton);
     b.specialTerms(k.templateFile, k.memoLines, k.colonHeading ? QStringLiteral("특약사항 :") : QStringLiteral("특약사항"))
         .firstInput(QStringLiteral("Address"))
         .contractDate(QStringLiteral("ContDate"));
@@ -167,35 +159,13 @@ EditorDescription build(const KindTraits &k)
     if (lease)
         b.input(QStringLiteral("HireTerm")).field(QStringLiteral("Hireterm")).whole().paste(QStringLiteral("HireTerm"))
             .save(31).enterScrolls(k.termScroll);
-    b.input(QStringLiteral("spccont")).field(QStringLiteral("Spccont")).specialTermsMemo().save(21);
-    b.input(QStringLiteral("ContDate")).field(QStringLiteral("Contdate")).date().noTabStop().calendar();
-    b.input(QStringLiteral("saleaddr")).field(QStringLiteral("Saleaddr")).text(70).korean().paste(QStringLiteral("SaleAddr")).save(22);
-    b.input(QStringLiteral("Saleid")).field(QStringLiteral("Saleid")).residentNumber().paste(QStringLiteral("SaleId")).save(23)
-        .jumpWhenFull(QStringLiteral("saletel"));
-    b.input(QStringLiteral("saletel")).field(QStringLiteral("Saletel")).text(17).paste(QStringLiteral("SaleTel")).save(25);
-    b.input(QStringLiteral("salename")).field(QStringLiteral("Salename")).text(18).korean().paste(QStringLiteral("SaleName")).save(24);
-    b.input(QStringLiteral("purchaddr")).field(QStringLiteral("Purchaddr")).text(70).korean().paste(QStringLiteral("PurchAddr")).save(26);
-    b.input(QStringLiteral("purchid")).field(QStringLiteral("Purchid")).residentNumber().paste(QStringLiteral("PurchId")).save(27)
-        .jumpWhenFull(QStringLiteral("purchtel"));
-    b.input(QStringLiteral("purchtel")).field(QStringLiteral("Purchtel")).text(17).paste(QStringLiteral("PurchTel")).save(29);
-    b.input(QStringLiteral("purchname")).field(QStringLiteral("Purchname")).text(18).korean().paste(QStringLiteral("PurchName")).save(28);
-    b.input(QStringLiteral("BrokerAddr")).office(QStringLiteral("Brokeraddr"));
-    b.input(QStringLiteral("PermNum")).office(QStringLiteral("Permnum"));
-    b.input(QStringLiteral("DBEdit2")).office(QStringLiteral("Brokertel"));
-    b.input(QStringLiteral("DBEdit1")).office(QStringLiteral("Brokerfirm"));
-    b.input(QStringLiteral("DBEdit3")).office(QStringLiteral("Brokername"));
-    if (k.joint) {
-        b.input(QStringLiteral("brokeraddr2")).field(QStringLiteral("Brokeraddr2")).text(70).korean()
-            .paste(QStringLiteral("BrokerAddr2")).save(34);
-        // The field's own width: a registration number of today ("서울-강남-2026-00123") fits.
-        b.input(QStringLiteral("permnum2")).field(QStringLiteral("Permnum2")).text().paste(QStringLiteral("PermNum2")).save(35);
-        b.input(QStringLiteral("brokerfirm2")).field(QStringLiteral("Brokerfirm2")).text(k.brokerFirm2Max).korean()
-            .paste(QStringLiteral("BrokerFirm2")).save(36);
-        b.input(QStringLiteral("brokertel2")).field(QStringLiteral("Brokertel2")).text(17).paste(QStringLiteral("BrokerTel2")).save(37);
-        b.input(QStringLiteral("brokername2")).field(QStringLiteral("Brokername2")).text(k.brokerName2Max).korean()
-            .paste(QStringLiteral("BrokerName2")).save(38);
-    }
-    b.input(QStringLiteral("Memo")).field(QStringLiteral("Memo2")).panelMemo();
+    AddClosingInputs(b, {.termsSave = 21,
+                         .partiesSave = 22,
+                         .secondOfficeSave = 34,
+                         .pasted = true,
+                         .joint = k.joint,
+                         .secondFirmMax = k.brokerFirm2Max,
+                         .secondNameMax = k.brokerName2Max});
 
     // Derived values.
     if (lease)
@@ -290,32 +260,11 @@ EditorDescription build(const KindTraits &k)
             b.row().wording(line);
     }
 
-    b.heading(k.colonHeading ? QStringLiteral("특약사항 :") : QStringLiteral("특약사항")).red(QStringLiteral("[TAB:다음항목]"));
-    b.lines().row().place(QStringLiteral("spccont"));
-    b.lines().row()
-        .wording(QStringLiteral("본 계약을 증명하기 위하여 계약당사자가 이의없음을 확인하고 각자 서명, 날인한다. "))
-        .place(QStringLiteral("ContDate"));
-
-    for (const auto &[title, prefix, idControl] : {std::tuple{party1, QStringLiteral("sale"), QStringLiteral("Saleid")},
-                                                   std::tuple{party2, QStringLiteral("purch"), QStringLiteral("purchid")}})
-        b.party(title)
-            .row(QStringLiteral("주        소")).place(prefix + QStringLiteral("addr"))
-            .row(QStringLiteral("주민등록번호")).place(idControl)
-            .wording(QStringLiteral("전   화")).place(prefix + QStringLiteral("tel"))
-            .wording(QStringLiteral("성   명")).place(prefix + QStringLiteral("name")).red(QStringLiteral("印"));
-    const QString nameLabel = k.nameAsFirm ? QStringLiteral("대 표 자 명 칭") : QStringLiteral("대 표 자 성 명");
-    const auto officeBox = [&](const QString &mark, const QString &addr, const QString &perm, const QString &tel,
-                               const QString &firm, const QString &representative) {
-        b.party(QStringLiteral("중개업자"), mark)
-            .row(QStringLiteral("사무소소재지")).place(addr)
-            .row(QStringLiteral("등 록  번 호")).place(perm).wording(QStringLiteral("전        화")).place(tel)
-            .row(QStringLiteral("사 무 소 명 칭")).place(firm).wording(nameLabel).place(representative).red(QStringLiteral("印"));
-    };
-    officeBox(k.joint ? QStringLiteral("(I)") : QString(), QStringLiteral("BrokerAddr"), QStringLiteral("PermNum"),
-              QStringLiteral("DBEdit2"), QStringLiteral("DBEdit1"), QStringLiteral("DBEdit3"));
-    if (k.joint)
-        officeBox(QStringLiteral("(II)"), QStringLiteral("brokeraddr2"), QStringLiteral("permnum2"),
-                  QStringLiteral("brokertel2"), QStringLiteral("brokerfirm2"), QStringLiteral("brokername2"));
+    AddClosingDocument(b, {.termsHeading = k.colonHeading ? QStringLiteral("특약사항 :") : QStringLiteral("특약사항"),
+                           .party1 = party1,
+                           .party2 = party2,
+                           .nameLabel = k.nameAsFirm ? QStringLiteral("대 표 자 명 칭") : QStringLiteral("대 표 자 성 명"),
+                           .joint = k.joint});
     return b.build();
 }
 
@@ -367,9 +316,10 @@ const QList<EditorDescription> &ContractKinds()
 
 const EditorDescription *ContractKind(const QString &id)
 {
-    for (const EditorDescription &d : ContractKinds())
-        if (d.id == id)
-            return &d;
+    for (const QList<EditorDescription> *kinds : {&ContractKinds(), &TransferKinds(), &RightMoveKinds(), &StoreKinds()})
+        for (const EditorDescription &d : *kinds)
+            if (d.id == id)
+                return &d;
     return nullptr;
 }
 

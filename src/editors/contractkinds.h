@@ -8,7 +8,8 @@
 #include <QList>
 #include <QString>
 
-// The description of one kind by its class name ("TAptScr1"), or nullptr.
+// The description of an editor of any family by its class name ("TAptScr1", "TStoreScr2"), or
+// nullptr.
 const EditorDescription *ContractKind(const QString &id);
 // All twelve, TAptScr1 ... TAptScr6, TContScr1 ... TContScr6.
 const QList<EditorDescription> &ContractKinds();

@@ -104,6 +104,24 @@ EditorBuilder &EditorBuilder::confirmationForm(std::function<QString(const Field
     return *this;
 }
 
+EditorBuilder &EditorBuilder::receiptWithoutQuestion()
+{
+    m_d.receiptAsksToSave = false;
+    return *this;
+}
+
+EditorBuilder &EditorBuilder::soundBeforeQuestion(const QString &file)
+{
+    m_d.questionSound = file;
+    return *this;
+}
+
+EditorBuilder &EditorBuilder::gotoTopKeepsFocus()
+{
+    m_d.gotoTopMovesFocus = false;
+    return *this;
+}
+
 // ---- inputs --------------------------------------------------------------------------------
 
 EditorBuilder &EditorBuilder::input(const QString &control)
@@ -149,6 +167,20 @@ EditorBuilder &EditorBuilder::areaText()
 EditorBuilder &EditorBuilder::whole() { return kind(InputKind::Whole); }
 EditorBuilder &EditorBuilder::amount() { return kind(InputKind::Amount); }
 EditorBuilder &EditorBuilder::area() { return kind(InputKind::Area); }
+EditorBuilder &EditorBuilder::numberText(int decimals)
+{
+    current().decimals = decimals;
+    current().textFitsField = true;
+    return kind(InputKind::NumberText);
+}
+
+EditorBuilder &EditorBuilder::amountText()
+{
+    current().decimals = 0;
+    current().textFitsField = false;
+    return kind(InputKind::NumberText);
+}
+
 EditorBuilder &EditorBuilder::residentNumber() { return kind(InputKind::Id); }
 EditorBuilder &EditorBuilder::date() { return kind(InputKind::Date); }
 

@@ -46,6 +46,12 @@ public:
     EditorBuilder &writesOnInsert(const QString &field, const QVariant &value);
     EditorBuilder &afterWrite(std::function<void(EditorRow &row, const ContractEditor &editor)> hook);
     EditorBuilder &confirmationForm(std::function<QString(const FieldReader &row, bool nconf)> route);
+    // The receipt editor opens at once, without the unsaved-changes question.
+    EditorBuilder &receiptWithoutQuestion();
+    // A sound played just before the unsaved-changes question.
+    EditorBuilder &soundBeforeQuestion(const QString &file);
+    // GotoTop scrolls to the top and leaves the focus where it is.
+    EditorBuilder &gotoTopKeepsFocus();
 
     // An input, then what it is.
     EditorBuilder &input(const QString &control);
@@ -55,6 +61,12 @@ public:
     EditorBuilder &whole();
     EditorBuilder &amount();
     EditorBuilder &area();
+    // A number kept in a text field as it is shown, with `decimals` decimals; its shown text fits
+    // the field.
+    EditorBuilder &numberText(int decimals);
+    // An amount kept in a text field as it is shown ("3,000"): it takes what every amount takes
+    // and is stored whole, past the field's width if need be.
+    EditorBuilder &amountText();
     EditorBuilder &residentNumber();
     EditorBuilder &date();
     EditorBuilder &specialTermsMemo();

@@ -26,6 +26,15 @@ const InputDef *EditorDescription::inputForField(const QString &field) const
     return nullptr;
 }
 
+bool EditorDescription::isConfirmationButton(const QString &control) const
+{
+    static const QStringList others = {QStringLiteral("SaveBtn"), QStringLiteral("PrintBtn"), QStringLiteral("UrgentMemo"),
+                                       QStringLiteral("ReceiptBtn"), QStringLiteral("ExitBtn")};
+    if (others.contains(control))
+        return false;
+    return std::any_of(buttons.cbegin(), buttons.cend(), [&control](const ButtonDef &b) { return b.control == control; });
+}
+
 QList<IdentityField> EditorDescription::identityFields() const
 {
     QList<IdentityField> fields = family ? family->identity : QList<IdentityField>();

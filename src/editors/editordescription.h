@@ -19,6 +19,9 @@ enum class InputKind {
     Whole,     // a text read as a whole number when saved (a term in months)
     Amount,    // an amount, whole units, shown with thousands separators
     Area,      // an area or pyeong figure, two decimals
+    NumberText, // a number kept in a text field as it is shown ("25.7", "3,000"), read back
+                // without its separators; a stored text that is no number shows 0 and is
+                // written back as it was unless the input is changed
     Id,        // a resident number typed through the mask "999999-9999999", blanks kept
     Date,      // a date "YYYY/MM/DD", bound: it lives in the row itself
     Memo,      // the special-terms memo, one stored text of lines
@@ -58,6 +61,10 @@ struct InputDef
     // full memo shows.
     int lines = 0;
     QString linesMessage;
+    // A number kept as text: its decimals, and whether its shown text must fit the field (an
+    // amount takes what every amount takes and is stored whole, however long its text).
+    int decimals = 0;
+    bool textFitsField = true;
 
     static constexpr int NoSavePosition = 1 << 20;
 };
@@ -191,6 +198,13 @@ struct EditorDescription
     // Which confirmation form the "확인설명서" button opens for the row (the family's routing),
     // with the office's checklist switch.
     std::function<QString(const FieldReader &row, bool nconf)> confirmationForm;
+    // The receipt editor opens only after the unsaved-changes question; false: at once, on the
+    // stored row, with the changes left pending in the editor.
+    bool receiptAsksToSave = true;
+    // A sound file played just before the unsaved-changes question ("moment.wav").
+    QString questionSound;
+    // GotoTop gives the first input the focus as well as scrolling to the top.
+    bool gotoTopMovesFocus = true;
     // Kind hooks: run after the save has written the inputs (Expiration of leases).
     std::function<void(class EditorRow &row, const class ContractEditor &editor)> afterWrite;
 
@@ -198,6 +212,9 @@ struct EditorDescription
     const InputDef *inputForField(const QString &field) const;
     int indexOf(const QString &control) const;
     bool has(const QString &control) const { return indexOf(control) >= 0; }
+    // The header button that opens the confirmation document ("CreRealConfirm", "Confirm",
+    // "ConfirmBtn"): the one button that is none of the other commands.
+    bool isConfirmationButton(const QString &control) const;
     // The identity fields a new row gets: the family's, with this kind's own in their place.
     QList<IdentityField> identityFields() const;
     // What is wrong with the description's names: a piece, rule or jump naming no input, an

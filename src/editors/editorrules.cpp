@@ -3,6 +3,7 @@
 #include "common/numbermask.h"
 #include "common/numbertext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -71,6 +72,34 @@ NumberLimit NumberLimitFor(FieldKind kind, int decimals)
     }
 }
 
+NumberLimit NumberLimitForText(int maxChars, int decimals)
+{
+    NumberLimit limit = NumberLimitFor(FieldKind::Number, decimals);
+    limit.least = 0;
+    limit.maxChars = maxChars;
+    // The largest whole number whose grouped digits fit.
+    int digits = 0;
+    while (digits < 15 - decimals && (digits + 1) + digits / 3 <= maxChars)
+        ++digits;
+    qint64 largest = 0;
+    for (int i = 0; i < digits; ++i)
+        largest = largest * 10 + 9;
+    limit.largest = std::min(limit.largest, largest);
+    return limit;
+}
+
+namespace {
+// The length of a number as it is shown: grouped whole digits, the decimals without trailing
+// zeros.
+int shownLength(bool negative, const QString &wholeDigits, QString fraction)
+{
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    const int whole = std::max<int>(1, int(wholeDigits.size()));
+    return (negative ? 1 : 0) + whole + (whole - 1) / 3 + (fraction.isEmpty() ? 0 : 1 + int(fraction.size()));
+}
+}
+
 QValidator::State CheckNumberText(const QString &text, const NumberLimit &limit)
 {
     QString plain = StripCommas(text);
@@ -101,13 +130,17 @@ QValidator::State CheckNumberText(const QString &text, const NumberLimit &limit)
     const qint64 value = digits.isEmpty() ? 0 : digits.toLongLong();
     if (negative ? -value < limit.least : value > limit.largest)
         return QValidator::Invalid;
+    if (limit.maxChars > 0 && shownLength(negative, digits, fraction) > limit.maxChars)
+        return QValidator::Invalid;
     return QValidator::Acceptable;
 }
 
 QString LargestNumberText(const NumberLimit &limit)
 {
     QString text = FormatNumber(double(limit.largest), QStringLiteral("#,##0"));
-    if (limit.decimals > 0)
+    // Decimals are shown where the largest whole number leaves room for them.
+    const bool room = limit.maxChars <= 0 || text.size() + 1 + limit.decimals <= limit.maxChars;
+    if (limit.decimals > 0 && room)
         text += QLatin1Char('.') + QString(limit.decimals, QLatin1Char('9'));
     return text;
 }

@@ -33,8 +33,12 @@ struct NumberLimit
     qint64 least = 0;
     qint64 largest = 0;  // the largest whole part
     int decimals = 0;
+    // The most characters the number may take as it is shown ("1,234.5" is 7); 0: no such limit.
+    int maxChars = 0;
 };
 NumberLimit NumberLimitFor(FieldKind kind, int decimals);
+// A number never below zero kept as its shown text in a text field of `maxChars` characters.
+NumberLimit NumberLimitForText(int maxChars, int decimals);
 // Whether a number typed into an input (with or without thousands separators) fits: Acceptable,
 // Intermediate for a lone "-", Invalid past the limit or for anything that is no number.
 QValidator::State CheckNumberText(const QString &text, const NumberLimit &limit);

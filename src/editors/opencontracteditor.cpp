@@ -72,19 +72,20 @@ bool OpenContractEditor(QWidget *parent, const ContractFamily &family)
 }
 
 namespace {
-// Chosen texts that pick the given editor.
-bool chooseFor(const QString &kind)
+// Chosen texts that pick the given editor of the family.
+bool chooseFor(const ContractFamily &family, const QString &kind)
 {
     for (const char *single : {"S", "D"})
         for (const char *offer : {"아파트", "기타"})
-            for (const char *cont : {"매매", "전세", "월세"})
-                if (ContractEditorFor(QString::fromUtf8(single), QString::fromUtf8(offer), QString::fromUtf8(cont))
-                    == kind) {
-                    Shared().ChosenSingle = QString::fromUtf8(single);
-                    Shared().ChosenOfferKind = QString::fromUtf8(offer);
-                    Shared().ChosenContKind = QString::fromUtf8(cont);
+            for (const char *cont : {"매매", "전세", "월세"}) {
+                const KindChoice choice{QString::fromUtf8(offer), QString::fromUtf8(cont), QString::fromUtf8(single)};
+                if (family.routeOf(choice).editor == kind) {
+                    Shared().ChosenSingle = choice.single;
+                    Shared().ChosenOfferKind = choice.offerKind;
+                    Shared().ChosenContKind = choice.contKind;
                     return true;
                 }
+            }
     return false;
 }
 }
@@ -95,19 +96,22 @@ int RunEditCommand(const QStringList &arguments)
     if (at < 0)
         return -1;
     const QStringList rest = arguments.mid(at + 1);
-    const QString usage = QStringLiteral("usage: --edit contract <Recno> | --edit contract new <TAptScr1..6|TContScr1..6>");
-    if (rest.value(0) != QStringLiteral("contract") || rest.size() < 2) {
+    const QString usage =
+        QStringLiteral("usage: --edit contract|transfer|rightmv|store <Recno> | --edit <table> new <editor, e.g. TAptScr1>");
+    const ContractFamily *family = rest.size() >= 2 ? FamilyOfTable(rest.value(0)) : nullptr;
+    if (!family) {
         ui().error(usage);
         return 2;
     }
     TDM *dm = TDM::instance();
-    if (!dm || !dm->TB_Contract) {
-        ui().error(QStringLiteral("contract 테이블이 열려 있지 않습니다."));
+    DataTable *table = dm ? dm->table(family->table) : nullptr;
+    if (!table || (!table->isOpen() && !table->open())) {
+        ui().error(QStringLiteral("%1 테이블이 열려 있지 않습니다.").arg(family->table));
         return 2;
     }
-    Shared().SharedTexts = {ApartmentFamily().contName};
+    Shared().SharedTexts = {family->contName};
     if (rest.value(1) == QStringLiteral("new")) {
-        if (!chooseFor(rest.value(2))) {
+        if (!chooseFor(*family, rest.value(2))) {
             ui().error(usage);
             return 2;
         }
@@ -115,11 +119,11 @@ int RunEditCommand(const QStringList &arguments)
     } else {
         bool ok = false;
         const int recno = rest.value(1).toInt(&ok);
-        if (!ok || !dm->TB_Contract->locate(recno)) {
-            ui().error(QStringLiteral("no contract with Recno %1").arg(rest.value(1)));
+        if (!ok || !table->locate(recno)) {
+            ui().error(QStringLiteral("no %1 row with Recno %2").arg(family->table, rest.value(1)));
             return 2;
         }
         Shared().EditExisting = true;
     }
-    return OpenContractEditor(nullptr) ? 0 : 2;
+    return OpenContractEditor(nullptr, *family) ? 0 : 2;
 }

@@ -15,7 +15,8 @@ class QWidget;
 // When the editor closes the table is in browse state, or in edit state on the saved row.
 bool OpenContractEditor(QWidget *parent, const ContractFamily &family = ApartmentFamily());
 
-// "--edit contract <Recno>" and "--edit contract new <kind>" ("TAptScr4"): opens one editor
-// without the main window on the open data module. Answers the process exit status, or -1
+// "--edit contract <Recno>" and "--edit contract new <kind>" ("TAptScr4"), likewise for the
+// other families' tables ("--edit store new TStoreScr2"): opens one editor without the main
+// window on the open data module. Answers the process exit status, or -1
 // when the arguments hold no --edit.
 int RunEditCommand(const QStringList &arguments);

@@ -18,11 +18,7 @@ namespace {
 // and lists say so when asked for them.
 const QStringList NotBuiltYet = {QStringLiteral("TRealConfirm"),  QStringLiteral("TRealConfirm2"),
                                  QStringLiteral("TConfirmPrtScr"), QStringLiteral("TConfirm2PrtScr"),
-                                 QStringLiteral("TConfirmXScr"),   QStringLiteral("TConfirmXPrtScr"),
-                                 // the editors of the pre-sale, right-transfer and store families
-                                 QStringLiteral("TTransferScr"),   QStringLiteral("TTransferScr2"),
-                                 QStringLiteral("TRightMoveScr"),  QStringLiteral("TStoreScr1"),
-                                 QStringLiteral("TStoreScr2")};
+                                 QStringLiteral("TConfirmXScr"),   QStringLiteral("TConfirmXPrtScr")};
 }
 
 class TestFamilyForms : public QObject

@@ -10,6 +10,7 @@
 #include "editors/contracteditorform.h"
 #include "editors/contractkinds.h"
 #include "editors/contselscr.h"
+#include "editors/familykinds.h"
 #include "editors/tablerow.h"
 #include "support/tempfolders.h"
 
@@ -54,7 +55,10 @@ class TestContractEditorForm : public QObject
         Shared().ChosenSingle = QStringLiteral("S");
         Shared().ChosenOfferKind = QStringLiteral("아파트");
         Shared().ChosenContKind = QStringLiteral("매매");
-        m_row = std::make_unique<TableRow>(*m_dm->TB_Contract);
+        DataTable &table = *m_dm->table(ContractKind(id)->table);
+        if (!table.isOpen())
+            table.open();
+        m_row = std::make_unique<TableRow>(table);
         m_row->append();
         EditorSettings settings;
         settings.numeric = numeric;
@@ -263,6 +267,69 @@ private slots:
         QVERIFY(texts.contains(QStringLiteral("一金")));
         for (const InputDef &in : form.editor().description().inputs)
             QVERIFY2(form.input(in.control), qPrintable(in.control));
+    }
+
+    // The forms of the pre-sale right, right transfer and store families build whole: every
+    // input placed and shown, every label of a ruled box whole, nothing past the window's edge.
+    void familyKindsBuild_data()
+    {
+        QTest::addColumn<QString>("id");
+        for (const QList<EditorDescription> *kinds : {&TransferKinds(), &RightMoveKinds(), &StoreKinds()})
+            for (const EditorDescription &d : *kinds)
+                QTest::newRow(qPrintable(d.id)) << d.id;
+    }
+    void familyKindsBuild()
+    {
+        QFETCH(QString, id);
+        ContractEditorForm &form = open(id);
+        QCOMPARE(form.windowTitle(), ContractKind(id)->caption);
+        QCOMPARE(form.size(), QSize(800, 574));
+        QVERIFY(!form.findChild<QWidget *>(QStringLiteral("GetText"))->isVisible());
+        const QWidget *page = form.scrollBox()->widget();
+        for (const InputDef &in : form.editor().description().inputs) {
+            QWidget *w = form.input(in.control);
+            QVERIFY2(w, qPrintable(in.control));
+            if (!form.editor().isShown(in.control) || in.kind == InputKind::PanelMemo)
+                continue;
+            QVERIFY2(w->isVisible(), qPrintable(in.control));
+            const QRect at(w->mapTo(page, QPoint(0, 0)), w->size());
+            QVERIFY2(at.right() < form.scrollBox()->viewport()->width(), qPrintable(in.control));
+        }
+        for (QLabel *label : page->findChildren<QLabel *>())
+            QVERIFY2(label->width() >= label->sizeHint().width() || label->wordWrap(), qPrintable(label->text()));
+    }
+
+    // Numbers kept as text refuse letters and what does not fit their field as it is stored; the
+    // loan takes any amount.
+    void numbersKeptAsTextAtTyping_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("option, letters") << "Option" << "1a2.b5" << "12.5";
+        QTest::newRow("option past its five") << "Option" << "123456" << "1234";
+        QTest::newRow("size class") << "Pyung" << "34.56" << "34.56";
+        QTest::newRow("loan past ten characters") << "Financing" << "150000000" << "150000000";
+        QTest::newRow("loan, letters") << "Financing" << "3천만" << "3";
+    }
+    void numbersKeptAsTextAtTyping()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        ScriptedUi ui;
+        ui.install();
+        open(QStringLiteral("TTransferScr"));
+        auto *edit = qobject_cast<QLineEdit *>(m_form->input(control));
+        QVERIFY(edit);
+        edit->setFocus();
+        edit->selectAll();
+        typeText(edit, typed);
+        QCOMPARE(edit->text(), shown);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        m_form->button(QStringLiteral("SaveBtn"))->click();
+        const QString field = m_editor->description().input(control)->field;
+        QCOMPARE(StripCommas(m_row->value(field).toString()), StripCommas(shown));
     }
 
     // A number typed past what its field keeps is refused at the key, with a note at the input;

@@ -1,7 +1,10 @@
 // The editor builder and the options it gives every family's descriptions: a balance recomputed
 // only on chosen inputs, with or without the mismatch message; an amount in words with its own
 // suffix; a short description memo with its own Enter and arrow rule; identity fields of the
-// family with a kind's own in their place; save positions and names checked when built.
+// family with a kind's own in their place; save positions and names checked when built; numbers
+// kept as text; the receipt opened without the unsaved-changes question; the sound before the
+// question; GotoTop that leaves the focus where it is.
+#include "common/formregistry.h"
 #include "common/moneytext.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
@@ -11,6 +14,7 @@
 #include "editors/editorbuilder.h"
 #include "editors/editorrow.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -281,6 +285,137 @@ private slots:
             fields << id.field;
         QCOMPARE(fields, (QStringList{"Recno", "Confirm", "Temp", "Single", "Contkind", "Offerkind"}));
         QVERIFY(d->contentSave);
+    }
+
+    // A number kept as text is shown and stored formatted and read back without its separators;
+    // a stored text that reads as no number shows 0 and is written back as it was until the
+    // input is changed. An amount kept as text is stored whole past its field's width.
+    void numbersKeptAsText_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QVariant>("typed");  // invalid: not typed
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QVariant>("saved");
+        QTest::newRow("formatted") << "Size" << QVariant(QStringLiteral("1,234.5")) << QVariant() << "1,234.5"
+                                   << QVariant(QStringLiteral("1,234.5"));
+        QTest::newRow("no number, untouched") << "Size" << QVariant(QStringLiteral("약 25")) << QVariant() << "0"
+                                              << QVariant(QStringLiteral("약 25"));
+        QTest::newRow("no number, typed over") << "Size" << QVariant(QStringLiteral("약 25")) << QVariant(30.25)
+                                               << "30.25" << QVariant(QStringLiteral("30.25"));
+        QTest::newRow("empty, untouched") << "Size" << QVariant() << QVariant() << "0" << QVariant();
+        QTest::newRow("typed with decimals") << "Size" << QVariant() << QVariant(1234.5) << "1,234.5"
+                                             << QVariant(QStringLiteral("1,234.5"));
+        QTest::newRow("loan past its width") << "Loan" << QVariant(QStringLiteral("3,000")) << QVariant(123456789000.0)
+                                             << "123,456,789,000" << QVariant(QStringLiteral("123,456,789,000"));
+        QTest::newRow("loan read back") << "Loan" << QVariant(QStringLiteral("123,456,789,000")) << QVariant()
+                                        << "123,456,789,000" << QVariant(QStringLiteral("123,456,789,000"));
+    }
+    void numbersKeptAsText()
+    {
+        QFETCH(QString, control);
+        QFETCH(QVariant, stored);
+        QFETCH(QVariant, typed);
+        QFETCH(QString, shown);
+        QFETCH(QVariant, saved);
+        ScriptedUi ui;
+        ui.install();
+        const ContractFamily family = testFamily();
+        EditorBuilder b = paymentEditor(family);
+        b.input(QStringLiteral("Size")).field(QStringLiteral("Temp2")).numberText(2)
+            .input(QStringLiteral("Loan")).field(QStringLiteral("Temp1")).amountText();
+        b.row().place(QStringLiteral("Size")).place(QStringLiteral("Loan"));
+        const EditorDescription d = b.build();
+        MemoryRow row;
+        row.rowState = EditorRow::Edit;
+        const QString field = d.input(control)->field;
+        row.values.insert(field, stored);
+        Shared().EditExisting = true;
+        ContractEditor editor(d, row, plainSettings());
+        editor.show();
+        if (typed.isValid())
+            editor.typed(control, typed);
+        QCOMPARE(editor.text(control), shown);
+        QVERIFY(editor.saveContract());
+        QCOMPARE(row.values.value(field), saved);
+        // The shown text fits the field (Temp2 holds 20); the loan takes what any amount takes.
+        QCOMPARE(editor.numberLimit(QStringLiteral("Size")).maxChars, 20);
+        QCOMPARE(editor.numberLimit(QStringLiteral("Loan")).maxChars, 0);
+        QCOMPARE(editor.numberLimit(QStringLiteral("Loan")).largest, editor.numberLimit(QStringLiteral("Total")).largest);
+    }
+
+    // A kind whose receipt works on the stored row opens it at once and leaves the changes
+    // pending; the others ask first.
+    void receiptWithoutQuestion()
+    {
+        for (const bool asks : {true, false}) {
+            ScriptedUi ui({QStringLiteral("cancel")});
+            ui.install();
+            const ContractFamily family = testFamily();
+            EditorBuilder b = paymentEditor(family);
+            b.receipt(QStringLiteral("TTestReceipt"));
+            if (!asks)
+                b.receiptWithoutQuestion();
+            const EditorDescription d = b.build();
+            QStringList opened;
+            ProgramForms() = FormRegistry();
+            ProgramForms().registerOpen(QStringLiteral("TTestReceipt"), [&opened](const QString &, int recno) {
+                opened << QString::number(recno);
+            });
+            MemoryRow row;
+            row.rowState = EditorRow::Edit;
+            row.values.insert(QStringLiteral("Recno"), 7);
+            Shared().EditExisting = true;
+            ContractEditor editor(d, row, plainSettings());
+            editor.show();
+            editor.typed(QStringLiteral("Address"), QStringLiteral("서울"));
+            editor.receiptClicked();
+            QCOMPARE(ui.sawText(QStringLiteral("             수정된 내용을 저장할까요???")), asks);
+            // Asked and cancelled: no receipt; opened at once: the typed text is still pending.
+            QCOMPARE(opened, asks ? QStringList() : QStringList{QStringLiteral("7")});
+            QVERIFY(editor.anyModified());
+            QCOMPARE(row.rowState, EditorRow::Edit);
+            ProgramForms() = FormRegistry();
+        }
+    }
+
+    // The sound of the kind is played just before the question, and only when it is asked.
+    void soundBeforeQuestion()
+    {
+        ScriptedUi ui({QStringLiteral("no")});
+        ui.install();
+        const ContractFamily family = testFamily();
+        const EditorDescription d = paymentEditor(family).soundBeforeQuestion(QStringLiteral("moment.wav")).build();
+        MemoryRow row;
+        ContractEditor editor(d, row, plainSettings());
+        QStringList played;
+        editor.setSoundPlayer([&played, &ui](const QString &file) { played << file + QLatin1Char('@') + QString::number(ui.shown.size()); });
+        editor.exitClicked();
+        QVERIFY(played.isEmpty());
+        editor.typed(QStringLiteral("Address"), QStringLiteral("서울"));
+        editor.exitClicked();
+        QCOMPARE(played, QStringList{QStringLiteral("moment.wav@0")});
+        QCOMPARE(ui.shown.size(), 1);
+    }
+
+    // GotoTop scrolls to the top; it moves the focus to the first input unless the kind keeps it.
+    void gotoTopKeepsFocus()
+    {
+        for (const bool keeps : {false, true}) {
+            const ContractFamily family = testFamily();
+            EditorBuilder b = paymentEditor(family);
+            if (keeps)
+                b.gotoTopKeepsFocus();
+            const EditorDescription d = b.build();
+            MemoryRow row;
+            ContractEditor editor(d, row, plainSettings());
+            QSignalSpy scrolled(&editor, &ContractEditor::scrollRequested);
+            QSignalSpy focused(&editor, &ContractEditor::focusRequested);
+            editor.gotoTop();
+            QCOMPARE(scrolled.size(), 1);
+            QCOMPARE(scrolled.first().first().toInt(), 0);
+            QCOMPARE(focused.size(), keeps ? 0 : 1);
+        }
     }
 };
 

@@ -253,6 +253,37 @@ private slots:
         QCOMPARE(ContractKind(QStringLiteral("TContScr2"))->enterScroll.value(QStringLiteral("HireTerm")), 500);
         QVERIFY(!ContractKind(QStringLiteral("TContScr2"))->enterScroll.contains(QStringLiteral("DlvDate")));
     }
+
+    // A number kept as its shown text in a text field: what fits the field is taken, grouped
+    // separators and decimals counted as they will be stored; the note names the largest.
+    void numberKeptAsTextFitsItsField_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("option 12.5") << 5 << "12.5" << true;
+        QTest::newRow("option 99.99") << 5 << "99.99" << true;
+        QTest::newRow("option 9999") << 5 << "9999" << true;       // "9,999"
+        QTest::newRow("option 12345") << 5 << "12345" << false;    // "12,345"
+        QTest::newRow("option 100.50") << 5 << "100.50" << true;   // stored "100.5"
+        QTest::newRow("option 100.55") << 5 << "100.55" << false;
+        QTest::newRow("option negative") << 5 << "-1" << false;
+        QTest::newRow("option letters") << 5 << "1a" << false;
+        QTest::newRow("size 999,999,999") << 12 << "999999999" << true;
+        QTest::newRow("size 1,000,000,000") << 12 << "1000000000" << false;
+        QTest::newRow("size 9,999,999.99") << 12 << "9999999.99" << true;
+        QTest::newRow("size 99,999,999.99") << 12 << "99999999.99" << false;
+        QTest::newRow("size third decimal") << 12 << "1.255" << false;
+    }
+    void numberKeptAsTextFitsItsField()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, typed);
+        QFETCH(bool, taken);
+        const NumberLimit limit = NumberLimitForText(width, 2);
+        QCOMPARE(CheckNumberText(typed, limit) == QValidator::Acceptable, taken);
+        QCOMPARE(LargestNumberText(limit), width == 5 ? QStringLiteral("9,999") : QStringLiteral("999,999,999"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestEditorRules)
