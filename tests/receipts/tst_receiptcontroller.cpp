@@ -260,7 +260,7 @@ private slots:
         QTest::newRow("date") << "2001/03/09" << QStringLiteral("2001년 03월 09일");
         QTest::newRow("blank edit") << "    /  /  " << QStringLiteral("    년   월   일");
         QTest::newRow("empty text") << "" << QStringLiteral("    년   월   일");
-        QTest::newRow("null date as shown") << "1899/12/30" << QStringLiteral("1899년 12월 30일");
+        QTest::newRow("null date prints blank") << "1899/12/30" << QStringLiteral("    년   월   일");
     }
     void receiptDateText()
     {
