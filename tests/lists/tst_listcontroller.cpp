@@ -591,10 +591,10 @@ private slots:
         QVERIFY(db.commit());
         f.open();
         QCOMPARE(f.controller.model().rowCount(), 1000);
-        QVERIFY(f.controller.model().pagesKept() <= 1);
+        QVERIFY(f.controller.model().rowsKept() <= f.controller.model().screenRows());
         for (int r = 0; r < 1000; r += 7)
             QCOMPARE(f.controller.model().recordAt(r).recno(), 1000 - r);
-        QVERIFY(f.controller.model().pagesKept() <= ListModel::PagesKept);
+        QVERIFY(f.controller.model().rowsKept() <= f.controller.model().rowsKeptAtMost());
         f.controller.rowChosen(950);
         QCOMPARE(f.office.contract().recno(), 50);
         QCOMPARE(f.controller.currentRow(), 950);
