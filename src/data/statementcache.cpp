@@ -231,6 +231,14 @@ qint64 CachedStatement::int64(int column) const
     return sqlite3_column_int64(m_statement, column);
 }
 
+QByteArrayView CachedStatement::utf8(int column) const
+{
+    if (sqlite3_column_type(m_statement, column) == SQLITE_NULL)
+        return {};
+    const char *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    return QByteArrayView(text ? text : "", sqlite3_column_bytes(m_statement, column));
+}
+
 StoredRowPtr CachedStatement::row(int first, int count) const
 {
     return StoredRow::read(m_statement, first, count);

@@ -35,33 +35,51 @@ void ListModel::refresh()
     m_shown.clear();
     m_rows = m_table.isOpen() ? std::max(0, m_table.rowCount()) : 0;
     m_currentRow = -1;
+    m_where = Sql::where(m_table.def(), m_table.filter());
+    m_layout = layoutFor(m_where);
+    endResetModel();
+}
+
+std::shared_ptr<ListModel::Layout> ListModel::layoutFor(const SqlStatement &where) const
+{
+    static QHash<QString, std::shared_ptr<Layout>> layouts;
+    const QString name = QStringList{m_desc.id, m_table.name(), m_table.order(), where.text}.join(QLatin1Char('\n'));
+    std::shared_ptr<Layout> &layout = layouts[name];
+    if (layout)
+        return layout;
+    layout = std::make_shared<Layout>();
+    Layout &l = *layout;
     // The shown fields, the joint mark, the identity and the order's key (rows are read on
     // from the key of a row already read).
     const TableDef &def = m_table.def();
-    m_fields.clear();
-    m_fieldIndex.clear();
-    auto add = [&](const QString &name) {
-        const FieldDef *field = def.field(name);
+    auto add = [&](const QString &fieldName) {
+        const FieldDef *field = def.field(fieldName);
         if (!field)
             return -1;
-        if (const int known = int(m_fields.indexOf(field->name)); known >= 0)
+        if (const int known = int(l.fields.indexOf(field->name)); known >= 0)
             return known;
-        m_fields << field->name;
-        m_fieldIndex << def.indexOf(field->name);
-        return int(m_fields.size()) - 1;
+        l.fields << field->name;
+        l.fieldIndex << def.indexOf(field->name);
+        return int(l.fields.size()) - 1;
     };
-    m_columnField.clear();
     for (const ListColumn &column : m_desc.columns) {
         const int field = add(column.field);
-        m_columnField << (m_columnField.isEmpty() ? -1 : field);  // column 0 is "NO"
+        l.columnField << (l.columnField.isEmpty() ? -1 : field);  // column 0 is "NO"
+        l.dueColumn << m_desc.dueDateFields.contains(column.field, Qt::CaseInsensitive);
     }
-    m_jointField = m_desc.jointField.isEmpty() ? -1 : add(m_desc.jointField);
-    m_keyFields.clear();
+    l.jointField = m_desc.jointField.isEmpty() ? -1 : add(m_desc.jointField);
     if (const OrderDef *order = def.order(m_table.order()))
         for (const OrderPart &part : order->parts)
-            m_keyFields << add(part.field);
-    m_keyFields << (def.numbered ? add(QStringLiteral("Recno")) : -1);
-    endResetModel();
+            l.keyFields << add(part.field);
+    l.keyFields << (def.numbered ? add(QStringLiteral("Recno")) : -1);
+    // Values are kept of the key and the joint mark; of the rest only the text shown.
+    l.isValue = QList<bool>(l.fields.size(), false);
+    for (const int field : std::as_const(l.keyFields))
+        if (field >= 0)
+            l.isValue[field] = true;
+    if (l.jointField >= 0)
+        l.isValue[l.jointField] = true;
+    return layout;
 }
 
 QVariantList ListModel::keyOf(const Record &row) const
@@ -77,7 +95,7 @@ QVariantList ListModel::keyOf(const Record &row) const
 QVariantList ListModel::keyOf(const ShownRow &row) const
 {
     QVariantList key;
-    for (const int field : m_keyFields)
+    for (const int field : m_layout->keyFields)
         key << (field < 0 ? QVariant(row.rowId) : row.values.value(field));
     return key;
 }
@@ -86,9 +104,60 @@ ListModel::ShownRow ListModel::fromRecord(const Record &record) const
 {
     ShownRow row;
     row.rowId = record.rowId();
-    for (const QString &field : m_fields)
-        row.values << record.stored(field);
+    for (int i = 0; i < m_layout->fields.size(); ++i)
+        row.values << (m_layout->isValue[i] ? record.stored(m_layout->fields[i]) : QVariant());
+    for (int c = 0; c < m_desc.columns.size(); ++c) {
+        const int field = m_layout->columnField[c];
+        if (c == 0 || field < 0) {
+            row.texts << (c == 0 ? QString() : record.text(m_desc.columns[c].field));
+            continue;
+        }
+        const QVariant stored = record.stored(m_layout->fields[field]);
+        const FieldDef &def = m_table.def().fields[m_layout->fieldIndex[field]];
+        row.texts << FieldValues::displayText(def, stored);
+        if (m_layout->dueColumn[c] && isDue(FieldValues::fromStorage(def, stored).toDate(), m_shownToday))
+            row.red |= quint64(1) << std::min(c, 63);
+    }
+    row.joint = m_layout->jointField >= 0 && record.text(m_layout->fields[m_layout->jointField]) == m_desc.jointValue;
     return row;
+}
+
+// The grid's text of a stored value straight from SQLite's UTF-8 (texts and dates, which are
+// most of a list), or through the table layer's display rule for other kinds; `due` tells
+// whether a date lies in the due days.
+QString ListModel::cellText(const FieldDef &field, QByteArrayView utf8, bool *due) const
+{
+    *due = false;
+    if (utf8.isNull())
+        return QString();
+    if (field.kind == FieldKind::Alpha || field.kind == FieldKind::Memo)
+        return QString::fromUtf8(utf8);
+    if (field.kind == FieldKind::Date) {
+        // "YYYY-MM-DD" as stored, shown "YYYY/MM/DD".
+        auto number = [&](int from, int count) {
+            int value = 0;
+            for (int i = from; i < from + count; ++i) {
+                if (utf8[i] < '0' || utf8[i] > '9')
+                    return -1;
+                value = value * 10 + (utf8[i] - '0');
+            }
+            return value;
+        };
+        if (utf8.size() == 10 && utf8[4] == '-' && utf8[7] == '-') {
+            const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+            const QDate date = year > 999 && month >= 0 && day >= 0 ? QDate(year, month, day) : QDate();
+            if (date.isValid()) {
+                *due = isDue(date, m_shownToday);
+                QString text = QString::fromLatin1(utf8);
+                text[4] = text[7] = QLatin1Char('/');
+                return text;
+            }
+        }
+    }
+    const QVariant stored = QString::fromUtf8(utf8);
+    if (field.kind == FieldKind::Date)
+        *due = isDue(FieldValues::fromStorage(field, stored).toDate(), m_shownToday);
+    return FieldValues::displayText(field, stored);
 }
 
 QList<ListModel::ShownRow> ListModel::read(const SqlStatement &condition, int limit, int offset, bool reversed) const
@@ -96,20 +165,46 @@ QList<ListModel::ShownRow> ListModel::read(const SqlStatement &condition, int li
     QList<ShownRow> rows;
     if (limit <= 0)
         return rows;
-    const TableDef &def = m_table.def();
-    const SqlStatement where = Sql::where(def, m_table.filter());
-    const SqlStatement both{QStringLiteral("(%1) AND (%2)").arg(where.text, condition.text), where.values + condition.values};
-    const SqlStatement select = Sql::selectFields(def, m_fields, def.order(m_table.order()), both, limit, offset, reversed);
-    CachedStatement q(m_table.database().statements(), select.text, select.values);
+    // The text of a read depends only on the shape of its condition and its direction: it is
+    // made once per shape while the order and the filter stay.
+    QString &text = m_layout->selects[condition.text + (reversed ? QStringLiteral(" DESC") : QString())];
+    if (text.isEmpty()) {
+        const SqlStatement both{QStringLiteral("(%1) AND (%2)").arg(m_where.text, condition.text), {}};
+        text = Sql::selectFields(m_table.def(), m_layout->fields, m_table.def().order(m_table.order()), both, limit, offset, reversed).text;
+    }
+    CachedStatement q(m_table.database().statements(), text, m_where.values + condition.values + QVariantList{limit, offset});
     if (!q.isValid())
         return rows;
     rows.reserve(limit);
+    const TableDef &def = m_table.def();
     while (q.next()) {
         ShownRow row;
         row.rowId = q.int64(0);
-        row.values.reserve(m_fields.size());
-        for (int i = 0; i < m_fields.size(); ++i)
-            row.values << q.value(i + 1);
+        row.values.resize(m_layout->fields.size());
+        for (int i = 0; i < m_layout->fields.size(); ++i)
+            if (m_layout->isValue[i])
+                row.values[i] = q.value(i + 1);
+        row.texts.reserve(m_desc.columns.size());
+        row.texts << QString();  // "NO"
+        for (int c = 1; c < m_desc.columns.size(); ++c) {
+            const int field = m_layout->columnField[c];
+            if (field < 0) {
+                row.texts << recordAt(row.rowId, row).text(m_desc.columns[c].field);
+                continue;
+            }
+            const FieldDef &fieldDef = def.fields[m_layout->fieldIndex[field]];
+            bool due = false;
+            if (m_layout->isValue[field]) {
+                const QVariant &stored = row.values[field];
+                row.texts << FieldValues::displayText(fieldDef, stored);
+                due = fieldDef.kind == FieldKind::Date && isDue(FieldValues::fromStorage(fieldDef, stored).toDate(), m_shownToday);
+            } else {
+                row.texts << cellText(fieldDef, q.utf8(field + 1), &due);
+            }
+            if (due && m_layout->dueColumn[c])
+                row.red |= quint64(1) << std::min(c, 63);
+        }
+        row.joint = m_layout->jointField >= 0 && row.values[m_layout->jointField].toString() == m_desc.jointValue;
         rows << std::move(row);
     }
     return rows;
@@ -148,34 +243,14 @@ QList<ListModel::ShownRow> ListModel::readAt(int start, int count) const
     return rows;
 }
 
-void ListModel::makeTexts(ShownRow *row, const QDate &today) const
-{
-    const TableDef &def = m_table.def();
-    auto fieldDef = [&](int field) -> const FieldDef & { return def.fields[m_fieldIndex[field]]; };
-    row->joint = m_jointField >= 0 && FieldValues::displayText(fieldDef(m_jointField), row->values.value(m_jointField)) == m_desc.jointValue;
-    row->texts.reserve(m_desc.columns.size());
-    for (int c = 0; c < m_desc.columns.size(); ++c) {
-        const ListColumn &column = m_desc.columns[c];
-        const int field = m_columnField.value(c, -1);
-        if (c == 0) {
-            row->texts << QString();
-        } else if (field < 0) {
-            row->texts << recordAt(row->rowId, *row).text(column.field);
-        } else {
-            const QVariant &stored = row->values[field];
-            row->texts << FieldValues::displayText(fieldDef(field), stored);
-            if (m_desc.dueDateFields.contains(column.field, Qt::CaseInsensitive)
-                && isDue(FieldValues::fromStorage(fieldDef(field), stored).toDate(), today))
-                row->red |= quint64(1) << std::min(c, 63);
-        }
-    }
-}
 
 // Reads the screen of rows that `row` begins (or ends, reading upwards), from the key of a
 // neighbouring row already read, from the current row's key when it is on that screen, or by
 // skipping rows from the nearer end of the order.
 void ListModel::readAround(int row) const
 {
+    // Today once for the screen: the clock is asked for it through the time zone file.
+    m_shownToday = m_today.isValid() ? m_today : QDate::currentDate();
     const int n = m_screenRows;
     int first = row;
     QList<ShownRow> rows;
@@ -213,12 +288,8 @@ void ListModel::readAround(int row) const
         const int reach = ScreensKept / 2 * n;
         std::erase_if(m_shown, [&](const auto &kept) { return std::abs(kept.first - row) > reach; });
     }
-    // Today once for the screen: the clock is asked for it through the time zone file.
-    const QDate today = m_today.isValid() ? m_today : QDate::currentDate();
-    for (int i = 0; i < rows.size(); ++i) {
-        makeTexts(&rows[i], today);
+    for (int i = 0; i < rows.size(); ++i)
         m_shown.insert_or_assign(first + i, std::move(rows[i]));
-    }
 }
 
 const ListModel::ShownRow *ListModel::shown(int row) const
@@ -237,8 +308,8 @@ Record ListModel::recordAt(qint64 rowId, const ShownRow &row) const
 {
     const TableDef &def = m_table.def();
     QVariantList stored(def.fields.size());
-    for (int i = 0; i < m_fields.size(); ++i)
-        stored[m_fieldIndex[i]] = row.values.value(i);
+    for (int i = 0; i < m_layout->fields.size(); ++i)
+        stored[m_layout->fieldIndex[i]] = row.values.value(i);
     return Record(&def, rowId, stored);
 }
 

@@ -13,8 +13,10 @@
 #include <QAbstractTableModel>
 #include <QDate>
 #include <QFont>
+#include <QHash>
 
 #include <map>
+#include <memory>
 
 class ListModel : public QAbstractTableModel
 {
@@ -39,7 +41,8 @@ public:
     // Reads the row count again and forgets the rows read (after a change of order, filter or
     // rows).
     void refresh();
-    // The row shown at `row` (the list's fields only); an invalid record outside the rows.
+    // The row shown at `row` with the fields of its key (the order's fields, the identity) and
+    // its joint mark; an invalid record outside the rows.
     Record recordAt(int row) const;
     // Its row id (0 outside the rows).
     qint64 rowIdAt(int row) const;
@@ -63,8 +66,8 @@ public:
     int rowsKeptAtMost() const { return (ScreensKept + 1) * m_screenRows; }
 
 private:
-    // A row as the grid shows it: its identity, the fields read (in m_fields' order) and the
-    // text and colours of its cells.
+    // A row as the grid shows it: its identity, the values of its key and joint mark (in
+    // m_fields' order; the other fields' are null) and the text and colours of its cells.
     struct ShownRow
     {
         qint64 rowId = 0;
@@ -76,7 +79,7 @@ private:
     bool isDue(const QDate &date, const QDate &today) const;
     const ShownRow *shown(int row) const;
     void readAround(int row) const;
-    void makeTexts(ShownRow *row, const QDate &today) const;
+    QString cellText(const FieldDef &field, QByteArrayView utf8, bool *due) const;
     ShownRow fromRecord(const Record &record) const;
     QVariantList keyOf(const ShownRow &row) const;
     QList<ShownRow> readFrom(const QVariantList &key, int limit, bool backwards) const;
@@ -95,10 +98,22 @@ private:
     QDate m_today;
     QFont m_font;
     QFont m_bold;
-    QStringList m_fields;      // the fields read of each row
-    QList<int> m_fieldIndex;   // of each of them in the table
-    QList<int> m_keyFields;    // the order's fields and the identity among them (-1: the row id)
-    QList<int> m_columnField;  // by column, its field among them (-1: none)
-    int m_jointField = -1;     // the joint mark among them
+    // What is read of each row and where it goes, for one order and shape of filter; made once
+    // and shared by every list window on the same table, order and filter shape.
+    struct Layout
+    {
+        QStringList fields;       // the fields read of each row
+        QList<int> fieldIndex;    // of each of them in the table
+        QList<int> keyFields;     // the order's fields and the identity among them (-1: the row id)
+        QList<int> columnField;   // by column, its field among them (-1: none)
+        int jointField = -1;      // the joint mark among them
+        QList<bool> isValue;      // by field read: its value is kept (the key, the joint mark)
+        QList<bool> dueColumn;    // by column: a payment date drawn red when due
+        QHash<QString, QString> selects;  // read statements by the shape of their condition
+    };
+    std::shared_ptr<Layout> layoutFor(const SqlStatement &where) const;
+    std::shared_ptr<Layout> m_layout;
+    SqlStatement m_where;      // the filter's condition
+    mutable QDate m_shownToday;  // today, for the rows being read
     mutable std::map<int, ShownRow> m_shown;  // by grid row
 };
