@@ -68,15 +68,7 @@ struct Office
     {
         if (qEnvironmentVariableIsSet("BENCH_CONTRACTS"))
             contracts = qEnvironmentVariableIntValue("BENCH_CONTRACTS");
-        const QString kept = qEnvironmentVariable("BENCH_OFFICE");
-        const QString folder = kept.isEmpty() ? dir.path() + QStringLiteral("/DATA/") : kept + QStringLiteral("/");
-        if (kept.isEmpty() || !QFile::exists(folder + Database::fileName())) {
-            Database db;
-            OfficeGenerator::Options options;
-            options.contracts = contracts;
-            if (!db.open(folder) || !OfficeGenerator::generate(db, options))
-                qFatal("generating the office: %s", qPrintable(db.errorText()));
-        }
+        const QString folder = OfficeGenerator::benchmarkOffice(dir.path() + QStringLiteral("/DATA/"), contracts);
         if (!dm.open(folder))
             qFatal("opening the office: %s", qPrintable(dm.errorText()));
         if (sqlite3_open_v2(dm.database().filePath().toUtf8().constData(), &bare, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)

@@ -6,8 +6,6 @@
 // (user and system), so that other programs on the machine do not blur the ratio.
 #include "officegenerator.h"
 
-#include "data/database.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -35,20 +33,11 @@ struct Setting
 
     Setting()
     {
-        int contracts = 100000;
-        if (qEnvironmentVariableIsSet("BENCH_CONTRACTS"))
-            contracts = qEnvironmentVariableIntValue("BENCH_CONTRACTS");
-        const QString kept = qEnvironmentVariable("BENCH_OFFICE");
-        const QString data = home.path() + QStringLiteral("/DATA");
-        if (kept.isEmpty()) {
-            Database db;
-            OfficeGenerator::Options options;
-            options.contracts = contracts;
-            if (!db.open(data + QLatin1Char('/')) || !OfficeGenerator::generate(db, options))
-                qFatal("generating the office: %s", qPrintable(db.errorText()));
-        } else if (!QFile::link(QDir(kept).absolutePath(), data)) {
-            qFatal("cannot use the office in %s", qPrintable(kept));
-        }
+        // The program's data folder is <home>/DATA; a kept office is linked there.
+        const QString data = home.path() + QStringLiteral("/DATA/");
+        const QString folder = OfficeGenerator::benchmarkOffice(data, 100000);
+        if (folder != data && !QFile::link(QDir(folder).absolutePath(), home.path() + QStringLiteral("/DATA")))
+            qFatal("cannot use the office in %s", qPrintable(folder));
         if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("DAVIVEDO_HOME"), home.path());

@@ -42,19 +42,8 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    int contracts = 10000;
-    if (qEnvironmentVariableIsSet("BENCH_CONTRACTS"))
-        contracts = qEnvironmentVariableIntValue("BENCH_CONTRACTS");
     QTemporaryDir dir;
-    const QString kept = qEnvironmentVariable("BENCH_OFFICE");
-    const QString folder = kept.isEmpty() ? dir.path() + QStringLiteral("/DATA/") : kept + QStringLiteral("/");
-    if (kept.isEmpty() || !QFile::exists(folder + Database::fileName())) {
-        Database db;
-        OfficeGenerator::Options options;
-        options.contracts = contracts;
-        if (!db.open(folder) || !OfficeGenerator::generate(db, options))
-            qFatal("generating the office: %s", qPrintable(db.errorText()));
-    }
+    const QString folder = OfficeGenerator::benchmarkOffice(dir.path() + QStringLiteral("/DATA/"), 10000);
     StderrUi quiet;
     setUi(&quiet);
     const long before = statusKiB("VmRSS");
