@@ -17,7 +17,7 @@ class Database
 {
 public:
     static constexpr int BusyTimeoutMs = 5000;
-    static constexpr int CacheKiB = 4096;
+    static constexpr int CacheKiB = 16384;
     static QString fileName() { return QStringLiteral("davivedo.db"); }
 
     Database();
