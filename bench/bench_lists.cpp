@@ -15,6 +15,7 @@
 #include "data/sqltext.h"
 #include "lists/contractsearch.h"
 #include "lists/listcontroller.h"
+#include "lists/orderpositions.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -67,15 +68,7 @@ struct Office
     {
         if (qEnvironmentVariableIsSet("BENCH_CONTRACTS"))
             contracts = qEnvironmentVariableIntValue("BENCH_CONTRACTS");
-        const QString kept = qEnvironmentVariable("BENCH_OFFICE");
-        const QString folder = kept.isEmpty() ? dir.path() + QStringLiteral("/DATA/") : kept + QStringLiteral("/");
-        if (kept.isEmpty() || !QFile::exists(folder + Database::fileName())) {
-            Database db;
-            OfficeGenerator::Options options;
-            options.contracts = contracts;
-            if (!db.open(folder) || !OfficeGenerator::generate(db, options))
-                qFatal("generating the office: %s", qPrintable(db.errorText()));
-        }
+        const QString folder = OfficeGenerator::benchmarkOffice(dir.path() + QStringLiteral("/DATA/"), contracts);
         if (!dm.open(folder))
             qFatal("opening the office: %s", qPrintable(dm.errorText()));
         if (sqlite3_open_v2(dm.database().filePath().toUtf8().constData(), &bare, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
@@ -224,7 +217,7 @@ Screen readScreen(ListController &c)
     for (int r = screen.top; r < screen.top + ScreenRows && r < screen.rows; ++r) {
         for (int col = 0; col < c.model().columnCount(); ++col)
             benchmark::DoNotOptimize(c.model().data(c.model().index(r, col)));
-        screen.ids << c.model().recordAt(r).rowId();
+        screen.ids << c.model().rowIdAt(r);
     }
     return screen;
 }
@@ -258,16 +251,19 @@ void measure(benchmark::State &state, const std::function<Screen()> &listWork, c
     state.counters["ratio"] = benchmark::Counter(floor > 0 ? list / floor : 0);
 }
 
-// The list opened afresh in its origin order, on the row at `percent` of that order.
+// The list opened afresh in its origin order, on the row at `percent` of that order, with no
+// position of any order known yet (the positions a list finds outlive it on the table).
 std::unique_ptr<ListController> openList(int percent)
 {
     Office &o = office();
     DataTable &t = *o.dm.TB_Contract;
+    OrderPositions(t).forget();
     t.setOrder(QStringLiteral("idx2"));
     t.first();
     if (percent > 0)
         t.locate(t.readRows(o.contracts * percent / 100, 1).value(0).recno());
     auto c = std::make_unique<ListController>(ContractListDescription(), t, *o.dm.TB_Info, o.forms);
+    c->model().setScreenRows(ScreenRows);  // as the window tells it the rows it shows
     c->create();
     return c;
 }
@@ -276,12 +272,14 @@ void OpenList(benchmark::State &state)
 {
     Office &o = office();
     DataTable &t = *o.dm.TB_Contract;
+    // The table as the list finds it: in its origin order on its first row.
+    t.setOrder(QStringLiteral("idx2"));
+    t.first();
     measure(
         state,
         [&] {
-            t.setOrder(QStringLiteral("idx2"));
-            t.first();
             ListController c(ContractListDescription(), t, *o.dm.TB_Info, o.forms);
+            c.model().setScreenRows(ScreenRows);
             c.create();
             return readScreen(c);
         },

@@ -10,6 +10,7 @@
 #include "data/tablerules.h"
 
 #include <QDate>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -282,6 +283,24 @@ bool generate(Database &db, const Options &options)
         }
     }
     return transaction.commit();
+}
+
+QString benchmarkOffice(const QString &scratch, int contracts)
+{
+    if (qEnvironmentVariableIsSet("BENCH_CONTRACTS"))
+        contracts = qEnvironmentVariableIntValue("BENCH_CONTRACTS");
+    const QString kept = qEnvironmentVariable("BENCH_OFFICE");
+    QString folder = kept.isEmpty() ? scratch : kept;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    if (!QFile::exists(folder + Database::fileName())) {
+        Database db;
+        Options options;
+        options.contracts = contracts;
+        if (!db.open(folder) || !generate(db, options))
+            qFatal("generating the office: %s", qPrintable(db.errorText()));
+    }
+    return folder;
 }
 
 }  // namespace OfficeGenerator

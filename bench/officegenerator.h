@@ -22,4 +22,9 @@ struct Options
 // Adds the rows to the (opened) database, in one transaction. False with the database's error
 // text on failure, leaving the database as it was.
 bool generate(Database &db, const Options &options);
+
+// The data folder (ending in "/") of a benchmark: BENCH_OFFICE when set, else `scratch`. An
+// office of BENCH_CONTRACTS contracts (`contracts` when that is not set) is generated there when
+// it holds none yet; the program stops when that fails.
+QString benchmarkOffice(const QString &scratch, int contracts);
 }

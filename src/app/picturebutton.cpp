@@ -12,7 +12,10 @@ PictureButton::PictureButton(PictureMotif motif, const QString &caption, QWidget
 void PictureButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    QPixmap face = PictureButtonFace(m_motif, m_caption, size(), m_highlighted && isEnabled(), devicePixelRatioF());
+    const bool highlighted = m_highlighted && isEnabled();
+    QPixmap &face = m_faces[highlighted ? 1 : 0];
+    if (face.isNull() || face.deviceIndependentSize().toSize() != size() || face.devicePixelRatio() != devicePixelRatioF())
+        face = PictureButtonFace(m_motif, m_caption, size(), highlighted, devicePixelRatioF());
     if (!isEnabled()) {
         p.setOpacity(0.45);
     }

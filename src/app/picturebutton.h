@@ -22,4 +22,7 @@ private:
     PictureMotif m_motif;
     QString m_caption;
     bool m_highlighted = false;
+    // The faces drawn so far (plain, highlighted) for the size and density they were drawn at:
+    // a paint draws a face only when the button's size or screen changed.
+    QPixmap m_faces[2];
 };

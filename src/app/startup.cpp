@@ -18,6 +18,27 @@
 #include <QFileInfo>
 #include <QTimer>
 
+namespace {
+// DAVIVEDO_QUIT_AT_FIRST_PAINT: the program ends as soon as the main window has painted once
+// (the start-up benchmark times a start to that moment).
+class QuitAtFirstPaint : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // After the rest of this paint: the whole window, children included, is drawn.
+            QMetaObject::invokeMethod(qApp, [] { QApplication::exit(0); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+}  // namespace
+
 int RunOfficeProgram(QApplication &app)
 {
     InstallProgramUi();
@@ -54,6 +75,8 @@ int RunOfficeProgram(QApplication &app)
     LoadConfig();
     SetAutoBackupRoutine(AutoBackup);
     splash.hide();
+    if (qEnvironmentVariableIsSet("DAVIVEDO_QUIT_AT_FIRST_PAINT"))
+        window.installEventFilter(new QuitAtFirstPaint(&window));
     window.show();
     // DAVIVEDO_SCREENSHOT=FILE saves a picture of the main window once it is up, then quits:
     // for the README and for looking at the window without a screen.

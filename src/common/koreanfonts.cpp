@@ -1,6 +1,7 @@
 #include "common/koreanfonts.h"
 
 #include <QFontDatabase>
+#include <QHash>
 
 namespace {
 struct FontChoice
@@ -35,11 +36,20 @@ const FontChoice *choiceFor(const QString &officeName)
 
 QString firstInstalled(const QStringList &faces)
 {
+    // Looked up once per list of faces: the fonts installed do not change while the program runs.
+    static QHash<QString, QString> found;
+    const QString key = faces.join(QLatin1Char('\n'));
+    if (const auto known = found.constFind(key); known != found.cend())
+        return *known;
     const QStringList installed = QFontDatabase::families();
-    for (const QString &face : faces)
-        if (installed.contains(face, Qt::CaseInsensitive))
-            return face;
-    return faces.first();
+    QString face = faces.first();
+    for (const QString &candidate : faces)
+        if (installed.contains(candidate, Qt::CaseInsensitive)) {
+            face = candidate;
+            break;
+        }
+    found.insert(key, face);
+    return face;
 }
 }
 

@@ -18,6 +18,31 @@ QDate parseDate(const QString &text)
     return date;
 }
 
+// A stored date ("YYYY-MM-DD") without Qt's format parser, which costs more than the rest of a
+// list row; any other shape goes through the parser as before.
+QDate storedDate(const QString &text, bool *plain = nullptr)
+{
+    auto digits = [&](int from, int count) {
+        int value = 0;
+        for (int i = from; i < from + count; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            value = value * 10 + (c - u'0');
+        }
+        return value;
+    };
+    if (text.size() == 10 && text[4] == QLatin1Char('-') && text[7] == QLatin1Char('-')) {
+        const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
+        if (year >= 0 && month >= 0 && day >= 0) {
+            if (plain)
+                *plain = true;
+            return QDate(year, month, day);
+        }
+    }
+    return QDate::fromString(text, IsoDate);
+}
+
 bool isEmptyText(const QVariant &value)
 {
     return value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty();
@@ -136,7 +161,7 @@ QVariant fromStorage(const FieldDef &field, const QVariant &stored)
     case FieldKind::Logical:
         return stored.isNull() ? false : stored.toInt() != 0;
     case FieldKind::Date:
-        return stored.isNull() ? QDate() : QDate::fromString(stored.toString(), IsoDate);
+        return stored.isNull() ? QDate() : storedDate(stored.toString());
     case FieldKind::Timestamp:
         return stored.isNull() ? QDateTime() : QDateTime::fromString(stored.toString(), IsoDateTime);
     }
@@ -150,8 +175,18 @@ QString displayText(const FieldDef &field, const QVariant &stored)
     switch (field.kind) {
     case FieldKind::Number:
         return QString::number(stored.toDouble(), 'f', QLocale::FloatingPointShortest);
-    case FieldKind::Date:
-        return QDate::fromString(stored.toString(), IsoDate).toString(QStringLiteral("yyyy/MM/dd"));
+    case FieldKind::Date: {
+        QString text = stored.toString();
+        bool plain = false;
+        const QDate date = storedDate(text, &plain);
+        if (!date.isValid())
+            return QString();
+        if (plain && date.year() > 999) {  // "YYYY-MM-DD" as stored, with slashes
+            text[4] = text[7] = QLatin1Char('/');
+            return text;
+        }
+        return date.toString(QStringLiteral("yyyy/MM/dd"));
+    }
     case FieldKind::Timestamp:
         return QDateTime::fromString(stored.toString(), IsoDateTime).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
     case FieldKind::Logical:

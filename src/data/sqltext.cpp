@@ -149,7 +149,8 @@ QString prefixTest(const TableDef &table, const FieldDef &field, const QString &
         return test;
     }
     // A range on the indexed column, compared as the index compares, so that SQLite reads only
-    // the rows whose names begin so; the exact test stays for the case the range lets through.
+    // the rows whose names begin so; under NOCASE the exact test stays for the case the range
+    // lets through.
     const QString c = column(*indexed);
     const QString ceiling = prefixCeiling(prefix, indexed->noCase);
     *values << prefix;
@@ -158,6 +159,10 @@ QString prefixTest(const TableDef &table, const FieldDef &field, const QString &
         range += QStringLiteral(" AND %1 < ?").arg(c);
         *values << ceiling;
     }
+    // Compared byte for byte (no NOCASE), the closed range is exactly the texts that begin
+    // with the prefix: no test of each row is needed.
+    if (!indexed->noCase && !ceiling.isEmpty())
+        return range;
     *values << prefix << prefix;
     return QStringLiteral("(%1 AND %2)").arg(range, test);
 }

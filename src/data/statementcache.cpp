@@ -207,12 +207,36 @@ int CachedStatement::columnCount() const
 
 QVariant CachedStatement::value(int column) const
 {
-    return StoredRow::read(m_statement, column, 1)->value(0);
+    // One value straight from SQLite's own form, converted as StoredRow converts it.
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(m_statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(m_statement, column));
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB: {
+        const char *bytes = static_cast<const char *>(sqlite3_column_blob(m_statement, column));
+        return QVariant(QByteArray(bytes ? bytes : "", sqlite3_column_bytes(m_statement, column)));
+    }
+    default: {
+        const char *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+        return QVariant(QString::fromUtf8(QByteArrayView(text ? text : "", sqlite3_column_bytes(m_statement, column))));
+    }
+    }
 }
 
 qint64 CachedStatement::int64(int column) const
 {
     return sqlite3_column_int64(m_statement, column);
+}
+
+QByteArrayView CachedStatement::utf8(int column) const
+{
+    if (sqlite3_column_type(m_statement, column) == SQLITE_NULL)
+        return {};
+    const char *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    return QByteArrayView(text ? text : "", sqlite3_column_bytes(m_statement, column));
 }
 
 StoredRowPtr CachedStatement::row(int first, int count) const

@@ -72,6 +72,9 @@ public:
     // double, TEXT as QString, BLOB as QByteArray, NULL as a null QString variant.
     QVariant value(int column) const;
     qint64 int64(int column) const;
+    // A column's text as SQLite holds it (UTF-8), valid until the next step; a null view for
+    // NULL. For a reader that makes its own text of it without a QVariant in between.
+    QByteArrayView utf8(int column) const;
     // `count` columns from `first` on, copied out of the statement (see storedrow.h).
     StoredRowPtr row(int first, int count) const;
 

@@ -1,14 +1,15 @@
 #include "lists/listmodel.h"
 
 #include "data/database.h"
+#include "data/fieldvalues.h"
 #include "data/statementcache.h"
 
 #include <QColor>
-#include <QFont>
 
 ListModel::ListModel(const ListDescription &description, DataTable &table, QObject *parent)
     : QAbstractTableModel(parent), m_desc(description), m_table(table)
 {
+    m_bold.setBold(true);
 }
 
 int ListModel::rowCount(const QModelIndex &parent) const
@@ -21,62 +22,191 @@ int ListModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(m_desc.columns.size());
 }
 
+void ListModel::setFont(const QFont &font)
+{
+    m_font = font;
+    m_bold = font;
+    m_bold.setBold(true);
+}
+
 void ListModel::refresh()
 {
     beginResetModel();
-    m_pages.clear();
-    m_pageUse.clear();
+    m_shown.clear();
     m_rows = m_table.isOpen() ? std::max(0, m_table.rowCount()) : 0;
     m_currentRow = -1;
-    // The shown fields, the joint mark, the identity and the order's key (pages are read on
-    // from the key of a row already read).
-    const TableDef &def = m_table.def();
-    QStringList fields;
-    auto add = [&](const QString &name) {
-        if (const FieldDef *field = def.field(name); field && !fields.contains(field->name))
-            fields << field->name;
-    };
-    for (const ListColumn &column : m_desc.columns)
-        add(column.field);
-    add(m_desc.jointField);
-    if (def.numbered)
-        add(QStringLiteral("Recno"));
-    if (const OrderDef *order = def.order(m_table.order()))
-        for (const OrderPart &part : order->parts)
-            add(part.field);
-    m_fields = fields;
+    m_where = Sql::where(m_table.def(), m_table.filter());
+    m_layout = layoutFor(m_where);
     endResetModel();
 }
 
-QList<Record> ListModel::read(const SqlStatement &condition, int limit, int offset, bool reversed) const
+std::shared_ptr<ListModel::Layout> ListModel::layoutFor(const SqlStatement &where) const
 {
-    QList<Record> rows;
+    static QHash<QString, std::shared_ptr<Layout>> layouts;
+    const QString name = QStringList{m_desc.id, m_table.name(), m_table.order(), where.text}.join(QLatin1Char('\n'));
+    std::shared_ptr<Layout> &layout = layouts[name];
+    if (layout)
+        return layout;
+    layout = std::make_shared<Layout>();
+    Layout &l = *layout;
+    // The shown fields, the joint mark, the identity and the order's key (rows are read on
+    // from the key of a row already read).
     const TableDef &def = m_table.def();
-    const SqlStatement where = Sql::where(def, m_table.filter());
-    const SqlStatement both{QStringLiteral("(%1) AND (%2)").arg(where.text, condition.text), where.values + condition.values};
-    const SqlStatement select = Sql::selectFields(def, m_fields, def.order(m_table.order()), both, limit, offset, reversed);
-    CachedStatement q(m_table.database().statements(), select.text, select.values);
+    auto add = [&](const QString &fieldName) {
+        const FieldDef *field = def.field(fieldName);
+        if (!field)
+            return -1;
+        if (const int known = int(l.fields.indexOf(field->name)); known >= 0)
+            return known;
+        l.fields << field->name;
+        l.fieldIndex << def.indexOf(field->name);
+        return int(l.fields.size()) - 1;
+    };
+    for (const ListColumn &column : m_desc.columns) {
+        const int field = add(column.field);
+        l.columnField << (l.columnField.isEmpty() ? -1 : field);  // column 0 is "NO"
+        l.dueColumn << m_desc.dueDateFields.contains(column.field, Qt::CaseInsensitive);
+    }
+    l.jointField = m_desc.jointField.isEmpty() ? -1 : add(m_desc.jointField);
+    if (const OrderDef *order = def.order(m_table.order()))
+        for (const OrderPart &part : order->parts)
+            l.keyFields << add(part.field);
+    l.keyFields << (def.numbered ? add(QStringLiteral("Recno")) : -1);
+    // Values are kept of the key and the joint mark; of the rest only the text shown.
+    l.isValue = QList<bool>(l.fields.size(), false);
+    for (const int field : std::as_const(l.keyFields))
+        if (field >= 0)
+            l.isValue[field] = true;
+    if (l.jointField >= 0)
+        l.isValue[l.jointField] = true;
+    return layout;
+}
+
+
+QVariantList ListModel::keyOf(const ShownRow &row) const
+{
+    QVariantList key;
+    for (const int field : m_layout->keyFields)
+        key << (field < 0 ? QVariant(row.rowId) : row.values.value(field));
+    return key;
+}
+
+ListModel::ShownRow ListModel::fromRecord(const Record &record) const
+{
+    ShownRow row;
+    row.rowId = record.rowId();
+    for (int i = 0; i < m_layout->fields.size(); ++i)
+        row.values << (m_layout->isValue[i] ? record.stored(m_layout->fields[i]) : QVariant());
+    for (int c = 0; c < m_desc.columns.size(); ++c) {
+        const int field = m_layout->columnField[c];
+        if (c == 0 || field < 0) {
+            row.texts << (c == 0 ? QString() : record.text(m_desc.columns[c].field));
+            continue;
+        }
+        const QVariant stored = record.stored(m_layout->fields[field]);
+        const FieldDef &def = m_table.def().fields[m_layout->fieldIndex[field]];
+        row.texts << FieldValues::displayText(def, stored);
+        if (m_layout->dueColumn[c] && isDue(FieldValues::fromStorage(def, stored).toDate(), m_shownToday))
+            row.red |= quint64(1) << std::min(c, 63);
+    }
+    row.joint = m_layout->jointField >= 0 && record.text(m_layout->fields[m_layout->jointField]) == m_desc.jointValue;
+    return row;
+}
+
+// The grid's text of a stored value straight from SQLite's UTF-8 (texts and dates, which are
+// most of a list), or through the table layer's display rule for other kinds; `due` tells
+// whether a date lies in the due days.
+QString ListModel::cellText(const FieldDef &field, QByteArrayView utf8, bool *due) const
+{
+    *due = false;
+    if (utf8.isNull())
+        return QString();
+    if (field.kind == FieldKind::Alpha || field.kind == FieldKind::Memo)
+        return QString::fromUtf8(utf8);
+    if (field.kind == FieldKind::Date) {
+        // "YYYY-MM-DD" as stored, shown "YYYY/MM/DD".
+        auto number = [&](int from, int count) {
+            int value = 0;
+            for (int i = from; i < from + count; ++i) {
+                if (utf8[i] < '0' || utf8[i] > '9')
+                    return -1;
+                value = value * 10 + (utf8[i] - '0');
+            }
+            return value;
+        };
+        if (utf8.size() == 10 && utf8[4] == '-' && utf8[7] == '-') {
+            const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+            const QDate date = year > 999 && month >= 0 && day >= 0 ? QDate(year, month, day) : QDate();
+            if (date.isValid()) {
+                *due = isDue(date, m_shownToday);
+                QString text = QString::fromLatin1(utf8);
+                text[4] = text[7] = QLatin1Char('/');
+                return text;
+            }
+        }
+    }
+    const QVariant stored = QString::fromUtf8(utf8);
+    if (field.kind == FieldKind::Date)
+        *due = isDue(FieldValues::fromStorage(field, stored).toDate(), m_shownToday);
+    return FieldValues::displayText(field, stored);
+}
+
+QList<ListModel::ShownRow> ListModel::read(const SqlStatement &condition, int limit, int offset, bool reversed) const
+{
+    QList<ShownRow> rows;
+    if (limit <= 0)
+        return rows;
+    // The text of a read depends only on the shape of its condition and its direction: it is
+    // made once per shape while the order and the filter stay.
+    QString &text = m_layout->selects[condition.text + (reversed ? QStringLiteral(" DESC") : QString())];
+    if (text.isEmpty()) {
+        const SqlStatement both{QStringLiteral("(%1) AND (%2)").arg(m_where.text, condition.text), {}};
+        text = Sql::selectFields(m_table.def(), m_layout->fields, m_table.def().order(m_table.order()), both, limit, offset, reversed).text;
+    }
+    CachedStatement q(m_table.database().statements(), text, m_where.values + condition.values + QVariantList{limit, offset});
     if (!q.isValid())
         return rows;
-    QList<int> indexes;
-    for (const QString &field : m_fields)
-        indexes << def.indexOf(field);
+    rows.reserve(limit);
+    const TableDef &def = m_table.def();
     while (q.next()) {
-        QVariantList stored(def.fields.size());
-        for (int i = 0; i < indexes.size(); ++i)
-            stored[indexes[i]] = q.value(i + 1);
-        rows << Record(&def, q.int64(0), stored);
+        ShownRow row;
+        row.rowId = q.int64(0);
+        row.values.resize(m_layout->fields.size());
+        for (int i = 0; i < m_layout->fields.size(); ++i)
+            if (m_layout->isValue[i])
+                row.values[i] = q.value(i + 1);
+        row.texts.reserve(m_desc.columns.size());
+        row.texts << QString();  // "NO"
+        for (int c = 1; c < m_desc.columns.size(); ++c) {
+            const int field = m_layout->columnField[c];
+            if (field < 0) {
+                row.texts << recordAt(row.rowId, row).text(m_desc.columns[c].field);
+                continue;
+            }
+            const FieldDef &fieldDef = def.fields[m_layout->fieldIndex[field]];
+            bool due = false;
+            if (m_layout->isValue[field]) {
+                const QVariant &stored = row.values[field];
+                row.texts << FieldValues::displayText(fieldDef, stored);
+                due = fieldDef.kind == FieldKind::Date && isDue(FieldValues::fromStorage(fieldDef, stored).toDate(), m_shownToday);
+            } else {
+                row.texts << cellText(fieldDef, q.utf8(field + 1), &due);
+            }
+            if (due && m_layout->dueColumn[c])
+                row.red |= quint64(1) << std::min(c, 63);
+        }
+        row.joint = m_layout->jointField >= 0 && row.values[m_layout->jointField].toString() == m_desc.jointValue;
+        rows << std::move(row);
     }
     return rows;
 }
 
-// Up to `limit` rows after `row` in the order (before it, nearest first, when `backwards`).
-QList<Record> ListModel::readFrom(const Record &row, int limit, bool backwards) const
+// Up to `limit` rows after the row of `key` in the order (before it, nearest first, when
+// `backwards`).
+QList<ListModel::ShownRow> ListModel::readFrom(const QVariantList &key, int limit, bool backwards) const
 {
-    QList<Record> rows;
-    const QList<SqlStatement> ranges = Sql::rangesAfter(m_table.def(), m_table.def().order(m_table.order()), m_table.keyOf(row), backwards);
-    if (ranges.isEmpty())
-        return rows;
+    QList<ShownRow> rows;
+    const QList<SqlStatement> ranges = Sql::rangesAfter(m_table.def(), m_table.def().order(m_table.order()), key, backwards);
     for (const SqlStatement &range : ranges) {
         if (rows.size() >= limit)
             break;
@@ -85,69 +215,112 @@ QList<Record> ListModel::readFrom(const Record &row, int limit, bool backwards) 
     return rows;
 }
 
-QList<Record> ListModel::readPage(int page) const
+// Up to `limit` rows before the row of `key`, in the order.
+QList<ListModel::ShownRow> ListModel::readBefore(const QVariantList &key, int limit) const
 {
-    const int start = page * PageSize;
-    const int count = std::min(PageSize, m_rows - start);
-    if (count <= 0)
-        return {};
-    QList<Record> rows;
-    auto backwards = [&](const Record &from, int limit) {
-        QList<Record> before = readFrom(from, limit, true);
-        std::reverse(before.begin(), before.end());
-        return before;
-    };
-    const Record current = m_table.record();
-    const auto previous = m_pages.constFind(page - 1);
-    const auto next = m_pages.constFind(page + 1);
-    const SqlStatement all{QStringLiteral("1 = 1"), {}};
-    if (page == 0)  // the top of the order: nothing to skip
-        return read(all, count, 0, false);
-    if (m_currentRow >= start && m_currentRow < start + count && current.isValid()) {
-        const int before = m_currentRow - start;
-        rows = before > 0 ? backwards(current, before) : QList<Record>{};
-        if (rows.size() == before) {
-            rows << current;
-            rows += readFrom(current, count - before - 1, false);
-        }
-    } else if (previous != m_pages.cend() && previous->size() == PageSize) {
-        rows = readFrom(previous->last(), count, false);
-    } else if (next != m_pages.cend() && !next->isEmpty()) {
-        rows = backwards(next->first(), count);
-    }
-    if (rows.size() == count)
-        return rows;
-    // A jump into the order: skip rows from its nearer end.
-    if (start <= m_rows - start - count)
-        return read(all, count, start, false);
-    rows = read(all, count, m_rows - start - count, true);
+    QList<ShownRow> rows = readFrom(key, limit, true);
     std::reverse(rows.begin(), rows.end());
     return rows;
 }
 
-Record ListModel::recordAt(int row) const
+// `count` rows from `start` on, skipping rows from the nearer end of the order.
+QList<ListModel::ShownRow> ListModel::readAt(int start, int count) const
+{
+    const SqlStatement all{QStringLiteral("1 = 1"), {}};
+    if (start <= m_rows - start - count)
+        return read(all, count, start, false);
+    QList<ShownRow> rows = read(all, count, m_rows - start - count, true);
+    std::reverse(rows.begin(), rows.end());
+    return rows;
+}
+
+
+// Reads the screen of rows that `row` begins (or ends, reading upwards), from the key of a
+// neighbouring row already read, from the current row's key when it is on that screen, or by
+// skipping rows from the nearer end of the order.
+void ListModel::readAround(int row) const
+{
+    // Today once for the screen: the clock is asked for it through the time zone file.
+    m_shownToday = m_today.isValid() ? m_today : QDate::currentDate();
+    const int n = m_screenRows;
+    int first = row;
+    QList<ShownRow> rows;
+    int wanted = 0;
+    const auto previous = m_shown.find(row - 1);
+    const auto next = m_shown.find(row + 1);
+    const Record current = m_table.record();
+    if (previous != m_shown.end()) {
+        wanted = std::min(n, m_rows - row);
+        rows = readFrom(keyOf(previous->second), wanted, false);
+    } else if (next != m_shown.end()) {
+        wanted = std::min(n, row + 1);
+        first = row + 1 - wanted;
+        rows = readBefore(keyOf(next->second), wanted);
+    } else if (m_currentRow > 0 && current.isValid() && std::abs(row - m_currentRow) < n) {
+        // The current row's screen: the rows before it and after it, read from its key.
+        first = std::min(row, m_currentRow);
+        const int last = std::min(m_rows - 1, first + n - 1);
+        wanted = last - first + 1;
+        const QVariantList key = m_table.keyOf(current);
+        rows = readBefore(key, m_currentRow - first);
+        if (rows.size() == m_currentRow - first) {
+            rows << fromRecord(current);
+            rows += readFrom(key, last - m_currentRow, false);
+        }
+    }
+    if (rows.isEmpty() || rows.size() != wanted) {
+        // The top of the order, a jump into it, or the rows changed under the keys.
+        first = row;
+        wanted = std::min(n, m_rows - row);
+        rows = readAt(row, wanted);
+    }
+    // Keep the screens around this one; rows far from it are read again when asked for.
+    if (int(m_shown.size()) + rows.size() > rowsKeptAtMost()) {
+        const int reach = ScreensKept / 2 * n;
+        std::erase_if(m_shown, [&](const auto &kept) { return std::abs(kept.first - row) > reach; });
+    }
+    for (int i = 0; i < rows.size(); ++i)
+        m_shown.insert_or_assign(first + i, std::move(rows[i]));
+}
+
+const ListModel::ShownRow *ListModel::shown(int row) const
 {
     if (row < 0 || row >= m_rows)
-        return Record();
-    const int page = row / PageSize;
-    auto it = m_pages.find(page);
-    if (it == m_pages.end()) {
-        if (m_pages.size() >= PagesKept)
-            m_pages.remove(m_pageUse.takeFirst());
-        it = m_pages.insert(page, readPage(page));
-    } else {
-        m_pageUse.removeOne(page);
+        return nullptr;
+    auto it = m_shown.find(row);
+    if (it == m_shown.end()) {
+        readAround(row);
+        it = m_shown.find(row);
     }
-    m_pageUse << page;
-    return it->value(row % PageSize);
+    return it == m_shown.end() ? nullptr : &it->second;
+}
+
+Record ListModel::recordAt(qint64 rowId, const ShownRow &row) const
+{
+    const TableDef &def = m_table.def();
+    QVariantList stored(def.fields.size());
+    for (int i = 0; i < m_layout->fields.size(); ++i)
+        stored[m_layout->fieldIndex[i]] = row.values.value(i);
+    return Record(&def, rowId, stored);
+}
+
+Record ListModel::recordAt(int row) const
+{
+    const ShownRow *r = shown(row);
+    return r ? recordAt(r->rowId, *r) : Record();
+}
+
+qint64 ListModel::rowIdAt(int row) const
+{
+    const ShownRow *r = shown(row);
+    return r ? r->rowId : 0;
 }
 
 int ListModel::loadedRowOf(qint64 rowId) const
 {
-    for (auto it = m_pages.cbegin(); it != m_pages.cend(); ++it)
-        for (int i = 0; i < it->size(); ++i)
-            if (it->at(i).rowId() == rowId)
-                return it.key() * PageSize + i;
+    for (const auto &[row, kept] : m_shown)
+        if (kept.rowId == rowId)
+            return row;
     return -1;
 }
 
@@ -165,7 +338,11 @@ void ListModel::setCurrentRow(int row)
 
 bool ListModel::isDue(const QDate &date) const
 {
-    const QDate today = m_today.isValid() ? m_today : QDate::currentDate();
+    return isDue(date, m_today.isValid() ? m_today : QDate::currentDate());
+}
+
+bool ListModel::isDue(const QDate &date, const QDate &today) const
+{
     return date.isValid() && date >= today && date <= today.addDays(m_arrival);
 }
 
@@ -178,28 +355,28 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.column() >= m_desc.columns.size())
         return {};
-    const ListColumn &column = m_desc.columns[index.column()];
-    const bool number = index.column() == 0;
+    const int column = index.column();
+    const bool number = column == 0;
     switch (role) {
     case Qt::DisplayRole:
         if (number)
             return QString::number(index.row() + 1);
-        return recordAt(index.row()).text(column.field);
+        if (const ShownRow *row = shown(index.row()))
+            return row->texts.value(column);
+        return QString();
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(column.alignment | Qt::AlignVCenter);
+        return QVariant::fromValue(m_desc.columns[column].alignment | Qt::AlignVCenter);
     case Qt::ForegroundRole:
-        if (number)
-            return isJoint(recordAt(index.row())) ? QVariant(QColor(Qt::blue)) : QVariant();
-        if (m_desc.dueDateFields.contains(column.field, Qt::CaseInsensitive)
-            && isDue(recordAt(index.row()).value(column.field).toDate()))
-            return QColor(Qt::red);
+        if (const ShownRow *row = shown(index.row())) {
+            if (number)
+                return row->joint ? QVariant(QColor(Qt::blue)) : QVariant();
+            if (row->red & (quint64(1) << std::min(column, 63)))
+                return QColor(Qt::red);
+        }
         return {};
     case Qt::FontRole:
-        if (number && isJoint(recordAt(index.row()))) {
-            QFont bold = m_font;
-            bold.setBold(true);
-            return bold;
-        }
+        if (const ShownRow *row = shown(index.row()); number && row && row->joint)
+            return m_bold;
         return {};
     default:
         return {};

@@ -115,6 +115,7 @@ ListWindow::ListWindow(const ListDescription &description, DataTable &table, Dat
     // The title the rows are sorted by shows which way they run.
     m_grid->horizontalHeader()->setSortIndicatorShown(true);
     m_grid->installEventFilter(this);
+    m_grid->viewport()->installEventFilter(this);  // its height tells the rows read at a time
     m_controls.insert(QStringLiteral("DBGrid1"), m_grid);
 
     auto *layout = new QVBoxLayout(this);
@@ -412,6 +413,11 @@ void ListWindow::showProgress(const QString &text)
 
 bool ListWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_grid->viewport() && event->type() == QEvent::Resize) {
+        // The rows the grid shows, the partly shown last one included.
+        const int rowHeight = std::max(1, m_grid->verticalHeader()->defaultSectionSize());
+        m_controller.model().setScreenRows(m_grid->viewport()->height() / rowHeight + 1);
+    }
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

@@ -2,7 +2,6 @@
 
 #include "data/database.h"
 #include "data/sqltext.h"
-
 #include "data/statementcache.h"
 
 #include <sqlite3.h>
@@ -47,114 +46,190 @@ int compareStored(const QVariant &a, const QVariant &b, bool noCase)
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
+// A mark is used only when it spares SQLite at least this many rows of counting; nearer the
+// top of the order a few counts from the start cost less than the ranges between two rows.
+constexpr int MarkWorthFrom = 4096;
+// Marks kept of one order and filter; the oldest go first.
+constexpr int MarksKept = 256;
+
 }  // namespace
 
-bool OrderPositions::fileChanged()
+// The positions found so far in the orders of one table, with what tells whether the file
+// changed under them. A child of the table, so it lives as long as the table does.
+class PositionMarks : public QObject
 {
-    StatementCache &statements = m_table.database().statements();
-    if (!statements.connection())
-        return true;
-    qint64 version = -1;
+public:
+    struct Mark
     {
+        QVariantList key;  // the order's field (when it has one) and the identity, as stored
+        int position = 0;
+    };
+
+    explicit PositionMarks(DataTable &table) : QObject(&table), m_table(table)
+    {
+        connect(&table, &DataTable::stateChanged, this, &PositionMarks::stateChanged);
+        connect(&table, &DataTable::posted, this, &PositionMarks::posted);
+    }
+
+    static PositionMarks &of(DataTable &table)
+    {
+        if (auto *marks = table.findChild<PositionMarks *>(QString(), Qt::FindDirectChildrenOnly))
+            return *marks;
+        return *new PositionMarks(table);
+    }
+
+    // The marks of the table's current order and filter; none when the file changed since
+    // they were found.
+    QList<Mark> &current()
+    {
+        if (!m_passes.isEmpty() && fileChanged())
+            m_passes.clear();
+        const SqlStatement filter = Sql::where(m_table.def(), m_table.filter());
+        for (Pass &pass : m_passes)
+            if (pass.order == m_table.order() && pass.filterText == filter.text && pass.filterValues == filter.values)
+                return pass.marks;
+        if (m_passes.isEmpty())
+            m_known = fileState();
+        m_passes.append(Pass{m_table.order(), filter.text, filter.values, {}});
+        return m_passes.last().marks;
+    }
+    void clear() { m_passes.clear(); }
+
+    // Compares two keys by the table's current order: negative when `a` comes first.
+    int compareInOrder(const QVariantList &a, const QVariantList &b) const
+    {
+        const OrderDef *order = m_table.def().order(m_table.order());
+        const QList<OrderPart> parts = order ? order->parts : QList<OrderPart>{};
+        for (int i = 0; i < a.size() && i < b.size(); ++i) {
+            const bool noCase = i < parts.size() && parts[i].noCase;
+            // The identity follows the direction of the last part.
+            const bool descending = parts.isEmpty() ? false : parts[std::min<int>(i, int(parts.size()) - 1)].descending;
+            const int c = compareStored(a[i], b[i], noCase);
+            if (c != 0)
+                return descending ? -c : c;
+        }
+        return 0;
+    }
+
+private:
+    struct Pass
+    {
+        QString order;
+        QString filterText;
+        QVariantList filterValues;
+        QList<Mark> marks;  // in the order
+    };
+    struct FileState
+    {
+        qint64 dataVersion = -1;  // commits by other connections
+        qint64 changes = -1;      // rows written by this connection
+        bool operator==(const FileState &) const = default;
+    };
+
+    FileState fileState() const
+    {
+        StatementCache &statements = m_table.database().statements();
+        FileState state;
+        if (!statements.connection())
+            return state;
         CachedStatement q(statements, QStringLiteral("PRAGMA data_version"), {});
         if (q.next())
-            version = q.int64(0);
+            state.dataVersion = q.int64(0);
+        state.changes = sqlite3_total_changes64(statements.connection());
+        return state;
     }
-    const qint64 changes = sqlite3_total_changes64(statements.connection());
-    const bool changed = version < 0 || version != m_dataVersion || changes != m_changes;
-    m_dataVersion = version;
-    m_changes = changes;
-    return changed;
-}
-
-// Compares two keys by the order: negative when `a` comes first.
-int OrderPositions::compareInOrder(const QVariantList &a, const QVariantList &b) const
-{
-    const OrderDef *order = m_table.def().order(m_table.order());
-    const QList<OrderPart> parts = order ? order->parts : QList<OrderPart>{};
-    for (int i = 0; i < a.size() && i < b.size(); ++i) {
-        const bool noCase = i < parts.size() && parts[i].noCase;
-        // The identity follows the direction of the last part.
-        const bool descending = parts.isEmpty() ? false : parts[std::min<int>(i, int(parts.size()) - 1)].descending;
-        const int c = compareStored(a[i], b[i], noCase);
-        if (c != 0)
-            return descending ? -c : c;
+    bool fileChanged() const
+    {
+        const FileState now = fileState();
+        return now.dataVersion < 0 || !(now == m_known);
     }
-    return 0;
-}
 
-bool OrderPositions::makePass(Pass *pass)
-{
-    const TableDef &def = m_table.def();
-    const OrderDef *order = def.order(m_table.order());
-    QStringList fields;
-    if (order)
-        for (const OrderPart &part : order->parts)
-            fields << part.field;
-    if (def.numbered)
-        fields << QStringLiteral("Recno");
-    const SqlStatement select = Sql::selectFields(def, fields, order, {pass->filterText, pass->filterValues}, -1);
-    CachedStatement q(m_table.database().statements(), select.text, select.values);
-    if (!q.isValid())
-        return false;
-    // Only every Step-th row's values are made; SQLite steps over the others.
-    int position = 0;
-    while (q.next()) {
-        if (position % Step == 0) {
-            Mark mark;
-            mark.position = position;
-            for (int c = 1; c <= fields.size(); ++c)
-                mark.key << q.value(c);
-            if (!def.numbered)
-                mark.key << q.int64(0);
-            pass->marks << mark;
+    // The values of the row that decide where it stands in any order of the table and whether
+    // it passes the filter.
+    QVariantList watched(const Record &row) const
+    {
+        QVariantList values;
+        for (const OrderDef &order : m_table.def().orders)
+            for (const OrderPart &part : order.parts)
+                values << row.stored(part.field);
+        for (const Condition &condition : m_table.filter())
+            for (const QString &field : condition.fields)
+                values << row.stored(field);
+        return values;
+    }
+
+    void stateChanged()
+    {
+        if (m_table.state() == DataTable::Edit) {
+            m_editRow = m_table.record().rowId();
+            m_editValues = watched(m_table.record());
+            // Only marks that were right when the edit began can be right after it.
+            m_editTrusted = !m_passes.isEmpty() && !fileChanged();
+            m_editFilter = Sql::where(m_table.def(), m_table.filter()).text;
+        } else if (m_table.state() == DataTable::Insert) {
+            m_editRow = 0;
         }
-        ++position;
     }
-    return q.errorText().isEmpty();
-}
 
-const OrderPositions::Pass *OrderPositions::pass()
+    // A save of an edited row that moved nothing in any order nor in or out of the filter
+    // leaves every mark where it was: its write is taken as known.
+    void posted()
+    {
+        const Record row = m_table.record();
+        bool unmoved = m_editTrusted && m_editRow == row.rowId()
+                    && m_editFilter == Sql::where(m_table.def(), m_table.filter()).text;
+        const QVariantList now = watched(row);
+        for (int i = 0; unmoved && i < now.size() && i < m_editValues.size(); ++i)
+            unmoved = compareStored(now[i], m_editValues[i], false) == 0;
+        if (unmoved) {
+            const FileState state = fileState();
+            m_known.changes = state.changes;  // a commit by another program still counts
+        }
+        m_editRow = 0;
+    }
+
+    DataTable &m_table;
+    QList<Pass> m_passes;
+    FileState m_known;
+    qint64 m_editRow = 0;
+    QVariantList m_editValues;
+    QString m_editFilter;
+    bool m_editTrusted = false;
+};
+
+OrderPositions::OrderPositions(DataTable &table) : m_table(table), m_marks(PositionMarks::of(table)) {}
+
+void OrderPositions::forget()
 {
-    if (fileChanged())
-        m_marks.clear();
-    const SqlStatement filter = Sql::where(m_table.def(), m_table.filter());
-    auto found = m_marks.find(m_table.order());
-    if (found != m_marks.end() && found->filterText == filter.text && found->filterValues == filter.values)
-        return &*found;
-    Pass made;
-    made.filterText = filter.text;
-    made.filterValues = filter.values;
-    if (!makePass(&made)) {
-        m_marks.remove(m_table.order());
-        return nullptr;
-    }
-    return &*m_marks.insert(m_table.order(), made);
+    m_marks.clear();
 }
 
-// How many rows follow `from` up to the row `rowId` (1 when it is the next row), reading at
-// most `limit` row ids; -1 when it is not among them.
-int OrderPositions::rowsUpTo(const Mark &from, qint64 rowId, int limit)
+
+// Rows strictly after the row of key `from` (none: from the top) and strictly before the row
+// of key `to`, counted by SQLite in the order's index, range by range.
+int OrderPositions::countBetween(const QVariantList &from, const QVariantList &to, bool *ok)
 {
     const TableDef &def = m_table.def();
     const OrderDef *order = def.order(m_table.order());
     const SqlStatement filter = Sql::where(def, m_table.filter());
-    int seen = 0;
-    for (const SqlStatement &range : Sql::rangesAfter(def, order, from.key)) {
-        SqlStatement condition{QStringLiteral("(%1) AND (%2)").arg(filter.text, range.text), filter.values + range.values};
-        const SqlStatement select = Sql::selectFields(def, {}, order, condition, limit - seen);
-        CachedStatement q(m_table.database().statements(), select.text, select.values);
-        if (!q.isValid())
-            return -1;
-        while (q.next()) {
-            ++seen;
-            if (q.int64(0) == rowId)
-                return seen;
+    const QList<SqlStatement> before = Sql::rangesAfter(def, order, to, true);
+    const QList<SqlStatement> after = from.isEmpty() ? QList<SqlStatement>{{QStringLiteral("1 = 1"), {}}}
+                                                     : Sql::rangesAfter(def, order, from);
+    *ok = !before.isEmpty() && !after.isEmpty();
+    int rows = 0;
+    for (const SqlStatement &a : after) {
+        for (const SqlStatement &b : before) {
+            const SqlStatement count = Sql::countRows(def, {QStringLiteral("(%1) AND (%2) AND (%3)").arg(filter.text, a.text, b.text),
+                                                            filter.values + a.values + b.values});
+            CachedStatement q(m_table.database().statements(), count.text, count.values);
+            if (!q.next()) {
+                *ok = false;
+                return -1;
+            }
+            rows += int(q.int64(0));
         }
-        if (seen >= limit)
-            break;
     }
-    return -1;
+    return rows;
 }
 
 int OrderPositions::positionOf(const Record &row)
@@ -162,38 +237,40 @@ int OrderPositions::positionOf(const Record &row)
     if (!row.isValid() || !m_table.isOpen())
         return -1;
     const OrderDef *order = m_table.def().order(m_table.order());
-    if (order && order->parts.size() > 1)
-        return countBefore(row);
-    // A list opens on its first row: that one is answered by one look.
-    {
-        const SqlStatement select = Sql::selectFields(m_table.def(), {}, order, Sql::where(m_table.def(), m_table.filter()), 1);
-        CachedStatement q(m_table.database().statements(), select.text, select.values);
-        if (q.next() && q.int64(0) == row.rowId())
-            return 0;
-    }
     const QVariantList key = m_table.keyOf(row);
-    if (key.last().isNull())
+    if ((order && order->parts.size() > 1) || key.last().isNull())
         return countBefore(row);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const Pass *p = pass();
-        if (!p)
-            return countBefore(row);
-        // The last mark at or before the row.
-        const auto after = std::upper_bound(p->marks.cbegin(), p->marks.cend(), key, [this](const QVariantList &k, const Mark &m) {
-            return compareInOrder(k, m.key) < 0;
-        });
-        if (after == p->marks.cbegin())
-            return -1;  // before the first row: not among the rows
-        const Mark &mark = *(after - 1);
-        if (compareInOrder(mark.key, key) == 0)
-            return mark.position;
-        const int between = rowsUpTo(mark, row.rowId(), Step);
-        if (between > 0)
-            return mark.position + between;
-        // Not within a step of its mark: the rows changed under the marks, or the row is gone.
-        m_marks.remove(m_table.order());
+    QList<PositionMarks::Mark> &marks = m_marks.current();
+    // The last mark at or before the row.
+    const auto after = std::upper_bound(marks.cbegin(), marks.cend(), key, [this](const QVariantList &k, const PositionMarks::Mark &m) {
+        return m_marks.compareInOrder(k, m.key) < 0;
+    });
+    const PositionMarks::Mark *mark = after == marks.cbegin() ? nullptr : &*(after - 1);
+    if (mark && m_marks.compareInOrder(mark->key, key) == 0)
+        return mark->position;
+    const bool fromMark = mark && mark->position >= MarkWorthFrom;
+    bool ok = false;
+    const int between = countBetween(fromMark ? mark->key : QVariantList(), key, &ok);
+    if (!ok)
+        return -1;
+    const int position = fromMark ? mark->position + 1 + between : between;
+    // A row that is not among the rows (gone, or outside the filter) has no position.
+    {
+        const TableDef &def = m_table.def();
+        const SqlStatement filter = Sql::where(def, m_table.filter());
+        const SqlStatement self = Sql::anyRow(def, {QStringLiteral("(%1) AND rowid = ?").arg(filter.text),  // SQLite
+                                                     filter.values + QVariantList{row.rowId()}});
+        CachedStatement q(m_table.database().statements(), self.text, self.values);
+        if (!q.next() || q.int64(0) == 0)
+            return -1;
     }
-    return -1;
+    if (marks.size() >= MarksKept)
+        marks.removeFirst();
+    const auto place = std::upper_bound(marks.begin(), marks.end(), key, [this](const QVariantList &k, const PositionMarks::Mark &m) {
+        return m_marks.compareInOrder(k, m.key) < 0;
+    });
+    marks.insert(place, PositionMarks::Mark{key, position});
+    return position;
 }
 
 int OrderPositions::countBefore(const Record &row)

@@ -1,51 +1,31 @@
-// Where rows stand in a table's current order and filter, without SQLite counting every row
-// before them one by one (it keeps no counts in its indexes). One pass over the order remembers
-// every Step-th row with its position; the position of any row is then that of the nearest
-// remembered row before it plus the few rows between. The pass is made again when the order,
-// the filter or the file changes (a write on this connection or a commit by another program,
-// the diary for one).
+// Where rows stand in a table's current order and filter. A row's position is counted by
+// SQLite through the order's index up to the row (ranges an index seeks to, never a pass over
+// the whole order). Every position found is kept as a mark of that order and filter; a later
+// question counts only from the nearest mark before its row when that saves counting. The marks
+// belong to the table (every list window on it shares them, so they outlive the window) and are
+// dropped when the file changes under them: a write by another program (the diary for one) or
+// any write on this connection except a save of an edited row that leaves every field the
+// orders and the filter look at as it was.
 #pragma once
 #include "data/datatable.h"
 
-#include <QHash>
-#include <QList>
-#include <QVariantList>
+class PositionMarks;
 
 class OrderPositions
 {
 public:
-    static constexpr int Step = 256;
-
-    explicit OrderPositions(DataTable &table) : m_table(table) {}
+    explicit OrderPositions(DataTable &table);
 
     // The 0-based position of the row in the table's order and filter; -1 when it is not
     // among them (or the position could not be read).
     int positionOf(const Record &row);
-    // Forgets every pass (the next question makes a new one).
-    void forget() { m_marks.clear(); }
+    // Forgets every mark (the next question counts again).
+    void forget();
 
 private:
-    struct Mark
-    {
-        QVariantList key;  // the order's field (when it has one) and the identity, as stored
-        int position = 0;
-    };
-    struct Pass
-    {
-        QString filterText;
-        QVariantList filterValues;
-        QList<Mark> marks;
-    };
-
-    bool fileChanged();
-    const Pass *pass();
-    bool makePass(Pass *pass);
-    int compareInOrder(const QVariantList &a, const QVariantList &b) const;
-    int rowsUpTo(const Mark &from, qint64 rowId, int limit);
     int countBefore(const Record &row);
+    int countBetween(const QVariantList &from, const QVariantList &to, bool *ok);
 
     DataTable &m_table;
-    QHash<QString, Pass> m_marks;  // by order name
-    qint64 m_dataVersion = -1;
-    qint64 m_changes = -1;
+    PositionMarks &m_marks;
 };

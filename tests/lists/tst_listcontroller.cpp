@@ -3,6 +3,7 @@
 // cascade, the memo, new / modify, the content save and paging.
 #include "lists/contractsearch.h"
 #include "lists/listcontroller.h"
+#include "lists/orderpositions.h"
 #include "listfixture.h"
 
 namespace {
@@ -591,10 +592,10 @@ private slots:
         QVERIFY(db.commit());
         f.open();
         QCOMPARE(f.controller.model().rowCount(), 1000);
-        QVERIFY(f.controller.model().pagesKept() <= 1);
+        QVERIFY(f.controller.model().rowsKept() <= f.controller.model().screenRows());
         for (int r = 0; r < 1000; r += 7)
             QCOMPARE(f.controller.model().recordAt(r).recno(), 1000 - r);
-        QVERIFY(f.controller.model().pagesKept() <= ListModel::PagesKept);
+        QVERIFY(f.controller.model().rowsKept() <= f.controller.model().rowsKeptAtMost());
         f.controller.rowChosen(950);
         QCOMPARE(f.office.contract().recno(), 50);
         QCOMPARE(f.controller.currentRow(), 950);
@@ -676,6 +677,87 @@ private slots:
         QVERIFY(t.setFilter({Condition::equal(QStringLiteral("Offerkind"), QStringLiteral("상가"))}));
         f.controller.goTo(-1, QStringLiteral("lee"));
         check(QStringLiteral("filtered"));
+    }
+
+    // The grid makes its cell texts straight from SQLite's text; whatever is stored, a cell
+    // shows what the table layer shows for that value, and a due date is red either way.
+    void cellTextsAsTheTableLayerShowsThem()
+    {
+        ListFixture f;
+        Database &db = f.office.dm.database();
+        const QString today = QDate::currentDate().toString(Qt::ISODate);
+        const QStringList stored{QStringLiteral("2023-01-05"), QStringLiteral("2023-02-30"), QStringLiteral("0999-01-01"),
+                                 QStringLiteral("2023-1-5"),   QStringLiteral(" 2023-01-05"), QStringLiteral("2023/01/05"),
+                                 QStringLiteral("abcd-ef-gh"), QString(),                       today};
+        QVERIFY(db.begin());
+        for (int i = 0; i < stored.size(); ++i)
+            QVERIFY(db.exec(QStringLiteral("INSERT INTO contract (Recno, ContName, Single, Contdate, Surpdate, Salename) "
+                                           "VALUES (?, '1', 'S', '2020-01-01', ?, ?)"),
+                            {i + 1, stored[i].isNull() ? QVariant() : QVariant(stored[i]), QStringLiteral("매도인%1").arg(i)}));
+        QVERIFY(db.commit());
+        f.open();
+        const int surpdate = f.controller.description().columnOf(QStringLiteral("Surpdate"));
+        const int seller = f.controller.description().columnOf(QStringLiteral("Salename"));
+        DataTable &t = f.office.contract();
+        for (int r = 0; r < f.controller.model().rowCount(); ++r) {
+            const int recno = f.controller.model().recordAt(r).recno();
+            QVERIFY(t.locate(recno));
+            const QModelIndex cell = f.controller.model().index(r, surpdate);
+            QCOMPARE(cell.data().toString(), t.text(QStringLiteral("Surpdate")));
+            QCOMPARE(f.controller.model().index(r, seller).data().toString(), t.text(QStringLiteral("Salename")));
+            const bool due = f.controller.model().isDue(t.value(QStringLiteral("Surpdate")).toDate());
+            QCOMPARE(cell.data(Qt::ForegroundRole).value<QColor>() == QColor(Qt::red), due);
+        }
+    }
+
+    // The positions found are kept with the table: a save that moves no row (the memo) keeps
+    // them right, a save that moves one is never answered from them, and a second list on the
+    // same table finds the same positions.
+    void positionsKeptThroughSaves()
+    {
+        ListFixture f;
+        DataTable &t = f.office.contract();
+        Database &db = f.office.dm.database();
+        QVERIFY(db.begin());
+        for (int i = 1; i <= 300; ++i)
+            QVERIFY(db.exec(QStringLiteral("INSERT INTO contract (Recno, ContName, Single, Contdate, Salename) VALUES (?, '1', 'S', ?, ?)"),
+                            {i, QDate(2020, 1, 1).addDays(i % 17).toString(Qt::ISODate), QStringLiteral("이름%1").arg(i % 23)}));
+        QVERIFY(db.commit());
+        f.open();
+        f.controller.titleClicked(f.controller.description().columnOf(QStringLiteral("Salename")));
+        auto expected = [&](int recno) {
+            int position = 0;
+            for (const Record &r : t.readRows(0, 400)) {
+                if (r.recno() == recno)
+                    return position;
+                ++position;
+            }
+            return -1;
+        };
+        OrderPositions positions(t);
+        for (int recno : {250, 7, 131}) {
+            QVERIFY(t.locate(recno));
+            QCOMPARE(positions.positionOf(t.record()), expected(recno));
+        }
+        // The memo: nothing moves.
+        QVERIFY(t.locate(131));
+        QVERIFY(t.edit());
+        QVERIFY(t.setValue(QStringLiteral("Memo2"), QStringLiteral("메모")));
+        QVERIFY(t.post());
+        for (int recno : {250, 7, 131}) {
+            QVERIFY(t.locate(recno));
+            QCOMPARE(OrderPositions(t).positionOf(t.record()), expected(recno));
+        }
+        // A new seller name moves the row to the front.
+        QVERIFY(t.locate(250));
+        QVERIFY(t.edit());
+        QVERIFY(t.setValue(QStringLiteral("Salename"), QStringLiteral("가")));
+        QVERIFY(t.post());
+        for (int recno : {250, 7, 131}) {
+            QVERIFY(t.locate(recno));
+            QCOMPARE(positions.positionOf(t.record()), expected(recno));
+        }
+        QCOMPARE(expected(250), 0);
     }
 };
 
