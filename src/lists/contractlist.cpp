@@ -1,12 +1,9 @@
 #include "lists/contractlist.h"
 
-#include "app/commands.h"
-#include "app/topmenu.h"
 #include "common/ui.h"
 #include "data/datamodule.h"
 #include "lists/findscr.h"
-
-#include <QMenu>
+#include "widgets/popupmenus.h"
 
 TContractList::TContractList(QWidget *mainWindow)
     : ListWindow(ContractListDescription(), *TDM::instance()->TB_Contract, *TDM::instance()->TB_Info, ProgramForms(),
@@ -25,19 +22,8 @@ void OpenContractList(QWidget *mainWindow)
         return;
     }
     TContractList list(mainWindow);
-    QMenu popup;
-    if (auto *top = qobject_cast<TTopMenu *>(mainWindow)) {
-        for (const MenuEntry &entry : MainPopupEntries()) {
-            if (entry.handler.isEmpty()) {
-                popup.addSeparator();
-                continue;
-            }
-            QAction *action = popup.addAction(entry.text);
-            const QList<QAction *> existing = top->actions(entry.handler);
-            action->setEnabled(!existing.isEmpty() && existing.first()->isEnabled());
-            QObject::connect(action, &QAction::triggered, top, [top, handler = entry.handler] { top->runCommand(handler); });
-        }
-        list.setContextMenu(&popup);
-    }
+    // The main window's own pop-up menu, its commands enabled as they are there.
+    if (QMenu *popup = MainPopupMenu())
+        list.setContextMenu(popup);
     list.exec();
 }

@@ -6,6 +6,7 @@
 #include "confirm/checklistprefill.h"
 #include "confirm/checklistsession.h"
 #include "data/datamodule.h"
+#include "support/scriptedui.h"
 #include "support/tempfolders.h"
 
 #include <QDate>

@@ -7,6 +7,7 @@
 #include "confirm/nconfscr.h"
 #include "confirm/openchecklist.h"
 #include "data/datamodule.h"
+#include "support/scriptedui.h"
 #include "support/tempfolders.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "app/officeinfo.h"
+#include "data/officeinfo.h"
 
 #include "common/ui.h"
 #include "data/datamodule.h"
