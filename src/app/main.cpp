@@ -3,7 +3,7 @@
 #include "app/startup.h"
 #include "common/formregistry.h"
 #include "common/koreantranslations.h"
-#include "data/officeinfo.h"
+#include "data/officedata.h"
 #include "print/printcommand.h"
 #include "settings/autobackup.h"
 

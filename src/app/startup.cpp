@@ -7,7 +7,7 @@
 #include "common/paths.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
-#include "data/officeinfo.h"
+#include "data/officedata.h"
 #include "editors/opencontracteditor.h"
 #include "settings/autobackup.h"
 #include "settings/loadconfig.h"

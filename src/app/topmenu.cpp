@@ -9,7 +9,7 @@
 #include "common/inistore.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
-#include "data/officeinfo.h"
+#include "data/officedata.h"
 #include "widgets/popupmenus.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "data/datamodule.h"
-#include "data/officeinfo.h"
+#include "data/officedata.h"
 #include "editors/contractkinds.h"
 #include "support/scriptedui.h"
 #include "support/tempfolders.h"

@@ -3,7 +3,7 @@
 #include "common/ui.h"
 #include "data/database.h"
 #include "data/datamodule.h"
-#include "data/officeinfo.h"
+#include "data/officedata.h"
 #include "support/scriptedui.h"
 #include "support/tempfolders.h"
 

@@ -8,7 +8,7 @@
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "data/datamodule.h"
-#include "data/officeinfo.h"
+#include "data/officedata.h"
 #include "editors/contracteditor.h"
 #include "editors/contracteditorform.h"
 #include "editors/contractkinds.h"

@@ -9,7 +9,7 @@
 #include "common/paths.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
-#include "data/officeinfo.h"
+#include "data/officedata.h"
 #include "fees/freereceiptcontroller.h"
 #include "fees/freereceiptscr.h"
 #include "fees/receiptformview.h"

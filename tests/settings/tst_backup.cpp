@@ -10,7 +10,7 @@
 #include "data/backupfile.h"
 #include "data/database.h"
 #include "data/datamodule.h"
-#include "data/officeinfo.h"
+#include "data/officedata.h"
 #include "settings/autobackup.h"
 #include "settings/backupgenerations.h"
 #include "settings/backupscr.h"

@@ -4,7 +4,7 @@
 #include "common/ui.h"
 #include "data/database.h"
 #include "data/datamodule.h"
-#include "data/officeinfo.h"
+#include "data/officedata.h"
 #include "settings/indexrebuild.h"
 #include "settings/loadconfig.h"
 #include "support/scriptedui.h"

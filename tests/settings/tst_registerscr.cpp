@@ -3,7 +3,7 @@
 #include "officefixture.h"
 
 #include "common/sharedstate.h"
-#include "data/officeinfo.h"
+#include "data/officedata.h"
 #include "settings/fontnamebox.h"
 #include "settings/registerscr.h"
 #include "widgets/limithint.h"

@@ -7,7 +7,7 @@
 #include "common/ui.h"
 #include "data/database.h"
 #include "data/datamodule.h"
-#include "data/officeinfo.h"
+#include "data/officedata.h"
 #include "settings/databackup.h"
 #include "settings/datarestore.h"
 #include "settings/loadconfig.h"
