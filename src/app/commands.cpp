@@ -186,6 +186,9 @@ const QHash<QString, CommandHandler> &CommandHandlers()
         {QStringLiteral("N6Click"), [](TTopMenu *window) { OpenFeeReceipt(window); }},
         {QStringLiteral("SUBMFeeReceiptClick"), [](TTopMenu *window) { OpenFreeReceipt(window); }},
         {QStringLiteral("SUBMaptClick"), [](TTopMenu *window) { OpenContractList(window); }},
+        {QStringLiteral("SUBMTranserClick"), [](TTopMenu *window) { OpenFamilyList(TransferListDescription(), window); }},
+        {QStringLiteral("SUBMRightMoveClick"), [](TTopMenu *window) { OpenFamilyList(RightMoveListDescription(), window); }},
+        {QStringLiteral("N8Click"), [](TTopMenu *window) { OpenFamilyList(StoreListDescription(), window); }},
     };
     return handlers;
 }

@@ -3,6 +3,7 @@
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "data/datamodule.h"
+#include "data/officeinfo.h"
 #include "editors/opencontracteditor.h"
 
 #include <QBrush>
@@ -175,7 +176,7 @@ void DueAlert::CheckDueDates(const QDate &today)
     TDM *module = TDM::instance();
     if (!module)
         return;
-    const int arrival = module->TB_Info->isOpen() ? module->TB_Info->value(QStringLiteral("arrival")).toInt() : 0;
+    const int arrival = OfficeInfo::current().arrival;
     QString error;
     QList<Record> rows = DueDates::find(module->database(), today, arrival, &error);
     if (!error.isEmpty())

@@ -57,13 +57,14 @@ void RegisterProgramForms(FormRegistry &forms)
         return KindChoice{Shared().ChosenOfferKind, Shared().ChosenContKind, Shared().ChosenSingle};
     });
     // Every family's editors (opening on its table's current row, or the row the list
-    // appended) and its printed contracts, as its record names them; then the cover page.
+    // appended) and its printed contracts and the documents after them, as its record names
+    // them; then the cover page.
     for (const ContractFamily *family : ContractFamilies()) {
         for (const QString &editor : family->editors)
             forms.registerOpen(editor, [family](const QString &, int) {
                 OpenContractEditor(QApplication::activeWindow(), *family);
             });
-        for (const FamilyDocument &document : family->documents) {
+        for (const FamilyDocument &document : family->documents + family->followUps) {
             const QString form = document.form;
             forms.registerPrint(form, [form](const QString &table, int recno) {
                 return PrintStoredDocument(form, table, recno) == PrintOutcome::Printed;

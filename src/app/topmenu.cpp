@@ -10,6 +10,7 @@
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "data/officedata.h"
+#include "data/officeinfo.h"
 #include "widgets/popupmenus.h"
 
 #include <QApplication>
@@ -47,8 +48,7 @@ TTopMenu::TTopMenu(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("TTopMenu"));
     Shared().ProductVersion = QStringLiteral("Davivedo ") + QStringLiteral("2.65");
     setWindowTitle(captionFor(QDate::currentDate()));
-    Shared().PrintFooter = OfficeInfoText(QStringLiteral("title")) + OfficeInfoText(QStringLiteral("url"))
-                           + OfficeInfoText(QStringLiteral("email"));
+    Shared().PrintFooter = OfficeInfo::current().printFooter();
 
     buildMenus();
     buildToolBar();
@@ -106,8 +106,7 @@ TTopMenu::TTopMenu(QWidget *parent) : QMainWindow(parent)
     refreshOfficePanel();
     OnOfficeInfoChanged(this, [this] {
         refreshOfficePanel();
-        Shared().PrintFooter = OfficeInfoText(QStringLiteral("title")) + OfficeInfoText(QStringLiteral("url"))
-                               + OfficeInfoText(QStringLiteral("email"));
+        Shared().PrintFooter = OfficeInfo::current().printFooter();
     });
 
     auto *timer = new QTimer(this);

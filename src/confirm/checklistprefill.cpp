@@ -1,6 +1,8 @@
 // Prefill and refresh of a checklist from its contract; see checklistprefill.h.
 #include "confirm/checklistprefill.h"
 
+#include "data/schema.h"
+
 #include <QDate>
 
 namespace {
@@ -85,20 +87,7 @@ QString addressWithUnit(const ContractReader &contract)
 }
 }  // namespace
 
-QString FamilyName(const QString &table)
-{
-    QString name = table.trimmed();
-    if (name.startsWith(QLatin1String("TB_"), Qt::CaseInsensitive))
-        name = name.mid(3);
-    if (name.endsWith(QLatin1String(".db"), Qt::CaseInsensitive))
-        name.chop(3);
-    // The data module spells two of them differently from their tables.
-    if (name.compare(QLatin1String("RightMv"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("rightmv");
-    if (name.compare(QLatin1String("StLease"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("stlease");
-    return name.toLower();
-}
+QString FamilyName(const QString &table) { return Schema::bareTableName(table); }
 
 QString BlockAndUnitText(const QString &dongnum, const QString &honum)
 {

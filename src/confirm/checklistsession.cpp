@@ -7,6 +7,7 @@
 #include "confirm/checklistprefill.h"
 #include "confirm/checklistrecord.h"
 #include "data/database.h"
+#include "data/officeinfo.h"
 #include "data/schema.h"
 
 #include <algorithm>
@@ -36,28 +37,18 @@ ChecklistSettings ChecklistSettings::read(Database &db)
 {
     ChecklistSettings s;
     s.numericAreas = Shared().Numeric;
-    DataTable info(db, QStringLiteral("info"));
-    if (!info.open() || info.isEmpty())
+    const OfficeInfo &info = OfficeInfo::of(db);
+    if (!info.present)
         return s;
-    const Record r = info.record();
-    auto flag = [&](const char *f, bool fallback) {
-        const QVariant v = r.value(QString::fromLatin1(f));
-        return v.isNull() ? fallback : v.toBool();
-    };
-    auto whole = [&](const char *f, int fallback) {
-        const QVariant v = r.value(QString::fromLatin1(f));
-        return v.isNull() ? fallback : v.toInt();
-    };
-    s.msgdisp = flag("msgdisp", true);
-    s.sheetpop = flag("sheetpop", false);
-    s.confirmnum = whole("confirmnum", 1);
-    s.check = whole("Check", 1);
-    s.bkfont = r.text(QStringLiteral("bkfont"));
-    s.ffont = r.text(QStringLiteral("ffont"));
-    s.bkcolor = r.text(QStringLiteral("bkcolor"));
-    s.fcolor = r.text(QStringLiteral("fcolor"));
-    for (const char *f : {"Brokername", "Brokerfirm", "Permnum", "Brokertel", "Brokeraddr"})
-        s.office.insert(QString::fromLatin1(f), r.text(QString::fromLatin1(f)));
+    s.msgdisp = info.msgdisp;
+    s.sheetpop = info.sheetpop;
+    s.confirmnum = info.confirmnum;
+    s.check = info.check;
+    s.bkfont = info.bkfont;
+    s.ffont = info.ffont;
+    s.bkcolor = info.bkcolor;
+    s.fcolor = info.fcolor;
+    s.office = info.particulars();
     return s;
 }
 

@@ -24,7 +24,7 @@ struct ChecklistSettings
     QString bkfont, ffont, bkcolor, fcolor;
     QHash<QString, QString> office;  // Brokername, Brokerfirm, Permnum, Brokertel, Brokeraddr
 
-    // From the info row of the database and the in-memory registry copies.
+    // From the office's info in the database (as last posted) and the in-memory registry copies.
     static ChecklistSettings read(Database &db);
 };
 

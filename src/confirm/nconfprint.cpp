@@ -2,7 +2,6 @@
 #include "confirm/nconfprint.h"
 
 #include "common/sharedstate.h"
-#include "common/ui.h"
 #include "confirm/checklistsession.h"
 #include "data/datamodule.h"
 #include "print/printoutput.h"
@@ -200,11 +199,6 @@ bool BuildChecklistPage(int recno, const QString &contName, int page, DisplayLis
 
 bool PrintChecklistPage(int recno, const QString &contName, int page)
 {
-    DisplayList list;
-    QString error;
-    if (!BuildChecklistPage(recno, contName, page, &list, &error)) {
-        ui().error(error);
-        return false;
-    }
-    return OutputDocument(list);
+    return BuildAndOutputDocument(
+        [&](DisplayList *list, QString *error) { return BuildChecklistPage(recno, contName, page, list, error); });
 }

@@ -1,4 +1,5 @@
 #include "data/contractfamily.h"
+#include "data/schema.h"
 
 #include "common/sharedstate.h"
 
@@ -37,6 +38,7 @@ ContractFamily makeApartmentFamily()
     f.table = QStringLiteral("contract");
     f.contName = QStringLiteral("1");
     f.kindChooser = QStringLiteral("TContSelScr");
+    f.list = QStringLiteral("TContractList");
     f.identity = {
         {QStringLiteral("Recno"), [] { return QVariant(Shared().CurrentRecno); }},
         {QStringLiteral("Confirm"), [] { return QVariant(QStringLiteral("N")); }},
@@ -71,6 +73,7 @@ ContractFamily makeApartmentFamily()
     f.confirmations = {checklist, confirmation[0], ownConfirmation[0]};
     f.confirmationPrints = {confirmation[1], ownConfirmation[1]};
     f.receipt = QStringLiteral("TReceiptScr");
+    f.cover = true;
     f.route = [f, checklist, confirmation, ownConfirmation](const FieldReader &row) {
         const int index = apartmentKindIndex(row);
         ContractRoute r;
@@ -85,6 +88,74 @@ ContractFamily makeApartmentFamily()
         r.confirmationTable = forms[2];
         return r;
     };
+    return f;
+}
+
+// A family of one table with a single-brokerage editor and, where it has joint contracts, a
+// joint one ("S" single, anything else joint), each with its printed contract; its confirmation
+// document is the checklist or the family's own (confirmX), by the office's switch.
+struct OtherFamilyDef
+{
+    const char *table;
+    const char *contName;
+    // The Single a new row gets: the list's "중개형식" choice, or always "S".
+    bool singleChosen;
+    QStringList editors;              // single, then joint
+    QList<FamilyDocument> documents;  // in the editors' order
+    const char *receipt;
+    const char *list;
+};
+
+ContractFamily makeOtherFamily(const OtherFamilyDef &d)
+{
+    ContractFamily f;
+    f.table = QString::fromLatin1(d.table);
+    f.contName = QString::fromLatin1(d.contName);
+    const bool chosen = d.singleChosen;
+    f.identity = {
+        {QStringLiteral("Recno"), [] { return QVariant(Shared().CurrentRecno); }},
+        {QStringLiteral("Confirm"), [] { return QVariant(QStringLiteral("N")); }},
+        {QStringLiteral("Temp"), [] { return QVariant(QStringLiteral("N")); }},
+        {QStringLiteral("Single"), [chosen] { return QVariant(chosen ? Shared().ChosenSingle : QStringLiteral("S")); }},
+    };
+    f.editors = d.editors;
+    f.documents = d.documents;
+    const QString checklist = QStringLiteral("TNConfScr");
+    const QString confirmation = QStringLiteral("TConfirmXScr");
+    const QString confirmationPrint = QStringLiteral("TConfirmXPrtScr");
+    f.confirmations = {checklist, confirmation};
+    f.confirmationPrints = {confirmationPrint};
+    f.receipt = QString::fromLatin1(d.receipt);
+    f.list = QString::fromLatin1(d.list);
+    f.route = [f, checklist, confirmation, confirmationPrint](const FieldReader &row) {
+        const int index = trimmed(row, "Single") == QLatin1String("S") ? 0 : int(f.editors.size()) - 1;
+        ContractRoute r;
+        r.editor = f.editors.at(index);
+        r.document = f.documents.at(index).form;
+        r.receipt = f.receipt;
+        r.checklist = checklist;
+        r.confirmation = confirmation;
+        r.confirmationPrint = confirmationPrint;
+        r.confirmationTable = QStringLiteral("confirmX");
+        return r;
+    };
+    return f;
+}
+
+// The question before a document, with the blanks the office has always seen before it.
+FamilyDocument document(const char *form, int blanks, const char *noun)
+{
+    return {QString::fromLatin1(form),
+            QString(blanks, QLatin1Char(' ')) + QString::fromUtf8(noun) + QStringLiteral("를 출력하겠습니까.???")};
+}
+
+ContractFamily makeTransferFamily()
+{
+    ContractFamily f = makeOtherFamily({"transfer", "2", true, {QStringLiteral("TTransferScr"), QStringLiteral("TTransferScr2")},
+                                        {document("TTransferPrtScr", 8, "분양권매매계약서"),
+                                         document("TTransferPrtScr2", 4, "분양권매매계약서[공동]")},
+                                        "TTReceiptScr", "TTransferList"});
+    f.followUps = {document("TTradePrtScr", 8, "거래사실확인서")};
     return f;
 }
 
@@ -127,16 +198,43 @@ const ContractFamily &ApartmentFamily()
     return family;
 }
 
+const ContractFamily &TransferFamily()
+{
+    static const ContractFamily family = makeTransferFamily();
+    return family;
+}
+
+const ContractFamily &RightMoveFamily()
+{
+    static const ContractFamily family =
+        makeOtherFamily({"rightmv", "4", false, {QStringLiteral("TRightMoveScr")},
+                         {document("TRightmvPrtScr", 5, "부동산권리양도계약서")}, "TRReceiptScr",
+                         "TRightMoveList"});
+    return family;
+}
+
+const ContractFamily &StoreFamily()
+{
+    static const ContractFamily family =
+        makeOtherFamily({"store", "7", true, {QStringLiteral("TStoreScr1"), QStringLiteral("TStoreScr2")},
+                         {document("TStorePrtScr1", 4, "점포매매(권리양도)계약서"),
+                          document("TStorePrtScr2", 1, "점포매매(권리양도)계약서[공동]")},
+                         "TSReceiptScr", "TStoreListScr"});
+    return family;
+}
+
 const QList<const ContractFamily *> &ContractFamilies()
 {
-    static const QList<const ContractFamily *> all = {&ApartmentFamily()};
+    static const QList<const ContractFamily *> all = {&ApartmentFamily(), &TransferFamily(), &RightMoveFamily(),
+                                                      &StoreFamily()};
     return all;
 }
 
 const ContractFamily *FamilyOfTable(const QString &table)
 {
+    const QString name = Schema::bareTableName(table);
     for (const ContractFamily *f : ContractFamilies())
-        if (f->table.compare(table, Qt::CaseInsensitive) == 0)
+        if (f->table.compare(name, Qt::CaseInsensitive) == 0)
             return f;
     return nullptr;
 }

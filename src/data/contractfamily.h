@@ -1,8 +1,13 @@
 // A contract family as one record: the table it is kept in, the code its rows carry in
-// ContName, the identity fields a new row gets, and where a stored row goes (its editor, its
-// printed contract, its receipt editor and its confirmation form). The editors, the lists, the
-// print chain, `davivedo --print`, the due alert and the cascading delete all ask the family,
-// so one row goes to the same forms wherever it is opened from.
+// ContName, the identity fields a new row gets, where a stored row goes (its editor, its
+// printed contract, its receipt editor and its confirmation form), and the names of its list,
+// its editors, its receipt and its printed documents. The editors, the lists, the print chain,
+// `davivedo --print`, the due alert and the cascading delete all ask the family, so one row goes
+// to the same forms wherever it is opened from.
+// The record names the pieces of the upper layers and holds none of them: each layer keeps its
+// pieces by these names (editor descriptions by editor form, the list description by its id,
+// receipt kinds by receipt form, layouts by document form, the running program's forms in
+// ProgramForms()), and the tests check that every name a family gives is found.
 #pragma once
 #include "common/formregistry.h"
 
@@ -53,9 +58,14 @@ struct ContractFamily
     QString table;        // "contract"
     QString contName;     // "1"
     QString kindChooser;  // the dialog that picks a new row's kind, "TContSelScr"
+    QString list;         // the list description, "TContractList"
     QList<IdentityField> identity;
     QStringList editors;              // every editor form, "TAptScr1" ...
     QList<FamilyDocument> documents;  // every printed contract, "TAptPrtScr1" ...
+    // Printed after a contract that printed, each behind its own question and the copies
+    // prompt: the pre-sale right's transaction statement ("TTradePrtScr").
+    QList<FamilyDocument> followUps;
+    bool cover = false;  // the cover page step (TCoverScr) follows the contract
     // Every confirmation form the rows can open, with their print forms.
     QStringList confirmations;
     QStringList confirmationPrints;
@@ -74,6 +84,11 @@ struct ContractFamily
 
 // The apartment and real-estate contracts of contract.DB.
 const ContractFamily &ApartmentFamily();
+// The apartment pre-sale right sales of transfer.DB, the real-estate right transfers of
+// rightmv.DB and the store sales of store.DB.
+const ContractFamily &TransferFamily();
+const ContractFamily &RightMoveFamily();
+const ContractFamily &StoreFamily();
 // Every family the program has, in menu order.
 const QList<const ContractFamily *> &ContractFamilies();
 // The family kept in `table` ("contract", "contract.DB", "TB_Contract"), or nullptr.

@@ -5,20 +5,17 @@
 #include "common/sharedstate.h"
 #include "data/migratenconf.h"
 #include "data/migrations.h"
+#include "data/officeinfo.h"
 
 namespace {
 TDM *current = nullptr;
 
-// MoneyText's settings: info's moneydisp and won as they stand (also while being edited).
+// MoneyText's settings: info's moneydisp and won as last posted.
 void readMoneySettings(QString *moneydisp, QString *won)
 {
-    if (current && current->TB_Info->isOpen() && !current->TB_Info->isEmpty()) {
-        *moneydisp = current->TB_Info->value(QStringLiteral("moneydisp")).toString();
-        *won = current->TB_Info->value(QStringLiteral("won")).toString();
-    } else {
-        *moneydisp = QStringLiteral("1");
-        *won = QStringLiteral("1");
-    }
+    const OfficeInfo &info = OfficeInfo::current();
+    *moneydisp = info.moneydisp;
+    *won = info.won;
 }
 }  // namespace
 

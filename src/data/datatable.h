@@ -123,6 +123,9 @@ public:
     QVariant value(const QString &field);
     QString text(const QString &field);
     Record record() const { return m_current; }
+    // A row's place in the current order: the order's stored values, then Recno (or the row
+    // id), the tie-breaker.
+    QVariantList keyOf(const Record &row) const;
     bool setValue(const QString &field, const QVariant &value);
     bool isModified() const { return !m_modified.isEmpty(); }
 
@@ -163,7 +166,6 @@ private:
     bool moveFrom(bool backwards);
     bool loadWhere(const RowFilter &extra, bool reversed);
     bool setCurrent(const Record &row);
-    QVariantList keyOf(const Record &row) const;
     RowFilter effectiveFilter(const RowFilter &extra = {}) const;
     bool convertFilter(const RowFilter &in, RowFilter *out);
     Record readRow(qint64 rowId, bool *ok);

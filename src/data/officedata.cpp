@@ -2,6 +2,7 @@
 
 #include "common/ui.h"
 #include "data/datamodule.h"
+#include "data/officeinfo.h"
 
 namespace {
 // The data module lives for the whole run, as the main window does.
@@ -69,20 +70,9 @@ static DataTable *infoTable()
     return module ? module->TB_Info : nullptr;
 }
 
-QString OfficeInfoText(const QString &field)
-{
-    DataTable *info = infoTable();
-    if (!info || !info->def().hasField(field))
-        return {};
-    const QVariant value = info->value(field);
-    return value.isNull() ? QString() : value.toString();
-}
+QString OfficeInfoText(const QString &field) { return OfficeInfo::current().text(field); }
 
-bool OfficeInfoFlag(const QString &field)
-{
-    DataTable *info = infoTable();
-    return info && info->def().hasField(field) && info->value(field).toBool();
-}
+bool OfficeInfoFlag(const QString &field) { return OfficeInfo::current().value(field).toBool(); }
 
 bool SetOfficeInfoText(const QString &field, const QString &value)
 {

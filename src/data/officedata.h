@@ -22,7 +22,7 @@ bool OpenOfficeDataAtStart(const QString &dataFolder, bool firstStart, QString *
 // alone then holds every row.
 void CloseOfficeData();
 
-// A field of the info row as text ("" when there is none).
+// A field of the info row as last posted, as text ("" when there is none).
 QString OfficeInfoText(const QString &field);
 // A yes/no field of the info row.
 bool OfficeInfoFlag(const QString &field);

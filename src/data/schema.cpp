@@ -380,6 +380,16 @@ const TableDef *table(const QString &name)
     return nullptr;
 }
 
+QString bareTableName(const QString &name)
+{
+    QString bare = name.trimmed().toLower();
+    if (bare.startsWith(QLatin1String("tb_")))
+        bare = bare.mid(3);
+    if (bare.endsWith(QLatin1String(".db")))
+        bare.chop(3);
+    return bare;
+}
+
 const TableDef *familyOf(const QString &contName)
 {
     if (contName.isEmpty())

@@ -78,6 +78,9 @@ int version();
 const QList<TableDef> &tables();
 // The table of that name (case-insensitive), or nullptr.
 const TableDef *table(const QString &name);
+// A table's name as callers write it, bare and in lower case: "contract" for "contract",
+// "contract.DB" and the data module's "TB_Contract" (Schema::table finds it).
+QString bareTableName(const QString &name);
 // The family table whose rows carry that ContName code, or nullptr ("1" contract ...).
 const TableDef *familyOf(const QString &contName);
 // Width in CP949 bytes of a text field (0 when the field has none or does not exist), for

@@ -5,6 +5,7 @@
 #include "data/contractfamily.h"
 #include "data/database.h"
 #include "data/datatable.h"
+#include "data/officeinfo.h"
 #include "data/sqltext.h"
 
 namespace {
@@ -48,8 +49,10 @@ bool afterWrite(Database &db, const TableDef &table, const Record &row)
 void afterPost(DataTable &table, const Record &row)
 {
     Shared().DataChanged = true;
-    if (is(table.def(), "info"))
-        Shared().PrintFooter = printFooter(row);
+    if (is(table.def(), "info")) {
+        OfficeInfo::rowChanged();
+        Shared().PrintFooter = OfficeInfo::of(table.database()).printFooter();
+    }
     if (const TableDef *family = checklistFamily(table.def(), row)) {
         const int recno = row.recno();
         for (DataTable *open : table.database().openTables(family->name))
@@ -73,12 +76,6 @@ bool beforeDelete(Database &db, const TableDef &table, const Record &row)
         if (!db.exec(Sql::deleteDetailRows(*Schema::table(detail)), key))
             return false;
     return true;
-}
-
-QString printFooter(const Record &info)
-{
-    return info.value(QStringLiteral("Title")).toString() + info.value(QStringLiteral("Url")).toString()
-           + info.value(QStringLiteral("Email")).toString();
 }
 
 bool usesConfirm2(const QString &offerKind)

@@ -21,8 +21,6 @@ void afterPost(DataTable &table, const Record &row);
 // Inside the transaction of a delete, before the row goes: its confirmation documents and
 // checklist (by Recno and ContName).
 bool beforeDelete(Database &db, const TableDef &table, const Record &row);
-// The footer printed under the documents: title, url and email of the settings row.
-QString printFooter(const Record &info);
 // The offer kinds whose confirmation document is kept in confirm2 instead of confirm (the
 // apartment and real-estate family's routing).
 bool usesConfirm2(const QString &offerKind);

@@ -91,8 +91,7 @@ void ContractEditor::show()
     Shared().ChosenOfferKind = m_row.value(QStringLiteral("Offerkind")).toString();
     loadInputs();
     for (const WordsRule &rule : m_desc.words)
-        m_values.insert(rule.words, MoneyText(value(rule.amount).toDouble(), m_settings.moneydisp, m_settings.won)
-                                        + QStringLiteral("원정"));
+        m_values.insert(rule.words, wordsOf(rule));
     emit allValuesChanged();
     emit focusRequested(m_desc.firstControl);
     emit scrollRequested(0);
@@ -125,6 +124,7 @@ void ContractEditor::loadInputs()
         case InputKind::Area:
         case InputKind::Id:
         case InputKind::Memo:
+        case InputKind::ShortMemo:
             m_values.insert(in.control, rowValue(in));
             break;
         default:
@@ -240,9 +240,9 @@ void ContractEditor::typed(const QString &control, const QVariant &v)
     if (isArea(in->kind) && !m_areaEdits.contains(control))
         m_areaEdits.insert(control, m_values.value(control));
     m_values.insert(control, isNumber(in->kind) ? QVariant(v.toDouble()) : QVariant(v.toString()));
-    if (in->kind == InputKind::Id && m_idJumpsOn && m_desc.idJumps.contains(control)
+    if (in->kind == InputKind::Id && m_idJumpsOn && !in->jumpWhenFull.isEmpty()
         && v.toString().trimmed().size() == 14)
-        emit focusRequested(m_desc.idJumps.value(control));
+        emit focusRequested(in->jumpWhenFull);
 }
 
 void ContractEditor::put(const QString &control, const QVariant &v)
@@ -266,11 +266,11 @@ void ContractEditor::entered(const QString &control)
         return;
     if (!in->defaultIfBlank.isEmpty() && m_row.state() == EditorRow::Insert && IsBlank(text(control)))
         put(control, in->defaultIfBlank);
-    if (control == m_desc.deliveryDate && text(control).trimmed().size() <= 4) {
-        const InputDef *source = m_desc.input(m_desc.deliverySource);
-        const QDate balanceDate = source ? m_row.value(source->field).toDate() : QDate();
-        if (balanceDate.isValid())
-            put(control, balanceDate);
+    if (!in->takesDateOf.isEmpty() && text(control).trimmed().size() <= 4) {
+        const InputDef *source = m_desc.input(in->takesDateOf);
+        const QDate sourceDate = source ? m_row.value(source->field).toDate() : QDate();
+        if (sourceDate.isValid())
+            put(control, sourceDate);
     }
     if (control == m_desc.memoControl && !m_editExisting && m_settings.memoload
         && QFileInfo::exists(templatePath()))
@@ -285,12 +285,13 @@ bool ContractEditor::leaving(const QString &control)
     if (in->kind == InputKind::Date)
         return commitDate(control);
     if (in->kind == InputKind::Amount) {
+        // The words first: a words box of a computed amount shows what the amount held when it
+        // was left, before its balance rule replaces it.
         for (const WordsRule &rule : m_desc.words)
-            if (rule.amount == control)
-                put(rule.words, MoneyText(value(control).toDouble(), m_settings.moneydisp, m_settings.won)
-                                    + QStringLiteral("원정"));
+            if (rule.setsOn(control))
+                put(rule.words, wordsOf(rule));
         for (const BalanceRule &rule : m_desc.balances)
-            if (rule.base == control || rule.subtracted.contains(control))
+            if (rule.recomputesOn(control))
                 computeBalance(rule);
     }
     // Passing through an area without changing it converts nothing: a figure the person typed
@@ -331,12 +332,16 @@ ContractEditor::KeyResult ContractEditor::enterPressed(const QString &control, i
     const InputDef *in = m_desc.input(control);
     if (!in || in->kind == InputKind::PanelMemo)
         return {};
-    if (in->kind == InputKind::Memo) {
-        switch (MemoEnterRule(memoLine, memoLineCount, m_desc.memoLines)) {
+    if (in->kind == InputKind::Memo || in->kind == InputKind::ShortMemo) {
+        const bool terms = in->kind == InputKind::Memo;
+        switch (MemoEnterRule(memoLine, memoLineCount, terms ? m_desc.memoLines : in->lines)) {
         case MemoEnter::JumpToContractDate:
-            return {KeyResult::Focus, m_desc.contDateControl};
+            // The special terms go on to the contract date, a short memo to the next input.
+            if (terms)
+                return {KeyResult::Focus, m_desc.contDateControl};
+            break;
         case MemoEnter::UseArrowKeys:
-            ui().message(ArrowKeysMessage);
+            ui().message(terms ? ArrowKeysMessage : in->linesMessage);
             return {KeyResult::Stay};
         case MemoEnter::NewLine:
             return {KeyResult::NewLine};
@@ -345,15 +350,22 @@ ContractEditor::KeyResult ContractEditor::enterPressed(const QString &control, i
     if (in->kind == InputKind::Date && !commitDate(control))
         return {KeyResult::Stay};
     KeyResult result{KeyResult::Next};
-    result.scrollTo = m_desc.enterScroll.value(control, -1);
+    result.scrollTo = in->enterScroll;
     return result;
 }
 
-ContractEditor::KeyResult ContractEditor::arrowPressed(const QString &control, bool up) const
+ContractEditor::KeyResult ContractEditor::arrowPressed(const QString &control, bool up, int memoLine) const
 {
     const InputDef *in = m_desc.input(control);
     if (!in || in->kind == InputKind::Memo || in->kind == InputKind::PanelMemo)
         return {};
+    // A short memo keeps its arrows for its own lines: Up leaves it from the first line, Down
+    // from its last.
+    if (in->kind == InputKind::ShortMemo) {
+        if (up ? memoLine > 0 : memoLine < in->lines - 1)
+            return {};
+        return {up ? KeyResult::Previous : KeyResult::Next};
+    }
     if (up && control == m_desc.firstControl)
         return {};
     return {up ? KeyResult::Previous : KeyResult::Next};
@@ -381,7 +393,7 @@ void ContractEditor::computeBalance(const BalanceRule &rule)
     for (const QString &control : rule.subtracted)
         balance -= value(control).toDouble();
     put(rule.target, balance);
-    if (balance < 0)
+    if (balance < 0 && rule.mismatchMessage)
         ui().message(BalanceMismatch);
 }
 
@@ -434,10 +446,13 @@ int ContractEditor::recno() const
 
 void ContractEditor::writeIdentity()
 {
-    if (!m_desc.family)
-        return;
-    for (const IdentityField &id : m_desc.family->identity)
+    for (const IdentityField &id : m_desc.identityFields())
         m_row.setValue(id.field, id.value());
+}
+
+QString ContractEditor::wordsOf(const WordsRule &rule) const
+{
+    return MoneyText(value(rule.amount).toDouble(), m_settings.moneydisp, m_settings.won) + rule.suffix;
 }
 
 bool ContractEditor::saveContract()
@@ -599,15 +614,15 @@ void ContractEditor::pasteClicked()
     if (m_row.state() == EditorRow::Browse)
         m_row.edit();
     m_idJumpsOn = false;
-    for (const auto &[key, control] : m_desc.pasteKeys) {
-        if (!m_desc.has(control))
+    for (const InputDef &in : m_desc.inputs) {
+        if (in.pasteKey.isEmpty())
             continue;
-        if (m_desc.pasteAreaKeys.contains(key))
-            put(control, ContentNumber(key));
-        else if (m_desc.pasteWholeKeys.contains(key))
-            put(control, QString::number(ContentWhole(key)));
+        if (in.kind == InputKind::Area)
+            put(in.control, ContentNumber(in.pasteKey));
+        else if (in.kind == InputKind::Whole)
+            put(in.control, QString::number(ContentWhole(in.pasteKey)));
         else
-            put(control, ContentText(key));
+            put(in.control, ContentText(in.pasteKey));
     }
     if (QFileInfo::exists(templatePath()))
         loadTemplate();

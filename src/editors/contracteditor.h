@@ -65,7 +65,8 @@ public:
     bool leaving(const QString &control);
     // Enter, Up and Down in an input; for the memo, the caret's line and the line count.
     KeyResult enterPressed(const QString &control, int memoLine = 0, int memoLineCount = 0);
-    KeyResult arrowPressed(const QString &control, bool up) const;
+    // For a short memo, the caret's line.
+    KeyResult arrowPressed(const QString &control, bool up, int memoLine = 0) const;
     // The input before / after this one among those that take the focus by keyboard.
     QString neighbour(const QString &control, bool forward) const;
 
@@ -113,6 +114,7 @@ private:
     void cancelPending();
     void afterSave();
     void computeBalance(const BalanceRule &rule);
+    QString wordsOf(const WordsRule &rule) const;
     void convertArea(const QString &control);
     void loadTemplate();
     void writeTemplate() const;

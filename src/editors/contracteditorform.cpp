@@ -115,7 +115,7 @@ int inputWidth(const InputDef &in, int limit)
 
 bool stretches(const InputDef &in, int limit)
 {
-    return in.kind == InputKind::Words || in.kind == InputKind::Memo || limit >= 60
+    return in.kind == InputKind::Words || in.kind == InputKind::Memo || in.kind == InputKind::ShortMemo || limit >= 60
            || (in.kind == InputKind::Office && (in.field == QStringLiteral("Brokeraddr")));
 }
 }
@@ -224,6 +224,9 @@ QWidget *ContractEditorForm::buildHeader()
     m_buttons.insert(QStringLiteral("GetText"), paste);
     middle->addWidget(m_contentSave);
     middle->addWidget(paste);
+    // Kinds whose contracts are not kept for pasting have neither.
+    m_contentSave->setVisible(d.contentSave);
+    paste->setVisible(d.contentSave);
     row->addStretch(1);
     row->addLayout(middle);
     row->addSpacing(12);
@@ -411,16 +414,17 @@ QWidget *ContractEditorForm::makeInput(const QString &control, QWidget *parent)
         return new QWidget(parent);
     const int limit = m_editor.typingLimit(control);
     QWidget *widget = nullptr;
-    if (in->kind == InputKind::Memo || in->kind == InputKind::PanelMemo) {
+    if (in->kind == InputKind::Memo || in->kind == InputKind::ShortMemo || in->kind == InputKind::PanelMemo) {
         auto *memo = new QPlainTextEdit(parent);
         memo->setTabChangesFocus(true);
         // Long lines wrap at the box's edge, between words or, in a run without blanks, anywhere.
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        if (in->kind == InputKind::Memo) {
+        if (in->kind == InputKind::Memo || in->kind == InputKind::ShortMemo) {
             const int lineHeight = memo->fontMetrics().lineSpacing();
-            memo->setFixedHeight(lineHeight * m_editor.description().memoLines + 12);
+            const int lines = in->kind == InputKind::Memo ? m_editor.description().memoLines : in->lines;
+            memo->setFixedHeight(lineHeight * lines + 12);
         }
         connect(memo, &QPlainTextEdit::textChanged, this, [this, control] { inputTyped(control); });
         widget = memo;
@@ -809,7 +813,9 @@ bool ContractEditorForm::eventFilter(QObject *watched, QEvent *event)
             return applyKey(control, r.move, r.target, r.scrollTo);
         }
         if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && plainKey) {
-            const ContractEditor::KeyResult r = m_editor.arrowPressed(control, key->key() == Qt::Key_Up);
+            const auto *memo = qobject_cast<QPlainTextEdit *>(watched);
+            const ContractEditor::KeyResult r = m_editor.arrowPressed(control, key->key() == Qt::Key_Up,
+                                                                      memo ? memo->textCursor().blockNumber() : 0);
             return applyKey(control, r.move, r.target, r.scrollTo);
         }
         if (key->key() == Qt::Key_Escape) {

@@ -1,7 +1,10 @@
 #include "editors/contractkinds.h"
 
+#include "editors/editorbuilder.h"
 #include "editors/editorrow.h"
 #include "editors/leaseterm.h"
+
+#include <tuple>
 
 namespace {
 
@@ -27,42 +30,6 @@ struct KindTraits
     int dlvScroll;           // Enter in DlvDate scrolls here (sale editors), -1 none
     int termScroll;          // Enter in HireTerm scrolls here (lease editors), -1 none
 };
-
-Piece text(const QString &t) { return {Piece::Text, t}; }
-Piece input(const QString &c) { return {Piece::Input, c}; }
-Piece unit(const QString &t) { return {Piece::UnitLabel, t}; }
-Piece gum() { return {Piece::Gum, QStringLiteral("一金")}; }
-Piece red(const QString &t) { return {Piece::Red, t}; }
-
-InputDef textInput(const QString &control, const QString &field, int maxChars, bool korean,
-                   const QString &defaultIfBlank = {})
-{
-    InputDef d;
-    d.control = control;
-    d.field = field;
-    d.kind = InputKind::Text;
-    d.maxChars = maxChars;
-    d.korean = korean;
-    d.defaultIfBlank = defaultIfBlank;
-    return d;
-}
-
-InputDef areaText(const QString &control, const QString &field)
-{
-    InputDef d = textInput(control, field, 0, true);
-    d.kind = InputKind::AreaText;
-    return d;
-}
-
-InputDef kindInput(const QString &control, const QString &field, InputKind kind, bool tabStop = true)
-{
-    InputDef d;
-    d.control = control;
-    d.field = field;
-    d.kind = kind;
-    d.tabStop = tabStop;
-    return d;
-}
 
 // The wording of an apartment document, turned into that of a general real-estate one.
 QString forFamily(QString line, bool apartment)
@@ -121,283 +88,161 @@ QStringList leaseArticles(bool apartment, Pay pay)
     return lines;
 }
 
-DocBlock lines(const QStringList &texts)
-{
-    DocBlock block;
-    block.type = DocBlock::Line;
-    for (const QString &t : texts)
-        block.rows.append({QString(), {text(t)}});
-    return block;
-}
-
-DocBlock heading(const QString &title, const QList<Piece> &after = {})
-{
-    DocBlock block;
-    block.type = DocBlock::Heading;
-    block.title = title;
-    if (!after.isEmpty())
-        block.rows.append({QString(), after});
-    return block;
-}
-
 EditorDescription build(const KindTraits &k)
 {
     const bool lease = k.pay != Pay::Sale;
-    EditorDescription d;
-    d.id = k.id;
-    d.unit = k.unit;
-    d.caption = k.caption;
-    const ContractFamily &record = ApartmentFamily();
-    d.family = &record;
-    d.table = record.table;
-    d.contName = record.contName;
-    d.templateFile = k.templateFile;
-    d.memoLines = k.memoLines;
-    d.firstControl = QStringLiteral("Address");
-    d.contDateControl = QStringLiteral("ContDate");
-    d.deliveryDate = QStringLiteral("DlvDate");
-    d.deliverySource = QStringLiteral("SurpDate");
-    // The printed contract of the kind is the family's, paired with its editor.
-    d.documents.print = record.documents.value(record.editors.indexOf(k.id)).form;
-    d.documents.receipt = record.receipt;
-
+    const bool monthly = k.pay == Pay::Monthly;
     const QString family = k.apartment ? QStringLiteral("아파트") : QStringLiteral("부동산");
     const QString kindName = k.pay == Pay::Sale ? QStringLiteral("매매")
                              : k.pay == Pay::Jeonse ? QStringLiteral("전세") : QStringLiteral("월세");
-    d.title = {family + kindName + QStringLiteral("계약서")};
-    if (k.joint) {
-        d.title << QStringLiteral("     [공동]");
-        d.titlePanel = false;
-    }
-
-    // Inputs in tab order.
-    QList<InputDef> &in = d.inputs;
-    in << textInput(QStringLiteral("Address"), QStringLiteral("Address"), k.addressMax, true);
-    if (k.apartment) {
-        in << textInput(QStringLiteral("dongnum"), QStringLiteral("Dongnum"), 6, false)
-           << textInput(QStringLiteral("honum"), QStringLiteral("Honum"), 4, false);
-    }
+    const QString name = family + kindName + QStringLiteral("계약서");
+    // The defaults an apartment's blank inputs take on a new row.
     const auto aptDefault = [&](const char *text) { return k.apartment ? QString::fromUtf8(text) : QString(); };
-    in << textInput(QStringLiteral("clcategory"), QStringLiteral("Clcategory"), 16, true, aptDefault("대지"))
-       << kindInput(QStringLiteral("LandArea"), QStringLiteral("Landarea"), InputKind::Area)
-       << areaText(QStringLiteral("LandAreaX"), QStringLiteral("Temp3"))
-       << kindInput(QStringLiteral("LandPy"), QStringLiteral("Landpy"), InputKind::Area)
-       << areaText(QStringLiteral("LandPyX"), QStringLiteral("Temp2"))
-       << textInput(QStringLiteral("structure"), QStringLiteral("Structure"), 16, true, aptDefault("철근콘크리트"))
-       << textInput(QStringLiteral("use"), QStringLiteral("Use"), 0, true, aptDefault("주거용"))
-       << kindInput(QStringLiteral("BuildArea"), QStringLiteral("Buildarea"), InputKind::Area)
-       << areaText(QStringLiteral("BuildAreaX"), QStringLiteral("Temp5"))
-       << kindInput(QStringLiteral("BuildPy"), QStringLiteral("Buildpy"), InputKind::Area)
-       << areaText(QStringLiteral("BuildPyX"), QStringLiteral("Temp4"));
-    if (lease)
-        in << textInput(QStringLiteral("hirepart"), QStringLiteral("Hirepart"), 64, true, QStringLiteral("전체"));
-    in << kindInput(QStringLiteral("BuySell"), QStringLiteral("Buysell"), InputKind::Amount);
-    if (!lease)
-        in << kindInput(QStringLiteral("Financing"), QStringLiteral("Financing"), InputKind::Amount);
-    in << kindInput(QStringLiteral("Earnest"), QStringLiteral("Earnest"), InputKind::Amount)
-       << kindInput(QStringLiteral("MwPay1"), QStringLiteral("Mwpay1"), InputKind::Amount)
-       << kindInput(QStringLiteral("MwPayDate1"), QStringLiteral("Mwpaydate1"), InputKind::Date);
-    if (!lease) {
-        in << kindInput(QStringLiteral("MwPay2"), QStringLiteral("Mwpay2"), InputKind::Amount)
-           << kindInput(QStringLiteral("MwPayDate2"), QStringLiteral("Mwpaydate2"), InputKind::Date);
-    }
-    in << kindInput(QStringLiteral("Surplus"), QStringLiteral("Surplus"), InputKind::Amount, false)
-       << kindInput(QStringLiteral("SurpDate"), QStringLiteral("Surpdate"), InputKind::Date);
-    if (k.pay == Pay::Monthly) {
-        in << kindInput(QStringLiteral("Rent"), QStringLiteral("Rent"), InputKind::Amount)
-           << textInput(QStringLiteral("payday"), QStringLiteral("Payday"), 2, false);
-    }
-    InputDef won = kindInput(QStringLiteral("Won"), QString(), InputKind::Words, false);
-    if (k.wonHint)
-        won.hint = QStringLiteral("금액은 (만원)단위로 입력을 하세요.");
-    in << won;
-    in << kindInput(QStringLiteral("DlvDate"), QStringLiteral("Dlvdate"), InputKind::Date);
-    if (lease)
-        in << kindInput(QStringLiteral("HireTerm"), QStringLiteral("Hireterm"), InputKind::Whole);
-    InputDef memo = kindInput(QStringLiteral("spccont"), QStringLiteral("Spccont"), InputKind::Memo);
-    memo.korean = true;
-    in << memo;
-    InputDef contDate = kindInput(QStringLiteral("ContDate"), QStringLiteral("Contdate"), InputKind::Date, false);
-    contDate.calendar = true;
-    in << contDate;
-    const auto party = [&](const QString &addr, const QString &id, const QString &tel, const QString &name,
-                           const QString &prefix) {
-        in << textInput(addr, prefix + QStringLiteral("addr"), 70, true)
-           << kindInput(id, prefix + QStringLiteral("id"), InputKind::Id)
-           << textInput(tel, prefix + QStringLiteral("tel"), 17, false)
-           << textInput(name, prefix + QStringLiteral("name"), 18, true);
-    };
-    party(QStringLiteral("saleaddr"), QStringLiteral("Saleid"), QStringLiteral("saletel"),
-          QStringLiteral("salename"), QStringLiteral("Sale"));
-    party(QStringLiteral("purchaddr"), QStringLiteral("purchid"), QStringLiteral("purchtel"),
-          QStringLiteral("purchname"), QStringLiteral("Purch"));
-    in << kindInput(QStringLiteral("BrokerAddr"), QStringLiteral("Brokeraddr"), InputKind::Office, false)
-       << kindInput(QStringLiteral("PermNum"), QStringLiteral("Permnum"), InputKind::Office, false)
-       << kindInput(QStringLiteral("DBEdit2"), QStringLiteral("Brokertel"), InputKind::Office, false)
-       << kindInput(QStringLiteral("DBEdit1"), QStringLiteral("Brokerfirm"), InputKind::Office, false)
-       << kindInput(QStringLiteral("DBEdit3"), QStringLiteral("Brokername"), InputKind::Office, false);
-    if (k.joint) {
-        in << textInput(QStringLiteral("brokeraddr2"), QStringLiteral("Brokeraddr2"), 70, true)
-           // The field's own width: a registration number of today ("서울-강남-2026-00123") fits.
-           << textInput(QStringLiteral("permnum2"), QStringLiteral("Permnum2"), 0, false)
-           << textInput(QStringLiteral("brokerfirm2"), QStringLiteral("Brokerfirm2"), k.brokerFirm2Max, true)
-           << textInput(QStringLiteral("brokertel2"), QStringLiteral("Brokertel2"), 17, false)
-           << textInput(QStringLiteral("brokername2"), QStringLiteral("Brokername2"), k.brokerName2Max, true);
-    }
-    InputDef panelMemo = kindInput(QStringLiteral("Memo"), QStringLiteral("Memo2"), InputKind::PanelMemo, false);
-    panelMemo.korean = true;
-    in << panelMemo;
-
-    // The fields the save writes, in its order.
-    QStringList &save = d.saveOrder;
-    save << QStringLiteral("Address");
-    if (k.apartment)
-        save << QStringLiteral("Dongnum") << QStringLiteral("Honum");
-    save << QStringLiteral("Clcategory") << QStringLiteral("Temp2") << QStringLiteral("Temp3")
-         << QStringLiteral("Temp4") << QStringLiteral("Temp5") << QStringLiteral("Landarea")
-         << QStringLiteral("Landpy") << QStringLiteral("Structure") << QStringLiteral("Use")
-         << QStringLiteral("Buildarea") << QStringLiteral("Buildpy") << QStringLiteral("Buysell");
-    if (!lease)
-        save << QStringLiteral("Financing");
-    save << QStringLiteral("Earnest") << QStringLiteral("Mwpay1");
-    if (!lease)
-        save << QStringLiteral("Mwpay2");
-    save << QStringLiteral("Surplus") << QStringLiteral("Spccont") << QStringLiteral("Saleaddr")
-         << QStringLiteral("Saleid") << QStringLiteral("Salename") << QStringLiteral("Saletel")
-         << QStringLiteral("Purchaddr") << QStringLiteral("Purchid") << QStringLiteral("Purchname")
-         << QStringLiteral("Purchtel");
-    if (lease)
-        save << QStringLiteral("Hirepart") << QStringLiteral("Hireterm");
-    if (k.pay == Pay::Monthly)
-        save << QStringLiteral("Rent") << QStringLiteral("Payday");
-    if (k.joint)
-        save << QStringLiteral("Brokeraddr2") << QStringLiteral("Permnum2") << QStringLiteral("Brokerfirm2")
-             << QStringLiteral("Brokertel2") << QStringLiteral("Brokername2");
-    if (lease) {
-        // The lease ends its term in months after the contract date.
-        d.afterWrite = [](EditorRow &row, const ContractEditor &) {
-            const QDate contDate = row.value(QStringLiteral("Contdate")).toDate();
-            const int months = row.value(QStringLiteral("Hireterm")).toInt();
-            row.setValue(QStringLiteral("Expiration"), LeaseExpiration(contDate, months));
-        };
-    }
-
-    // Rules.
-    if (lease) {
-        d.balances.append({QStringLiteral("Surplus"), QStringLiteral("BuySell"),
-                           {QStringLiteral("Earnest"), QStringLiteral("MwPay1")}});
-    } else {
-        d.balances.append({QStringLiteral("Surplus"), QStringLiteral("BuySell"),
-                           {QStringLiteral("Financing"), QStringLiteral("Earnest"), QStringLiteral("MwPay1"),
-                            QStringLiteral("MwPay2")}});
-    }
-    d.words.append({QStringLiteral("BuySell"), QStringLiteral("Won")});
-    d.areaPairs.append({QStringLiteral("LandArea"), QStringLiteral("LandPy"), QStringLiteral("LandAreaX"),
-                        QStringLiteral("LandPyX")});
-    if (!k.apartment)
-        d.areaPairs.append({QStringLiteral("BuildArea"), QStringLiteral("BuildPy"), QStringLiteral("BuildAreaX"),
-                            QStringLiteral("BuildPyX")});
-    d.idJumps.insert(QStringLiteral("Saleid"), QStringLiteral("saletel"));
-    d.idJumps.insert(QStringLiteral("purchid"), QStringLiteral("purchtel"));
-    if (k.dlvScroll >= 0)
-        d.enterScroll.insert(QStringLiteral("DlvDate"), k.dlvScroll);
-    if (k.termScroll >= 0)
-        d.enterScroll.insert(QStringLiteral("HireTerm"), k.termScroll);
-
-    // The content-save record keys this editor pastes.
-    QList<QPair<QString, QString>> &paste = d.pasteKeys;
-    paste << qMakePair(QStringLiteral("Address"), QStringLiteral("Address"));
-    if (k.apartment)
-        paste << qMakePair(QStringLiteral("DongNum"), QStringLiteral("dongnum"))
-              << qMakePair(QStringLiteral("HoNum"), QStringLiteral("honum"));
-    paste << qMakePair(QStringLiteral("clcategory"), QStringLiteral("clcategory"))
-          << qMakePair(QStringLiteral("LandAreaX"), QStringLiteral("LandAreaX"))
-          << qMakePair(QStringLiteral("LandPyX"), QStringLiteral("LandPyX"))
-          << qMakePair(QStringLiteral("BuildAreaX"), QStringLiteral("BuildAreaX"))
-          << qMakePair(QStringLiteral("BuildPyX"), QStringLiteral("BuildPyX"))
-          << qMakePair(QStringLiteral("LandArea"), QStringLiteral("LandArea"))
-          << qMakePair(QStringLiteral("LandPy"), QStringLiteral("LandPy"))
-          << qMakePair(QStringLiteral("Structure"), QStringLiteral("structure"))
-          << qMakePair(QStringLiteral("Use"), QStringLiteral("use"))
-          << qMakePair(QStringLiteral("BuildArea"), QStringLiteral("BuildArea"))
-          << qMakePair(QStringLiteral("BuildPy"), QStringLiteral("BuildPy"))
-          << qMakePair(QStringLiteral("SaleAddr"), QStringLiteral("saleaddr"))
-          << qMakePair(QStringLiteral("SaleId"), QStringLiteral("Saleid"))
-          << qMakePair(QStringLiteral("SaleName"), QStringLiteral("salename"))
-          << qMakePair(QStringLiteral("SaleTel"), QStringLiteral("saletel"))
-          << qMakePair(QStringLiteral("PurchAddr"), QStringLiteral("purchaddr"))
-          << qMakePair(QStringLiteral("PurchId"), QStringLiteral("purchid"))
-          << qMakePair(QStringLiteral("PurchName"), QStringLiteral("purchname"))
-          << qMakePair(QStringLiteral("PurchTel"), QStringLiteral("purchtel"));
-    d.pasteAreaKeys = {QStringLiteral("LandArea"), QStringLiteral("LandPy"), QStringLiteral("BuildArea"),
-                       QStringLiteral("BuildPy")};
-    if (lease) {
-        paste << qMakePair(QStringLiteral("HireTerm"), QStringLiteral("HireTerm"))
-              << qMakePair(QStringLiteral("HirePart"), QStringLiteral("hirepart"));
-        d.pasteWholeKeys << QStringLiteral("HireTerm");
-    }
-    if (k.joint)
-        paste << qMakePair(QStringLiteral("BrokerAddr2"), QStringLiteral("brokeraddr2"))
-              << qMakePair(QStringLiteral("BrokerFirm2"), QStringLiteral("brokerfirm2"))
-              << qMakePair(QStringLiteral("PermNum2"), QStringLiteral("permnum2"))
-              << qMakePair(QStringLiteral("BrokerTel2"), QStringLiteral("brokertel2"))
-              << qMakePair(QStringLiteral("BrokerName2"), QStringLiteral("brokername2"));
-
-    // Buttons of the header band.
     const auto cap = [&](const char *plain, const char *spaced) {
         return QString::fromUtf8(k.spacedButtons ? spaced : plain);
     };
-    d.buttons = {
-        {QStringLiteral("SaveBtn"), cap("저장", "저 장"), QString(), false},
-        {QStringLiteral("PrintBtn"), cap("출력", "출 력"), QString(), false},
-        {QStringLiteral("UrgentMemo"), QStringLiteral("메모장"), QStringLiteral("긴급/기타 메모를 적으세요..."), true},
-        {QStringLiteral("ReceiptBtn"), QStringLiteral("영수증"), QString(), false},
-        {k.confirmButton, QStringLiteral("확인설명서"), QString(), false},
-        {QStringLiteral("ExitBtn"), cap("종료", "종 료"), QString(), false},
-    };
-    d.confirmationForm = [&record](const FieldReader &row, bool nconf) {
-        return record.route(row).confirmationForm(nconf);
-    };
-    d.memoHeading = k.colonHeading ? QStringLiteral("특약사항 :") : QStringLiteral("특약사항");
+
+    EditorBuilder b(ApartmentFamily(), k.id);
+    b.unit(k.unit).caption(k.caption);
+    if (k.joint)
+        b.title(name, QStringLiteral("     [공동]"));
+    else
+        b.title(name);
+    b.button(QStringLiteral("SaveBtn"), cap("저장", "저 장"))
+        .button(QStringLiteral("PrintBtn"), cap("출력", "출 력"))
+        .button(QStringLiteral("UrgentMemo"), QStringLiteral("메모장"), QStringLiteral("긴급/기타 메모를 적으세요..."), true)
+        .button(QStringLiteral("ReceiptBtn"), QStringLiteral("영수증"))
+        .button(k.confirmButton, QStringLiteral("확인설명서"))
+        .button(QStringLiteral("ExitBtn"), cap("종료", "종 료"));
+    b.specialTerms(k.templateFile, k.memoLines, k.colonHeading ? QStringLiteral("특약사항 :") : QStringLiteral("특약사항"))
+        .firstInput(QStringLiteral("Address"))
+        .contractDate(QStringLiteral("ContDate"));
+
+    // The inputs in tab order, each with where the save writes it and the content-save key it
+    // pastes from.
+    b.input(QStringLiteral("Address")).field(QStringLiteral("Address")).text(k.addressMax).korean()
+        .paste(QStringLiteral("Address")).save(1);
+    if (k.apartment) {
+        b.input(QStringLiteral("dongnum")).field(QStringLiteral("Dongnum")).text(6).paste(QStringLiteral("DongNum")).save(2);
+        b.input(QStringLiteral("honum")).field(QStringLiteral("Honum")).text(4).paste(QStringLiteral("HoNum")).save(3);
+    }
+    b.input(QStringLiteral("clcategory")).field(QStringLiteral("Clcategory")).text(16).korean()
+        .defaultIfBlank(aptDefault("대지")).paste(QStringLiteral("clcategory")).save(4);
+    b.input(QStringLiteral("LandArea")).field(QStringLiteral("Landarea")).area().paste(QStringLiteral("LandArea")).save(9);
+    b.input(QStringLiteral("LandAreaX")).field(QStringLiteral("Temp3")).areaText().paste(QStringLiteral("LandAreaX")).save(6);
+    b.input(QStringLiteral("LandPy")).field(QStringLiteral("Landpy")).area().paste(QStringLiteral("LandPy")).save(10);
+    b.input(QStringLiteral("LandPyX")).field(QStringLiteral("Temp2")).areaText().paste(QStringLiteral("LandPyX")).save(5);
+    b.input(QStringLiteral("structure")).field(QStringLiteral("Structure")).text(16).korean()
+        .defaultIfBlank(aptDefault("철근콘크리트")).paste(QStringLiteral("Structure")).save(11);
+    b.input(QStringLiteral("use")).field(QStringLiteral("Use")).text().korean()
+        .defaultIfBlank(aptDefault("주거용")).paste(QStringLiteral("Use")).save(12);
+    b.input(QStringLiteral("BuildArea")).field(QStringLiteral("Buildarea")).area().paste(QStringLiteral("BuildArea")).save(13);
+    b.input(QStringLiteral("BuildAreaX")).field(QStringLiteral("Temp5")).areaText().paste(QStringLiteral("BuildAreaX")).save(8);
+    b.input(QStringLiteral("BuildPy")).field(QStringLiteral("Buildpy")).area().paste(QStringLiteral("BuildPy")).save(14);
+    b.input(QStringLiteral("BuildPyX")).field(QStringLiteral("Temp4")).areaText().paste(QStringLiteral("BuildPyX")).save(7);
+    if (lease)
+        b.input(QStringLiteral("hirepart")).field(QStringLiteral("Hirepart")).text(64).korean()
+            .defaultIfBlank(QStringLiteral("전체")).paste(QStringLiteral("HirePart")).save(30);
+    b.input(QStringLiteral("BuySell")).field(QStringLiteral("Buysell")).amount().save(15);
+    if (!lease)
+        b.input(QStringLiteral("Financing")).field(QStringLiteral("Financing")).amount().save(16);
+    b.input(QStringLiteral("Earnest")).field(QStringLiteral("Earnest")).amount().save(17);
+    b.input(QStringLiteral("MwPay1")).field(QStringLiteral("Mwpay1")).amount().save(18);
+    b.input(QStringLiteral("MwPayDate1")).field(QStringLiteral("Mwpaydate1")).date();
+    if (!lease) {
+        b.input(QStringLiteral("MwPay2")).field(QStringLiteral("Mwpay2")).amount().save(19);
+        b.input(QStringLiteral("MwPayDate2")).field(QStringLiteral("Mwpaydate2")).date();
+    }
+    b.input(QStringLiteral("Surplus")).field(QStringLiteral("Surplus")).amount().noTabStop().save(20);
+    b.input(QStringLiteral("SurpDate")).field(QStringLiteral("Surpdate")).date();
+    if (monthly) {
+        b.input(QStringLiteral("Rent")).field(QStringLiteral("Rent")).amount().save(32);
+        b.input(QStringLiteral("payday")).field(QStringLiteral("Payday")).text(2).save(33);
+    }
+    b.input(QStringLiteral("Won")).amountInWords();
+    if (k.wonHint)
+        b.hint(QStringLiteral("금액은 (만원)단위로 입력을 하세요."));
+    b.input(QStringLiteral("DlvDate")).field(QStringLiteral("Dlvdate")).date().takesDateOf(QStringLiteral("SurpDate"))
+        .enterScrolls(k.dlvScroll);
+    if (lease)
+        b.input(QStringLiteral("HireTerm")).field(QStringLiteral("Hireterm")).whole().paste(QStringLiteral("HireTerm"))
+            .save(31).enterScrolls(k.termScroll);
+    b.input(QStringLiteral("spccont")).field(QStringLiteral("Spccont")).specialTermsMemo().save(21);
+    b.input(QStringLiteral("ContDate")).field(QStringLiteral("Contdate")).date().noTabStop().calendar();
+    b.input(QStringLiteral("saleaddr")).field(QStringLiteral("Saleaddr")).text(70).korean().paste(QStringLiteral("SaleAddr")).save(22);
+    b.input(QStringLiteral("Saleid")).field(QStringLiteral("Saleid")).residentNumber().paste(QStringLiteral("SaleId")).save(23)
+        .jumpWhenFull(QStringLiteral("saletel"));
+    b.input(QStringLiteral("saletel")).field(QStringLiteral("Saletel")).text(17).paste(QStringLiteral("SaleTel")).save(25);
+    b.input(QStringLiteral("salename")).field(QStringLiteral("Salename")).text(18).korean().paste(QStringLiteral("SaleName")).save(24);
+    b.input(QStringLiteral("purchaddr")).field(QStringLiteral("Purchaddr")).text(70).korean().paste(QStringLiteral("PurchAddr")).save(26);
+    b.input(QStringLiteral("purchid")).field(QStringLiteral("Purchid")).residentNumber().paste(QStringLiteral("PurchId")).save(27)
+        .jumpWhenFull(QStringLiteral("purchtel"));
+    b.input(QStringLiteral("purchtel")).field(QStringLiteral("Purchtel")).text(17).paste(QStringLiteral("PurchTel")).save(29);
+    b.input(QStringLiteral("purchname")).field(QStringLiteral("Purchname")).text(18).korean().paste(QStringLiteral("PurchName")).save(28);
+    b.input(QStringLiteral("BrokerAddr")).office(QStringLiteral("Brokeraddr"));
+    b.input(QStringLiteral("PermNum")).office(QStringLiteral("Permnum"));
+    b.input(QStringLiteral("DBEdit2")).office(QStringLiteral("Brokertel"));
+    b.input(QStringLiteral("DBEdit1")).office(QStringLiteral("Brokerfirm"));
+    b.input(QStringLiteral("DBEdit3")).office(QStringLiteral("Brokername"));
+    if (k.joint) {
+        b.input(QStringLiteral("brokeraddr2")).field(QStringLiteral("Brokeraddr2")).text(70).korean()
+            .paste(QStringLiteral("BrokerAddr2")).save(34);
+        // The field's own width: a registration number of today ("서울-강남-2026-00123") fits.
+        b.input(QStringLiteral("permnum2")).field(QStringLiteral("Permnum2")).text().paste(QStringLiteral("PermNum2")).save(35);
+        b.input(QStringLiteral("brokerfirm2")).field(QStringLiteral("Brokerfirm2")).text(k.brokerFirm2Max).korean()
+            .paste(QStringLiteral("BrokerFirm2")).save(36);
+        b.input(QStringLiteral("brokertel2")).field(QStringLiteral("Brokertel2")).text(17).paste(QStringLiteral("BrokerTel2")).save(37);
+        b.input(QStringLiteral("brokername2")).field(QStringLiteral("Brokername2")).text(k.brokerName2Max).korean()
+            .paste(QStringLiteral("BrokerName2")).save(38);
+    }
+    b.input(QStringLiteral("Memo")).field(QStringLiteral("Memo2")).panelMemo();
+
+    // Derived values.
+    if (lease)
+        b.balance(QStringLiteral("Surplus"), QStringLiteral("BuySell"), {QStringLiteral("Earnest"), QStringLiteral("MwPay1")});
+    else
+        b.balance(QStringLiteral("Surplus"), QStringLiteral("BuySell"),
+                  {QStringLiteral("Financing"), QStringLiteral("Earnest"), QStringLiteral("MwPay1"), QStringLiteral("MwPay2")});
+    b.wordsOf(QStringLiteral("BuySell"), QStringLiteral("Won"));
+    b.areaPair(QStringLiteral("LandArea"), QStringLiteral("LandPy"), QStringLiteral("LandAreaX"), QStringLiteral("LandPyX"));
+    if (!k.apartment)
+        b.areaPair(QStringLiteral("BuildArea"), QStringLiteral("BuildPy"), QStringLiteral("BuildAreaX"), QStringLiteral("BuildPyX"));
+    if (lease) {
+        // The lease ends its term in months after the contract date.
+        b.afterWrite([](EditorRow &row, const ContractEditor &) {
+            const QDate contDate = row.value(QStringLiteral("Contdate")).toDate();
+            const int months = row.value(QStringLiteral("Hireterm")).toInt();
+            row.setValue(QStringLiteral("Expiration"), LeaseExpiration(contDate, months));
+        });
+    }
 
     // The document, from top to bottom.
-    QList<DocBlock> &doc = d.document;
     const QString party1 = lease ? QStringLiteral("임대인") : QStringLiteral("매도인");
     const QString party2 = lease ? QStringLiteral("임차인") : QStringLiteral("매수인");
-    QString preamble;
-    if (k.pay == Pay::Sale)
-        preamble = QStringLiteral("매도인과 매수인 쌍방은 아래 표시 아파트에 관하여 다음 내용과 같이 매매계약을 체결한다.");
-    else
-        preamble = QStringLiteral("임대인과 임차인은 아래 표시 아파트에 관하여 다음 내용과 같이 합의하여 %1 계약을 체결한다.")
-                       .arg(kindName);
-    doc << lines({forFamily(preamble, k.apartment)});
-    doc << heading(QStringLiteral("1.%1의 표시").arg(family));
+    const QString preamble =
+        k.pay == Pay::Sale
+            ? QStringLiteral("매도인과 매수인 쌍방은 아래 표시 아파트에 관하여 다음 내용과 같이 매매계약을 체결한다.")
+            : QStringLiteral("임대인과 임차인은 아래 표시 아파트에 관하여 다음 내용과 같이 합의하여 %1 계약을 체결한다.").arg(kindName);
+    b.lines({forFamily(preamble, k.apartment)});
+    b.heading(QStringLiteral("1.%1의 표시").arg(family));
 
-    DocBlock property;
-    property.type = DocBlock::Box;
-    QList<Piece> addressRow = {input(QStringLiteral("Address"))};
+    b.box().row(QStringLiteral("소 재 지")).place(QStringLiteral("Address"));
     if (k.apartment)
-        addressRow << input(QStringLiteral("dongnum")) << text(QStringLiteral("동")) << input(QStringLiteral("honum"))
-                   << text(QStringLiteral("호"));
-    property.rows.append({QStringLiteral("소 재 지"), addressRow});
-    property.rows.append({QStringLiteral("토    지"),
-                          {text(QStringLiteral("지  목")), input(QStringLiteral("clcategory")),
-                           text(QStringLiteral("면  적")), input(QStringLiteral("LandArea")),
-                           input(QStringLiteral("LandAreaX")), text(QStringLiteral("㎡")),
-                           input(QStringLiteral("LandPy")), input(QStringLiteral("LandPyX")),
-                           text(QStringLiteral("평"))}});
-    property.rows.append({QStringLiteral("건    물"),
-                          {text(QStringLiteral("구  조")), input(QStringLiteral("structure")),
-                           text(QStringLiteral("용  도")), input(QStringLiteral("use")),
-                           text(QStringLiteral("면  적")), input(QStringLiteral("BuildArea")),
-                           input(QStringLiteral("BuildAreaX")), text(QStringLiteral("㎡")),
-                           input(QStringLiteral("BuildPy")), input(QStringLiteral("BuildPyX")),
-                           text(k.apartment ? QStringLiteral("평형") : QStringLiteral("평"))}});
+        b.place(QStringLiteral("dongnum")).wording(QStringLiteral("동")).place(QStringLiteral("honum")).wording(QStringLiteral("호"));
+    b.row(QStringLiteral("토    지"))
+        .wording(QStringLiteral("지  목")).place(QStringLiteral("clcategory"))
+        .wording(QStringLiteral("면  적")).place(QStringLiteral("LandArea")).place(QStringLiteral("LandAreaX")).wording(QStringLiteral("㎡"))
+        .place(QStringLiteral("LandPy")).place(QStringLiteral("LandPyX")).wording(QStringLiteral("평"));
+    b.row(QStringLiteral("건    물"))
+        .wording(QStringLiteral("구  조")).place(QStringLiteral("structure"))
+        .wording(QStringLiteral("용  도")).place(QStringLiteral("use"))
+        .wording(QStringLiteral("면  적")).place(QStringLiteral("BuildArea")).place(QStringLiteral("BuildAreaX")).wording(QStringLiteral("㎡"))
+        .place(QStringLiteral("BuildPy")).place(QStringLiteral("BuildPyX"))
+        .wording(k.apartment ? QStringLiteral("평형") : QStringLiteral("평"));
     if (lease)
-        property.rows.append({QStringLiteral("임대할부분"), {input(QStringLiteral("hirepart"))}});
-    doc << property;
+        b.row(QStringLiteral("임대할부분")).place(QStringLiteral("hirepart"));
 
-    doc << heading(QStringLiteral("2.계약내용"));
+    b.heading(QStringLiteral("2.계약내용"));
     QString article1;
     if (k.pay == Pay::Sale)
         article1 = QStringLiteral("제1조 위 아파트의 매매에 있어 매수인은 매매대금을 아래와 같이 지불하기로 한다.");
@@ -405,107 +250,73 @@ EditorDescription build(const KindTraits &k)
         article1 = QStringLiteral("제1조 위 아파트의 임대차에 있어 임차인은 전세 보증금을 아래와 같이 지불하기로 한다.");
     else
         article1 = QStringLiteral("제1조 위 아파트의 임대차에 있어 임차인은 월세 보증금 및 월세를 아래와 같이 지불하기로 한다.");
-    doc << lines({forFamily(article1, k.apartment)});
+    b.lines({forFamily(article1, k.apartment)});
 
-    DocBlock payment;
-    payment.type = DocBlock::Box;
-    payment.rows.append({lease ? QStringLiteral("보 증 금") : QStringLiteral("매매대금"),
-                         {gum(), input(QStringLiteral("BuySell")), unit(QStringLiteral("원정")), text(QStringLiteral("(")),
-                          input(QStringLiteral("Won")), text(QStringLiteral(")"))}});
+    b.box().row(lease ? QStringLiteral("보 증 금") : QStringLiteral("매매대금"))
+        .gum().place(QStringLiteral("BuySell")).unitLabel(QStringLiteral("원정"))
+        .wording(QStringLiteral("(")).place(QStringLiteral("Won")).wording(QStringLiteral(")"));
     if (!lease)
-        payment.rows.append({QStringLiteral("융 자 금"),
-                             {gum(), input(QStringLiteral("Financing")), unit(QStringLiteral("원정은 현상태에서 승계함."))}});
-    payment.rows.append({QStringLiteral("계 약 금"),
-                         {gum(), input(QStringLiteral("Earnest")),
-                          unit(lease ? QStringLiteral("원정은 계약시에 지불하고 영수함.")
-                                     : QStringLiteral("원정은 계약시 지불하고 영수함."))}});
-    payment.rows.append({QStringLiteral("중 도 금"),
-                         {gum(), input(QStringLiteral("MwPay1")), unit(QStringLiteral("원정은 ")),
-                          input(QStringLiteral("MwPayDate1")), text(QStringLiteral("일에 지불하며"))}});
+        b.row(QStringLiteral("융 자 금")).gum().place(QStringLiteral("Financing")).unitLabel(QStringLiteral("원정은 현상태에서 승계함."));
+    b.row(QStringLiteral("계 약 금")).gum().place(QStringLiteral("Earnest"))
+        .unitLabel(lease ? QStringLiteral("원정은 계약시에 지불하고 영수함.") : QStringLiteral("원정은 계약시 지불하고 영수함."));
+    b.row(QStringLiteral("중 도 금")).gum().place(QStringLiteral("MwPay1")).unitLabel(QStringLiteral("원정은 "))
+        .place(QStringLiteral("MwPayDate1")).wording(QStringLiteral("일에 지불하며"));
     if (!lease)
-        payment.rows.append({QString(),
-                             {gum(), input(QStringLiteral("MwPay2")), unit(QStringLiteral("원정은 ")),
-                              input(QStringLiteral("MwPayDate2")), text(QStringLiteral("일에 지불하며"))}});
-    payment.rows.append({QStringLiteral("잔    금"),
-                         {gum(), input(QStringLiteral("Surplus")), unit(QStringLiteral("원정은 ")),
-                          input(QStringLiteral("SurpDate")), text(QStringLiteral("일에 지불한다."))}});
-    if (k.pay == Pay::Monthly)
-        payment.rows.append({QStringLiteral("월    세"),
-                             {gum(), input(QStringLiteral("Rent")), unit(QStringLiteral("원정은 매월")),
-                              input(QStringLiteral("payday")), text(QStringLiteral("일에 지급하기로 한다."))}});
-    doc << payment;
+        b.row().gum().place(QStringLiteral("MwPay2")).unitLabel(QStringLiteral("원정은 "))
+            .place(QStringLiteral("MwPayDate2")).wording(QStringLiteral("일에 지불하며"));
+    b.row(QStringLiteral("잔    금")).gum().place(QStringLiteral("Surplus")).unitLabel(QStringLiteral("원정은 "))
+        .place(QStringLiteral("SurpDate")).wording(QStringLiteral("일에 지불한다."));
+    if (monthly)
+        b.row(QStringLiteral("월    세")).gum().place(QStringLiteral("Rent")).unitLabel(QStringLiteral("원정은 매월"))
+            .place(QStringLiteral("payday")).wording(QStringLiteral("일에 지급하기로 한다."));
 
-    DocBlock articles;
-    articles.type = DocBlock::Line;
+    b.lines();
     if (k.pay == Pay::Sale) {
-        articles.rows.append({QString(), {text(forFamily(
+        b.row().wording(forFamily(
             QStringLiteral("제2조 매도인은 매수인으로부터 매매대금의 잔금을 수령함과 동시에 매수인에게 소유권 이전등기에 필요한 모든"),
-            k.apartment))}});
-        articles.rows.append({QString(), {text(forFamily(QStringLiteral("서류를 교부하고 이전등기에 협력하며, 위 아파트를"),
-                                                         k.apartment)),
-                                          input(QStringLiteral("DlvDate")), text(QStringLiteral("일에 인도한다."))}});
+            k.apartment));
+        b.row().wording(forFamily(QStringLiteral("서류를 교부하고 이전등기에 협력하며, 위 아파트를"), k.apartment))
+            .place(QStringLiteral("DlvDate")).wording(QStringLiteral("일에 인도한다."));
         for (const QString &line : saleArticles(k.apartment))
-            articles.rows.append({QString(), {text(line)}});
+            b.row().wording(line);
     } else {
         QString article2 = QStringLiteral("제2조 임대인은 위 아파트를 임대차 목적대로 사용 수익할 수 있는 상태로 하여");
-        if (!k.apartment && k.pay == Pay::Monthly)
+        if (!k.apartment && monthly)
             article2 = QStringLiteral("제2조 임대인은 위 부동산의 임대차 목적대로 사용 수익할 수 있는 상태로 하여");
-        articles.rows.append({QString(), {text(forFamily(article2, k.apartment)), input(QStringLiteral("DlvDate")),
-                                          text(QStringLiteral("일까지"))}});
-        articles.rows.append({QString(), {text(QStringLiteral("임차인에게 인도하며, 임대차기간은 인도일로부터")),
-                                          input(QStringLiteral("HireTerm")), text(QStringLiteral("개월로 한다."))}});
+        b.row().wording(forFamily(article2, k.apartment)).place(QStringLiteral("DlvDate")).wording(QStringLiteral("일까지"));
+        b.row().wording(QStringLiteral("임차인에게 인도하며, 임대차기간은 인도일로부터")).place(QStringLiteral("HireTerm"))
+            .wording(QStringLiteral("개월로 한다."));
         for (const QString &line : leaseArticles(k.apartment, k.pay))
-            articles.rows.append({QString(), {text(line)}});
+            b.row().wording(line);
     }
-    doc << articles;
 
-    doc << heading(d.memoHeading, {red(QStringLiteral("[TAB:다음항목]"))});
-    DocBlock terms;
-    terms.type = DocBlock::Line;
-    terms.rows.append({QString(), {input(QStringLiteral("spccont"))}});
-    doc << terms;
-    DocBlock closing;
-    closing.type = DocBlock::Line;
-    closing.rows.append({QString(),
-                         {text(QStringLiteral("본 계약을 증명하기 위하여 계약당사자가 이의없음을 확인하고 각자 서명, 날인한다. ")),
-                          input(QStringLiteral("ContDate"))}});
-    doc << closing;
+    b.heading(k.colonHeading ? QStringLiteral("특약사항 :") : QStringLiteral("특약사항")).red(QStringLiteral("[TAB:다음항목]"));
+    b.lines().row().place(QStringLiteral("spccont"));
+    b.lines().row()
+        .wording(QStringLiteral("본 계약을 증명하기 위하여 계약당사자가 이의없음을 확인하고 각자 서명, 날인한다. "))
+        .place(QStringLiteral("ContDate"));
 
-    const auto partyBox = [&](const QString &title, const QString &addr, const QString &id, const QString &tel,
-                              const QString &name) {
-        DocBlock box;
-        box.type = DocBlock::Party;
-        box.title = title;
-        box.rows.append({QStringLiteral("주        소"), {input(addr)}});
-        box.rows.append({QStringLiteral("주민등록번호"),
-                         {input(id), text(QStringLiteral("전   화")), input(tel), text(QStringLiteral("성   명")),
-                          input(name), red(QStringLiteral("印"))}});
-        return box;
-    };
-    doc << partyBox(party1, QStringLiteral("saleaddr"), QStringLiteral("Saleid"), QStringLiteral("saletel"),
-                    QStringLiteral("salename"));
-    doc << partyBox(party2, QStringLiteral("purchaddr"), QStringLiteral("purchid"), QStringLiteral("purchtel"),
-                    QStringLiteral("purchname"));
+    for (const auto &[title, prefix, idControl] : {std::tuple{party1, QStringLiteral("sale"), QStringLiteral("Saleid")},
+                                                   std::tuple{party2, QStringLiteral("purch"), QStringLiteral("purchid")}})
+        b.party(title)
+            .row(QStringLiteral("주        소")).place(prefix + QStringLiteral("addr"))
+            .row(QStringLiteral("주민등록번호")).place(idControl)
+            .wording(QStringLiteral("전   화")).place(prefix + QStringLiteral("tel"))
+            .wording(QStringLiteral("성   명")).place(prefix + QStringLiteral("name")).red(QStringLiteral("印"));
     const QString nameLabel = k.nameAsFirm ? QStringLiteral("대 표 자 명 칭") : QStringLiteral("대 표 자 성 명");
     const auto officeBox = [&](const QString &mark, const QString &addr, const QString &perm, const QString &tel,
-                               const QString &firm, const QString &name) {
-        DocBlock box;
-        box.type = DocBlock::Party;
-        box.title = QStringLiteral("중개업자");
-        box.mark = mark;
-        box.rows.append({QStringLiteral("사무소소재지"), {input(addr)}});
-        box.rows.append({QStringLiteral("등 록  번 호"), {input(perm), text(QStringLiteral("전        화")), input(tel)}});
-        box.rows.append({QStringLiteral("사 무 소 명 칭"),
-                         {input(firm), text(nameLabel), input(name), red(QStringLiteral("印"))}});
-        return box;
+                               const QString &firm, const QString &representative) {
+        b.party(QStringLiteral("중개업자"), mark)
+            .row(QStringLiteral("사무소소재지")).place(addr)
+            .row(QStringLiteral("등 록  번 호")).place(perm).wording(QStringLiteral("전        화")).place(tel)
+            .row(QStringLiteral("사 무 소 명 칭")).place(firm).wording(nameLabel).place(representative).red(QStringLiteral("印"));
     };
-    doc << officeBox(k.joint ? QStringLiteral("(I)") : QString(), QStringLiteral("BrokerAddr"),
-                     QStringLiteral("PermNum"), QStringLiteral("DBEdit2"), QStringLiteral("DBEdit1"),
-                     QStringLiteral("DBEdit3"));
+    officeBox(k.joint ? QStringLiteral("(I)") : QString(), QStringLiteral("BrokerAddr"), QStringLiteral("PermNum"),
+              QStringLiteral("DBEdit2"), QStringLiteral("DBEdit1"), QStringLiteral("DBEdit3"));
     if (k.joint)
-        doc << officeBox(QStringLiteral("(II)"), QStringLiteral("brokeraddr2"), QStringLiteral("permnum2"),
-                         QStringLiteral("brokertel2"), QStringLiteral("brokerfirm2"), QStringLiteral("brokername2"));
-    return d;
+        officeBox(QStringLiteral("(II)"), QStringLiteral("brokeraddr2"), QStringLiteral("permnum2"),
+                  QStringLiteral("brokertel2"), QStringLiteral("brokerfirm2"), QStringLiteral("brokername2"));
+    return b.build();
 }
 
 QList<EditorDescription> buildAll()

@@ -4,14 +4,13 @@
 // keyboard route. One engine (ContractEditor and ContractEditorForm) runs every description.
 #pragma once
 #include "common/formregistry.h"
+#include "data/contractfamily.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
-
-struct ContractFamily;
 
 // How an input is edited, loaded and saved.
 enum class InputKind {
@@ -23,6 +22,7 @@ enum class InputKind {
     Id,        // a resident number typed through the mask "999999-9999999", blanks kept
     Date,      // a date "YYYY/MM/DD", bound: it lives in the row itself
     Memo,      // the special-terms memo, one stored text of lines
+    ShortMemo, // a short memo of a few lines (a description), with its own Enter and arrow rule
     Words,     // read-only amount in words beside an amount (not stored)
     Office,    // read-only particulars of the office from the info row (not stored)
     PanelMemo  // the memo panel's memo, bound to the row
@@ -41,6 +41,25 @@ struct InputDef
     QString hint;
     // Put into the blank input of a new row when it is entered.
     QString defaultIfBlank;
+    // A date entered blank takes the date of this date input (the delivery date takes the
+    // balance date).
+    QString takesDateOf;
+    // The key of the content-save record pasted into it ("내용붙이기"); read as a number for an
+    // area, as a whole number for a term, as text otherwise. Empty: not pasted.
+    QString pasteKey;
+    // Where the save writes it among the saved inputs (smaller first); inputs without one follow
+    // in tab order.
+    int savePosition = NoSavePosition;
+    // Enter in it also scrolls the document to this height (-1: no scrolling).
+    int enterScroll = -1;
+    // The input the focus jumps to once it is typed full (the resident numbers).
+    QString jumpWhenFull;
+    // A short memo: the most lines Enter lets it reach, and what Enter before the last line of a
+    // full memo shows.
+    int lines = 0;
+    QString linesMessage;
+
+    static constexpr int NoSavePosition = 1 << 20;
 };
 
 // A piece of one line of the document: fixed wording, an input, or a marker.
@@ -89,13 +108,30 @@ struct BalanceRule
     QString target;          // "Surplus"
     QString base;            // "BuySell"
     QStringList subtracted;  // "Financing", "Earnest", ...
+    // Leaving one of these recomputes it; empty: the base and the subtracted inputs.
+    QStringList recomputedOn;
+    bool mismatchMessage = true;  // "금액이 맞지않읍니다.(잔금계산 오류)" below zero
+
+    bool recomputesOn(const QString &control) const
+    {
+        return recomputedOn.isEmpty() ? control == base || subtracted.contains(control)
+                                      : recomputedOn.contains(control);
+    }
 };
 
-// The amount in words shown beside an amount.
+// The amount in words shown beside an amount, followed by its suffix.
 struct WordsRule
 {
     QString amount;  // "BuySell"
     QString words;   // "Won"
+    QString suffix = QStringLiteral("원정");
+    // Leaving one of these sets it; empty: the amount itself.
+    QStringList setOn;
+
+    bool setsOn(const QString &control) const
+    {
+        return setOn.isEmpty() ? control == amount : setOn.contains(control);
+    }
 };
 
 // A pair of area inputs converted into each other (numeric pair and its text pair).
@@ -136,24 +172,21 @@ struct EditorDescription
     QList<BalanceRule> balances;
     QList<WordsRule> words;
     QList<AreaPair> areaPairs;
-    // Fields written by the save in this order (after the identity fields).
-    QStringList saveOrder;
     QString memoControl = QStringLiteral("spccont");
     QString templateFile;     // "aptmemo1.txt", in the base folder
     int memoLines = 10;
     QString memoHeading;      // "특약사항"
     QString firstControl;     // gets the focus on show and after GotoTop / paste
     QString contDateControl;  // where Enter on the memo's last line goes
-    // Enter in these inputs also scrolls the document to this height.
+    // Views of the inputs, made when the description is built (EditorBuilder): the fields the
+    // save writes, in its order, and the scrolling after Enter by input.
+    QStringList saveOrder;
     QHash<QString, int> enterScroll;
-    // A text input whose filling moves on to another (the resident numbers).
-    QHash<QString, QString> idJumps;
-    // The date input that takes the balance date when entered blank, and that date's input.
-    QString deliveryDate, deliverySource;
-    // Content-save record keys pasted into inputs (key -> control), areas as numbers.
-    QList<QPair<QString, QString>> pasteKeys;
-    QStringList pasteAreaKeys;  // keys among pasteKeys read as numbers
-    QStringList pasteWholeKeys; // keys among pasteKeys read as whole numbers
+    // The header's content-save box and paste button ("내용저장", "내용붙이기").
+    bool contentSave = true;
+    // Identity fields of a new row this kind writes otherwise than its family (a single
+    // brokerage editor writing "S" into Single whatever was chosen).
+    QList<IdentityField> identity;
     DocumentNames documents;
     // Which confirmation form the "확인설명서" button opens for the row (the family's routing),
     // with the office's checklist switch.
@@ -165,4 +198,9 @@ struct EditorDescription
     const InputDef *inputForField(const QString &field) const;
     int indexOf(const QString &control) const;
     bool has(const QString &control) const { return indexOf(control) >= 0; }
+    // The identity fields a new row gets: the family's, with this kind's own in their place.
+    QList<IdentityField> identityFields() const;
+    // What is wrong with the description's names: a piece, rule or jump naming no input, an
+    // input placed nowhere or twice, a stored field the table lacks. Empty when sound.
+    QStringList problems() const;
 };

@@ -17,6 +17,6 @@ struct EditorSettings
     // The office's particulars by info field name (Brokeraddr, Permnum, ...).
     QHash<QString, QString> office;
 
-    // From the data module's info row and Shared(); the defaults above when there is none.
+    // From the office's info (as last posted) and Shared(); the defaults above when there is none.
     static EditorSettings current();
 };

@@ -67,7 +67,7 @@ FeeReceiptController::FeeReceiptController(const ReceiptSettings &settings, QObj
 {
 }
 
-void FeeReceiptController::open(const QVariantMap &info)
+void FeeReceiptController::open(const OfficeInfo &info)
 {
     const QString key = QString::fromLatin1(RegistryConfigKey);
     const QString value = QString::fromLatin1(TaxNoValue);
@@ -77,13 +77,10 @@ void FeeReceiptController::open(const QVariantMap &info)
         registry.setValue(key, value, QString());
     setText(QStringLiteral("Edit3"), registry.value(key, value));
 
-    QHash<QString, QString> office;
-    for (auto it = info.constBegin(); it != info.constEnd(); ++it)
-        office.insert(it.key().toLower(), it.value().toString());
-    setText(QStringLiteral("Edit4"), office.value(QStringLiteral("brokerfirm")));
-    setText(QStringLiteral("Edit5"), office.value(QStringLiteral("brokername")));
-    setText(QStringLiteral("Edit6"), office.value(QStringLiteral("brokeraddr")));
-    setText(QStringLiteral("Edit7"), office.value(QStringLiteral("permnum")));
+    setText(QStringLiteral("Edit4"), info.brokerfirm);
+    setText(QStringLiteral("Edit5"), info.brokername);
+    setText(QStringLiteral("Edit6"), info.brokeraddr);
+    setText(QStringLiteral("Edit7"), info.permnum);
     setText(QStringLiteral("Edit8"), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
 }
 

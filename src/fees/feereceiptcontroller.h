@@ -4,6 +4,7 @@
 // receipt lines and the print (TFeeReceiptPrtScr). The window (TFeeReceiptScr) shows what it
 // holds and forwards the person's typing; tests drive it directly.
 #pragma once
+#include "data/officeinfo.h"
 #include "fees/feehandover.h"
 #include "fees/receiptform.h"
 #include "receipts/receiptcontroller.h"
@@ -33,7 +34,7 @@ public:
 
     // FormCreate: the tax number from the registry (created empty when missing), the office
     // from the info row, today as the date of writing.
-    void open(const QVariantMap &info);
+    void open(const OfficeInfo &info);
     // Opened from the fee calculator: the fee as the receipt's amount and as each party's
     // share of the first line, the transaction amount and the date of the first line.
     void prefillFromCalculator(const FeeHandOver &handOver);

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 
-TFeeReceiptScr::TFeeReceiptScr(const ReceiptSettings &settings, const QVariantMap &info, QWidget *parent)
+TFeeReceiptScr::TFeeReceiptScr(const ReceiptSettings &settings, const OfficeInfo &info, QWidget *parent)
     : QDialog(parent), m_controller(settings),
       m_view(new ReceiptFormView(m_controller, ReceiptFormView::AmountStyle::Grouped, this))
 {
@@ -163,13 +163,13 @@ void TFeeReceiptScr::done(int result)
 
 void OpenFeeReceipt(QWidget *parent)
 {
-    TFeeReceiptScr receipt(ReceiptSettings::current(), ReadInfoRow(), parent ? parent : QApplication::activeWindow());
+    TFeeReceiptScr receipt(ReceiptSettings::current(), ReadOfficeInfo(), parent ? parent : QApplication::activeWindow());
     receipt.exec();
 }
 
 void OpenFeeReceiptFromCalculator(QWidget *parent, const FeeHandOver &handOver)
 {
-    TFeeReceiptScr receipt(ReceiptSettings::current(), ReadInfoRow(), parent ? parent : QApplication::activeWindow());
+    TFeeReceiptScr receipt(ReceiptSettings::current(), ReadOfficeInfo(), parent ? parent : QApplication::activeWindow());
     receipt.controller().prefillFromCalculator(handOver);
     receipt.exec();
 }

@@ -13,7 +13,7 @@ class TFeeReceiptScr : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TFeeReceiptScr(const ReceiptSettings &settings, const QVariantMap &info, QWidget *parent = nullptr);
+    explicit TFeeReceiptScr(const ReceiptSettings &settings, const OfficeInfo &info, QWidget *parent = nullptr);
 
     FeeReceiptController &controller() { return m_controller; }
     ReceiptFormView &view() { return *m_view; }

@@ -15,15 +15,35 @@ TContractList::TContractList(QWidget *mainWindow)
     };
 }
 
-void OpenContractList(QWidget *mainWindow)
+namespace {
+// Shows a list modally with the main window's pop-up menu as its context menu.
+void showList(ListWindow &list)
 {
-    if (!TDM::instance()) {
-        ui().error(QStringLiteral("The database is not open"));
-        return;
-    }
-    TContractList list(mainWindow);
-    // The main window's own pop-up menu, its commands enabled as they are there.
+    // Its commands are enabled as they are in the main window.
     if (QMenu *popup = MainPopupMenu())
         list.setContextMenu(popup);
     list.exec();
+}
+}  // namespace
+
+void OpenContractList(QWidget *mainWindow)
+{
+    if (!TDM::instance()) {
+        ui().error(QStringLiteral("자료가 열려 있지 않습니다."));
+        return;
+    }
+    TContractList list(mainWindow);
+    showList(list);
+}
+
+void OpenFamilyList(const ListDescription &description, QWidget *mainWindow)
+{
+    TDM *dm = TDM::instance();
+    DataTable *table = dm ? dm->table(description.table) : nullptr;
+    if (!table || !dm->TB_Info) {
+        ui().error(QStringLiteral("%1 자료가 열려 있지 않습니다.").arg(description.table));
+        return;
+    }
+    ListWindow list(description, *table, *dm->TB_Info, ProgramForms(), mainWindow);
+    showList(list);
 }

@@ -13,3 +13,8 @@ public:
 // The main window's command: shows the list modally at the main window's position, with the
 // main window's context menu.
 void OpenContractList(QWidget *mainWindow);
+
+// The main window's command of a family list kept in a table of its own (TTransferList,
+// TRightMoveList, TStoreListScr): shown modally at the main window's position, with the main
+// window's context menu.
+void OpenFamilyList(const ListDescription &description, QWidget *mainWindow);

@@ -4,19 +4,11 @@
 
 namespace {
 
-FieldReader fieldsOf(const Record &row)
-{
-    return [&row](const QString &field) { return row.value(field); };
-}
-
 ListDescription make()
 {
-    ListDescription d;
+    ListDescription d = FamilyListDescription(ApartmentFamily());
     d.id = QStringLiteral("TContractList");
     d.caption = QStringLiteral("아파트/부동산 계약서목록 ");
-    const ContractFamily &family = ApartmentFamily();
-    d.table = family.table;
-    d.familyCode = family.contName;
     const auto centre = Qt::AlignHCenter;
     const auto left = Qt::AlignLeft;
     d.columns = {
@@ -46,33 +38,11 @@ ListDescription make()
     d.titleSorting = true;
     d.search = true;
     d.contentSave = true;
-    d.kindChooser = family.kindChooser;
-    // Every form a row opens or prints is the family's routing of it.
-    d.editorFor = [&family](const Record &row) { return family.route(fieldsOf(row)).editor; };
-    d.editorForChoice = [&family](const KindChoice &c) { return family.routeOf(c).editor; };
-    d.confirmationFor = [&family](const Record &row, bool nconf) {
-        return family.route(fieldsOf(row)).confirmationForm(nconf);
-    };
-    d.receiptForm = family.receipt;
-    d.print.contract = [&family](const FieldReader &row) {
-        const QString form = family.route(row).document;
-        return ContractDocument{form, family.promptOf(form)};
-    };
-    d.print.cover = true;
     d.print.confirmation = ConfirmationStep::ContractFamily;
-    d.print.receiptForm = family.receipt;
     return d;
 }
 
 }  // namespace
-
-int ListDescription::columnOf(const QString &field) const
-{
-    for (int i = 0; i < columns.size(); ++i)
-        if (columns[i].field.compare(field, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
-}
 
 const ListDescription &ContractListDescription()
 {

@@ -304,6 +304,9 @@ void ListController::newClicked()
         Shared().ChosenOfferKind = choice.offerKind;
         Shared().ChosenContKind = choice.contKind;
         Shared().ChosenSingle = choice.single;
+    } else if (!m_desc.brokerageItems.isEmpty()) {
+        choice.single = m_brokerage == 0 ? QStringLiteral("S") : QStringLiteral("D");
+        Shared().ChosenSingle = choice.single;
     }
     const QString editor = m_desc.editorForChoice(choice);
     if (!m_sink.canOpen(editor))

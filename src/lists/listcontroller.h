@@ -58,6 +58,9 @@ public:
     void goTo(int item, const QString &text);
     void backToOrigin();
 
+    // "중개형식": 0 "단독중개", 1 "공동중개".
+    int brokerage() const { return m_brokerage; }
+    void setBrokerage(int item) { m_brokerage = item; }
     void newClicked();
     void modifyClicked();
     void deleteClicked();
@@ -120,6 +123,7 @@ private:
     ListModel m_model;
     OrderPositions m_positions;
     int m_sortChoice = 0;
+    int m_brokerage = 0;
     bool m_searchShown = false;
     QString m_findCaption = QStringLiteral("검 색");
     bool m_originEnabled = false;

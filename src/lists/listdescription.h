@@ -1,6 +1,7 @@
 // A contract list is a description: its table, its grid columns, its orders, the forms it opens
 // and the print chain of its rows. One engine (ListController, ListWindow) runs every list.
 #pragma once
+#include "data/contractfamily.h"
 #include "data/datatable.h"
 #include "print/printchain.h"
 
@@ -45,6 +46,9 @@ struct ListDescription
     bool search = false;        // "검 색" / "전체목록"
     bool contentSave = false;   // "계약서 내용저장"
     QString kindChooser;        // chooser before New ("TContSelScr"); empty for none
+    // The radio group "중개형식" ("단독중개", "공동중개"): New writes its choice into ChosenSingle
+    // ("S" for the first item, "D" for the second) and opens that editor; empty for none.
+    QStringList brokerageItems;
 
     // The editor of a row, and of a new row from the chooser's answer.
     std::function<QString(const Record &row)> editorFor;
@@ -57,5 +61,17 @@ struct ListDescription
     int columnOf(const QString &field) const;
 };
 
+// What a family's list takes from the family record: its table and code, its kind chooser, and
+// where a row goes (editor, printed contract and what follows it, receipt, confirmation form).
+// The list's own description adds its id, caption, columns and orders.
+ListDescription FamilyListDescription(const ContractFamily &family);
+
 // The apartment and real-estate contract list.
 const ListDescription &ContractListDescription();
+// The lists of the pre-sale right sales, the right transfers and the store sales.
+const ListDescription &TransferListDescription();
+const ListDescription &RightMoveListDescription();
+const ListDescription &StoreListDescription();
+// Every list description, and the one a family names (family.list), or nullptr.
+QList<const ListDescription *> ListDescriptions();
+const ListDescription *ListOfFamily(const ContractFamily &family);

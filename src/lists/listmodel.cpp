@@ -48,16 +48,6 @@ void ListModel::refresh()
     endResetModel();
 }
 
-QVariantList ListModel::keyOf(const Record &row) const
-{
-    QVariantList key;
-    if (const OrderDef *order = m_table.def().order(m_table.order()))
-        for (const OrderPart &part : order->parts)
-            key << row.stored(part.field);
-    key << (m_table.def().numbered ? row.stored(QStringLiteral("Recno")) : QVariant(row.rowId()));
-    return key;
-}
-
 QList<Record> ListModel::read(const SqlStatement &condition, int limit, int offset, bool reversed) const
 {
     QList<Record> rows;
@@ -84,7 +74,7 @@ QList<Record> ListModel::read(const SqlStatement &condition, int limit, int offs
 QList<Record> ListModel::readFrom(const Record &row, int limit, bool backwards) const
 {
     QList<Record> rows;
-    const QList<SqlStatement> ranges = Sql::rangesAfter(m_table.def(), m_table.def().order(m_table.order()), keyOf(row), backwards);
+    const QList<SqlStatement> ranges = Sql::rangesAfter(m_table.def(), m_table.def().order(m_table.order()), m_table.keyOf(row), backwards);
     if (ranges.isEmpty())
         return rows;
     for (const SqlStatement &range : ranges) {

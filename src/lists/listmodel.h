@@ -55,7 +55,6 @@ private:
     QList<Record> readPage(int page) const;
     QList<Record> readFrom(const Record &row, int limit, bool backwards) const;
     QList<Record> read(const SqlStatement &condition, int limit, int offset, bool reversed) const;
-    QVariantList keyOf(const Record &row) const;
 
     const ListDescription &m_desc;
     DataTable &m_table;

@@ -3,6 +3,7 @@
 #include "common/koreanfonts.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -196,6 +198,22 @@ QWidget *ListWindow::buildCommandBar()
     if (d.confirmationFor)
         add(button(QStringLiteral("Confirm"), QStringLiteral("확인설명서")), QStyle::SP_DialogApplyButton,
             &ListController::confirmClicked);
+    if (!d.brokerageItems.isEmpty()) {
+        auto *group = new QGroupBox(QStringLiteral("중개형식"));
+        group->setObjectName(QStringLiteral("Brokerage"));
+        auto *items = new QHBoxLayout(group);
+        items->setContentsMargins(6, 0, 6, 0);
+        auto *choice = new QButtonGroup(group);
+        for (int i = 0; i < d.brokerageItems.size(); ++i) {
+            auto *radio = new QRadioButton(d.brokerageItems.at(i));
+            radio->setChecked(i == m_controller.brokerage());
+            choice->addButton(radio, i);
+            items->addWidget(radio);
+        }
+        connect(choice, &QButtonGroup::idClicked, this, [this](int item) { m_controller.setBrokerage(item); });
+        m_controls.insert(QStringLiteral("Brokerage"), group);
+        row->addWidget(group);
+    }
     row->addStretch();
     auto *exit = button(QStringLiteral("ExitCont"), QStringLiteral("종 료"), QStringLiteral("계약서 작성을 종료"));
     exit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
@@ -329,7 +347,8 @@ void ListWindow::updateControls()
 {
     const QSet<QString> on = m_controller.enabledControls();
     for (auto it = m_controls.begin(); it != m_controls.end(); ++it) {
-        static const QSet<QString> always{QStringLiteral("DBGrid1"), QStringLiteral("Search"), QStringLiteral("SearchString"),
+        static const QSet<QString> always{QStringLiteral("DBGrid1"), QStringLiteral("Brokerage"),
+                                          QStringLiteral("Search"), QStringLiteral("SearchString"),
                                           QStringLiteral("GoToBtn"), QStringLiteral("MemoPanel"), QStringLiteral("Memo"),
                                           QStringLiteral("PrtMsg"), QStringLiteral("Msg")};
         if (!always.contains(it.key()))

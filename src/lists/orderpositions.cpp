@@ -67,16 +67,6 @@ bool OrderPositions::fileChanged()
     return changed;
 }
 
-QVariantList OrderPositions::keyOf(const Record &row) const
-{
-    QVariantList key;
-    if (const OrderDef *order = m_table.def().order(m_table.order()))
-        for (const OrderPart &part : order->parts)
-            key << row.stored(part.field);
-    key << (m_table.def().numbered ? row.stored(QStringLiteral("Recno")) : QVariant(row.rowId()));
-    return key;
-}
-
 // Compares two keys by the order: negative when `a` comes first.
 int OrderPositions::compareInOrder(const QVariantList &a, const QVariantList &b) const
 {
@@ -181,7 +171,7 @@ int OrderPositions::positionOf(const Record &row)
         if (q.next() && q.int64(0) == row.rowId())
             return 0;
     }
-    const QVariantList key = keyOf(row);
+    const QVariantList key = m_table.keyOf(row);
     if (key.last().isNull())
         return countBefore(row);
     for (int attempt = 0; attempt < 2; ++attempt) {

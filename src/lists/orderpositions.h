@@ -40,7 +40,6 @@ private:
     bool fileChanged();
     const Pass *pass();
     bool makePass(Pass *pass);
-    QVariantList keyOf(const Record &row) const;
     int compareInOrder(const QVariantList &a, const QVariantList &b) const;
     int rowsUpTo(const Mark &from, qint64 rowId, int limit);
     int countBefore(const Record &row);

@@ -2,8 +2,8 @@
 
 #include "common/formregistry.h"
 #include "common/sharedstate.h"
-#include "common/ui.h"
 #include "data/contractfamily.h"
+#include "data/schema.h"
 #include "print/printdata.h"
 #include "print/printoutput.h"
 #include "print/printsettings.h"
@@ -18,38 +18,22 @@ QString field(const QVariantMap &row, const QString &name)
     }
     return {};
 }
-
-// "contract", "contract.DB" and "TB_Contract" all name the contract table.
-QString bareTable(const QString &table)
-{
-    QString name = table.trimmed().toLower();
-    if (name.startsWith(QLatin1String("tb_")))
-        name = name.mid(3);
-    if (name.endsWith(QLatin1String(".db")))
-        name.chop(3);
-    return name;
 }
 
-bool printDocument(DocumentRequest request)
+static const ContractFamily &familyOf(const QString &table)
 {
-    DisplayList list;
-    QString error;
-    if (!BuildDocument(request, &list, &error)) {
-        ui().error(error);
-        return false;
-    }
-    return OutputDocument(list);
-}
+    const ContractFamily *family = FamilyOfTable(table);
+    return family ? *family : ApartmentFamily();
 }
 
-QString ContractDocumentFor(const FieldReader &row)
+QString ContractDocumentFor(const FieldReader &row, const QString &table)
 {
-    return ApartmentFamily().route(row).document;
+    return familyOf(table).route(row).document;
 }
 
-QString ContractDocumentFor(const QVariantMap &row)
+QString ContractDocumentFor(const QVariantMap &row, const QString &table)
 {
-    return ContractDocumentFor([&row](const QString &name) { return QVariant(field(row, name)); });
+    return ContractDocumentFor([&row](const QString &name) { return QVariant(field(row, name)); }, table);
 }
 
 PrintOutcome PrintStoredDocument(const QString &document, const QString &table, int recno)
@@ -62,23 +46,27 @@ PrintOutcome PrintStoredDocument(const QString &document, const QString &table, 
     request.row = *row;
     request.settings = OfficePrintSettings();
     request.copies = Shared().PrintCopies;
-    return printDocument(request) ? PrintOutcome::Printed : PrintOutcome::NotPrinted;
+    return BuildAndOutputDocument(request) ? PrintOutcome::Printed : PrintOutcome::NotPrinted;
 }
 
 PrintOutcome PrintContract(const QString &table, int recno, const QString &document, PrintCaller caller)
 {
+    const ContractFamily &family = familyOf(table);
     PrintChainDef chain;
-    chain.contract = [document](const FieldReader &row) {
-        return ContractDocument{document.isEmpty() ? ContractDocumentFor(row) : document, QString()};
+    chain.contract = [document, &family](const FieldReader &row) {
+        return ContractDocument{document.isEmpty() ? family.route(row).document : document, QString()};
     };
-    chain.cover = true;
+    chain.cover = family.cover;
     chain.goOnWhenNotPrinted = caller == PrintCaller::Editor;
+    for (const FamilyDocument &followUp : family.followUps)
+        chain.followUps << ContractDocument{followUp.form, caller == PrintCaller::CommandLine ? QString() : followUp.prompt};
+    chain.followUpCaption = caller == PrintCaller::Editor ? QStringLiteral("확인하세요") : QString();
     return PrintStoredRow(chain, table, recno, ProgramForms());
 }
 
 void CoverKind(const QString &table, const QVariantMap &row, QSet<QString> *flags, QHash<QString, QString> *vars)
 {
-    const QString name = bareTable(table);
+    const QString name = Schema::bareTableName(table);
     QString title = QStringLiteral("부 동 산 매 매 계 약 서");
     bool sale = true;
     if (name == QLatin1String("contract")) {
@@ -105,5 +93,5 @@ bool PrintCover(const QString &table, int recno)
     request.settings = OfficePrintSettings();
     request.copies = Shared().PrintCopies;
     CoverKind(table, request.row, &request.extraFlags, &request.extraVars);
-    return printDocument(request);
+    return BuildAndOutputDocument(request);
 }

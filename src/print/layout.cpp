@@ -1,5 +1,7 @@
 #include "print/layout.h"
 
+#include "print/reportengine.h"
+
 #include <QFile>
 #include <algorithm>
 #include <QJsonArray>
@@ -29,11 +31,14 @@ QJsonObject readJson(const QString &name, QString *error)
 }
 
 // Reads one layout file into blocks, expanding variables and dropping what the flags exclude.
+// A name it cannot resolve (a {variable} without a value, a formatting rule the engine does not
+// have) goes into `problems`: such a layout is never printed.
 class Reader
 {
 public:
-    Reader(const QSet<QString> &flags, const QHash<QString, QString> &vars, const QJsonObject &design)
-        : m_flags(flags), m_vars(vars), m_design(design) {}
+    Reader(const QSet<QString> &flags, const QHash<QString, QString> &vars, const QJsonObject &design,
+           QStringList *problems, const QHash<QString, QJsonObject> &includes = {})
+        : m_flags(flags), m_vars(vars), m_design(design), m_problems(problems), m_includes(includes) {}
 
     QString expand(QString text) const
     {
@@ -56,6 +61,8 @@ public:
                 break;
             text = out + text.mid(last);
         }
+        for (auto it = variable.globalMatch(text); it.hasNext();)
+            problem(QStringLiteral("{%1}").arg(it.next().captured(1)));
         return text;
     }
 
@@ -121,6 +128,9 @@ public:
         s.field = expand(o.value(QLatin1String("field")).toString());
         s.infoField = expand(o.value(QLatin1String("info")).toString());
         s.rule = expand(o.value(QLatin1String("rule")).toString());
+        // A rule left as a {variable} is reported as the variable.
+        if (!s.rule.isEmpty() && !s.rule.contains(QLatin1Char('{')) && !IsPrintRule(s.rule))
+            problem(QStringLiteral("rule %1").arg(s.rule));
         s.mask = o.value(QLatin1String("mask")).toString();
         s.alt = expand(o.value(QLatin1String("alt")).toString());
         s.spring = o.value(QLatin1String("spring")).toBool();
@@ -156,6 +166,8 @@ public:
             s.bold = o.value(QLatin1String("bold")).toBool();
         s.underline = o.value(QLatin1String("underline")).toBool();
         s.keepFont = o.value(QLatin1String("keepFont")).toBool();
+        s.redSeal = o.value(QLatin1String("red")).toBool(true);
+        s.ownGum = o.value(QLatin1String("ownGum")).toBool();
         return s;
     }
 
@@ -291,17 +303,69 @@ public:
     {
         QList<LayoutBlock> out;
         for (const QJsonValue &b : array) {
-            if (wanted(b))
+            if (!wanted(b))
+                continue;
+            if (b.toObject().contains(QLatin1String("include")))
+                out << included(b.toObject());
+            else
                 out << block(b.toObject());
         }
         return out;
     }
 
 private:
+    // {"include": "contract", "from": "terms", "through": "signatures"}: the blocks of another
+    // layout from the one named `from` through the one named `through`, drawn with that layout's
+    // design and this document's flags and variables (the special terms and signatures every
+    // contract shares).
+    QList<LayoutBlock> included(const QJsonObject &o) const
+    {
+        const QJsonObject file = m_includes.value(o.value(QLatin1String("include")).toString());
+        const QJsonArray all = file.value(QLatin1String("blocks")).toArray();
+        const QString from = o.value(QLatin1String("from")).toString();
+        const QString through = o.value(QLatin1String("through")).toString();
+        QJsonArray part;
+        bool inside = false;
+        for (const QJsonValue &b : all) {
+            const QString name = b.toObject().value(QLatin1String("name")).toString();
+            inside = inside || name == from;
+            if (inside)
+                part << b;
+            if (inside && name == through)
+                break;
+        }
+        const Reader reader(m_flags, m_vars, file.value(QLatin1String("design")).toObject(), m_problems);
+        return reader.blocks(part);
+    }
+
+    void problem(const QString &name) const
+    {
+        if (m_problems && !m_problems->contains(name))
+            m_problems->append(name);
+    }
+
     QSet<QString> m_flags;
     QHash<QString, QString> m_vars;
     QJsonObject m_design;
+    QStringList *m_problems;
+    QHash<QString, QJsonObject> m_includes;
 };
+
+// The layouts a layout's blocks include, by name, and their names in the order they come.
+bool readIncludes(const QJsonObject &file, QHash<QString, QJsonObject> *includes, QStringList *order, QString *error)
+{
+    for (const QJsonValue &b : file.value(QLatin1String("blocks")).toArray()) {
+        const QString name = b.toObject().value(QLatin1String("include")).toString();
+        if (name.isEmpty() || includes->contains(name))
+            continue;
+        const QJsonObject other = readJson(name, error);
+        if (other.isEmpty())
+            return false;
+        includes->insert(name, other);
+        *order << name;
+    }
+    return true;
+}
 
 void addVars(QHash<QString, QString> &vars, const QJsonObject &o)
 {
@@ -331,29 +395,46 @@ bool LoadLayout(const QString &document, Layout *layout, QString *error, const Q
     if (file.isEmpty())
         return false;
 
+    QHash<QString, QJsonObject> includes;
+    QStringList includeOrder;
+    if (!readIncludes(file, &includes, &includeOrder, error))
+        return false;
+
     Layout out;
     out.document = document;
     out.flags = extraFlags;
     for (const QJsonValue &f : entry.value(QLatin1String("flags")).toArray())
         out.flags.insert(f.toString());
-    // Variables: the layout's defaults, then those of each flag, then the document's own.
-    addVars(out.vars, file.value(QLatin1String("vars")).toObject());
-    const QJsonObject flagVars = file.value(QLatin1String("flagVars")).toObject();
-    for (auto it = flagVars.constBegin(); it != flagVars.constEnd(); ++it) {
-        if (out.flags.contains(it.key()))
-            addVars(out.vars, it.value().toObject());
-    }
+    // Variables: those of the layouts included (their defaults, then those of each flag), then
+    // the layout's own defaults and flags' likewise, then the document's own.
+    const auto addLayoutVars = [&out](const QJsonObject &layoutFile) {
+        addVars(out.vars, layoutFile.value(QLatin1String("vars")).toObject());
+        const QJsonObject flagVars = layoutFile.value(QLatin1String("flagVars")).toObject();
+        for (auto it = flagVars.constBegin(); it != flagVars.constEnd(); ++it) {
+            if (out.flags.contains(it.key()))
+                addVars(out.vars, it.value().toObject());
+        }
+    };
+    for (const QString &name : std::as_const(includeOrder))
+        addLayoutVars(includes.value(name));
+    addLayoutVars(file);
     addVars(out.vars, entry.value(QLatin1String("vars")).toObject());
     for (auto it = extraVars.constBegin(); it != extraVars.constEnd(); ++it)
         out.vars.insert(it.key(), it.value());
 
-    const Reader reader(out.flags, out.vars, file.value(QLatin1String("design")).toObject());
+    QStringList problems;
+    const Reader reader(out.flags, out.vars, file.value(QLatin1String("design")).toObject(), &problems, includes);
     out.caption = reader.expand(out.vars.value(QStringLiteral("caption")));
     out.reportTitle = reader.expand(out.vars.value(QStringLiteral("reportTitle")));
     out.designCopies = entry.value(QLatin1String("copies")).toInt(1);
     out.duplex = entry.value(QLatin1String("duplex")).toBool();
     out.settingsPass = file.value(QLatin1String("settingsPass")).toBool(true);
-    out.footer = file.value(QLatin1String("footer")).toBool(true);
+    // Options of the document's own, else the layout's.
+    const auto option = [&](const char *key) {
+        const QLatin1String name(key);
+        return entry.contains(name) ? entry.value(name) : file.value(name);
+    };
+    out.footer = option("footer").toBool(true);
     out.footerHeight = file.value(QLatin1String("footerHeight")).toDouble(out.footerHeight);
     out.pageFrame = file.value(QLatin1String("pageFrame")).toBool();
     // Repeated groups first, so that what the layout draws once lies over them.
@@ -365,7 +446,7 @@ bool LoadLayout(const QString &document, Layout *layout, QString *error, const Q
             flags.insert(f.toString());
         QHash<QString, QString> vars = out.vars;
         addVars(vars, o.value(QLatin1String("vars")).toObject());
-        const Reader copyReader(flags, vars, file.value(QLatin1String("design")).toObject());
+        const Reader copyReader(flags, vars, file.value(QLatin1String("design")).toObject(), &problems);
         const double offset = copyReader.number(o.value(QLatin1String("y")), 0);
         for (LayoutBlock b : copyReader.blocks(repeatBlocks)) {
             if (b.y >= 0)
@@ -375,10 +456,6 @@ bool LoadLayout(const QString &document, Layout *layout, QString *error, const Q
     }
     out.blocks << reader.blocks(file.value(QLatin1String("blocks")).toArray());
     // Options of the settings pass: the document's own, else the layout's.
-    const auto option = [&](const char *key) {
-        const QLatin1String name(key);
-        return entry.contains(name) ? entry.value(name) : file.value(name);
-    };
     out.pass.labelsOnly = option("labelsOnly").toBool();
     out.pass.titleFont = option("titleFont").toString(out.pass.titleFont);
     out.pass.redSeals = option("redSeals").toBool(true);
@@ -388,6 +465,10 @@ bool LoadLayout(const QString &document, Layout *layout, QString *error, const Q
     out.fixedBottom = reader.number(file.value(QLatin1String("bottom")), -1);
     out.footerItem = reader.segment(QJsonObject{{QStringLiteral("rule"), QStringLiteral("Footer")},
                                                 {QStringLiteral("name"), QStringLiteral("www")}});
+    if (!problems.isEmpty()) {
+        *error = QStringLiteral("출력 양식 %1에 알 수 없는 이름이 있습니다: %2").arg(document, problems.join(QStringLiteral(", ")));
+        return false;
+    }
     *layout = std::move(out);
     return true;
 }

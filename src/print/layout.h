@@ -9,7 +9,8 @@
 // A block may be placed at a given height (absolute blocks, used by the cover) instead of below
 // the block before it. Strings may use {variables} of the document, and blocks, rows and cells
 // may carry a "when" condition on the document's flags ("lease", "joint|monthly", "!sale"), so
-// the documents of one family share one layout. A group of blocks may be repeated at several
+// the documents of one family share one layout; a layout may take a run of named blocks of
+// another ({"include": "contract", "from": ..., "through": ...}), so families share theirs. A group of blocks may be repeated at several
 // heights, each time with flags and variables of its own (the two copies of a receipt).
 #pragma once
 #include "print/displaylist.h"
@@ -33,6 +34,10 @@ struct LayoutSegment
     bool join = false;     // no gap before this segment
     double blank = 0;      // width kept free (mm) when the value is empty, for writing by hand
     bool keepFont = false; // the settings pass leaves it the office's font, not a fixed one
+    bool redSeal = true;   // a seal mark printed red when printing in colour
+    // An amount in words set off from the "一金" of its own line rather than from the first of
+    // the page (amounts standing side by side).
+    bool ownGum = false;
     // Design style; the settings pass changes it by role.
     QString font;
     double size = 10;

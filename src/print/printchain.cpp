@@ -9,19 +9,21 @@
 
 #include <algorithm>
 
-PrintChainSettings PrintChainSettings::read(const FieldReader &info)
+PrintChainSettings PrintChainSettings::read(const OfficeInfo &info)
 {
     PrintChainSettings s;
-    auto whole = [&](const char *field) { return std::max(1, info(QString::fromLatin1(field)).toInt()); };
-    s.contnum = whole("contnum");
-    s.confirmnum = whole("confirmnum");
-    s.receiptnum = whole("receiptnum");
-    s.nconf = info(QStringLiteral("nconf")).toBool();
-    s.autoprint = info(QStringLiteral("autoprint")).toBool();
-    s.sheetpop = info(QStringLiteral("sheetpop")).toBool();
+    // A chain prints at least one copy of each document.
+    s.contnum = std::max(1, info.contnum);
+    s.confirmnum = std::max(1, info.confirmnum);
+    s.receiptnum = std::max(1, info.receiptnum);
+    s.nconf = info.nconf;
+    s.autoprint = info.autoprint;
+    s.sheetpop = info.sheetpop;
     s.coverPrint = Shared().CoverPrint;
     return s;
 }
+
+PrintChainSettings PrintChainSettings::read(const FieldReader &info) { return read(OfficeInfo::fromFields(info)); }
 
 namespace {
 
@@ -59,6 +61,8 @@ public:
             if (m_def.cover)
                 cover();
         }
+        if (printed)
+            followUps();
         bool receiptNext = false;
         {
             // ... and the pages of the confirmation document another.
@@ -106,6 +110,23 @@ private:
                 return;
         }
         print(form);
+    }
+
+    // The documents after the contract, each in a file of its own when saved as PDF.
+    void followUps()
+    {
+        const QString caption = m_def.followUpCaption.isEmpty() ? m_def.caption : m_def.followUpCaption;
+        for (const ContractDocument &document : m_def.followUps) {
+            if (!m_sink.canPrint(document.form))
+                continue;
+            // The copies prompt starts from the contract's copies.
+            if (!document.prompt.isEmpty() && !yes(document.prompt, caption))
+                continue;
+            if (!AskCopies(m_s.sheetpop))
+                continue;
+            PrintBatch own;
+            print(document.form);
+        }
     }
 
     // The question before a confirmation document (skipped when `autoprint` is on) and its
@@ -221,5 +242,5 @@ PrintOutcome PrintStoredRow(const PrintChainDef &chain, const QString &table, in
     const std::optional<QVariantMap> row = ReadStoredRow(table, recno);
     if (!row)
         return PrintOutcome::RowMissing;
-    return RunPrintChain(chain, table, recno, readerOf(*row), PrintChainSettings::read(readerOf(ReadInfoRow())), sink);
+    return RunPrintChain(chain, table, recno, readerOf(*row), PrintChainSettings::read(ReadOfficeInfo()), sink);
 }

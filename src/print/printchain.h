@@ -8,8 +8,11 @@
 #pragma once
 #include "common/formregistry.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
+
+struct OfficeInfo;
 
 // The contract document of a row and the question before it.
 struct ContractDocument
@@ -30,6 +33,10 @@ struct PrintChainDef
     std::function<ContractDocument(const FieldReader &row)> contract;
     QString caption = QStringLiteral("reredi");
     bool cover = false;  // the cover page step after the contract
+    // Documents printed after a contract that printed, each behind its question (none: printed
+    // unasked) and the copies prompt; declining one goes on to the next step.
+    QList<ContractDocument> followUps;
+    QString followUpCaption;  // the caption of their questions; empty: `caption`
     // The editors go on to the cover step whatever happened to the contract; the lists and the
     // command line end the chain when it did not print.
     bool goOnWhenNotPrinted = false;
@@ -49,6 +56,8 @@ struct PrintChainSettings
     bool sheetpop = false;
     int coverPrint = 0;
 
+    static PrintChainSettings read(const OfficeInfo &info);
+    // The same of an info row's fields.
     static PrintChainSettings read(const FieldReader &info);
 };
 

@@ -4,7 +4,9 @@
 #include "common/paths.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
+#include "data/contractfamily.h"
 #include "data/datamodule.h"
+#include "data/schema.h"
 #include "print/contractprint.h"
 #include "print/printdata.h"
 #include "print/printoutput.h"
@@ -30,16 +32,6 @@ void loadPrintConfig()
     Shared().CoverPrint = registry.intValue(key, QStringLiteral("CoverPrint"), 0);
 }
 
-// The families whose stored documents can be printed from the command line.
-bool printableTable(const QString &table)
-{
-    QString name = table.trimmed().toLower();
-    if (name.startsWith(QLatin1String("tb_")))
-        name = name.mid(3);
-    if (name.endsWith(QLatin1String(".db")))
-        name.chop(3);
-    return name == QLatin1String("contract");
-}
 }
 
 std::optional<int> RunPrintCommandLine(const QStringList &arguments)
@@ -60,7 +52,8 @@ std::optional<int> RunPrintCommandLine(const QStringList &arguments)
     const int recno = arguments.at(print + 2).toInt(&ok);
     if (!ok)
         return fail(QStringLiteral("Recno가 숫자가 아닙니다: %1").arg(arguments.at(print + 2)), 2);
-    if (!printableTable(table))
+    // Every contract family's stored documents can be printed from here.
+    if (!FamilyOfTable(table))
         return fail(QStringLiteral("출력할 수 없는 테이블입니다: %1").arg(table), 2);
 
     // A scripted run never waits on a dialog: messages go to stderr, questions take their default.
@@ -75,7 +68,7 @@ std::optional<int> RunPrintCommandLine(const QStringList &arguments)
         return fail(dataModule.problemText().isEmpty() ? dataModule.errorText() : dataModule.problemText(), 2);
     const PrintSettings settings = OfficePrintSettings();
     Shared().PrintFooter = settings.printFooter;
-    switch (PrintContract(table, recno, QString(), PrintCaller::List)) {
+    switch (PrintContract(table, recno, QString(), PrintCaller::CommandLine)) {
     case PrintOutcome::Printed:
         return 0;
     case PrintOutcome::RowMissing:

@@ -16,27 +16,12 @@ static PrintDataSource &currentSource()
 
 void SetPrintDataSource(PrintDataSource source) { currentSource() = std::move(source); }
 
-// The table a caller names: "contract", "contract.DB" or the data module's "TB_Contract".
-static const TableDef *tableNamed(const QString &name)
-{
-    QString bare = name.trimmed();
-    if (bare.startsWith(QLatin1String("TB_"), Qt::CaseInsensitive)) {
-        for (const TableDef &t : Schema::tables()) {
-            if (t.component.compare(bare, Qt::CaseInsensitive) == 0)
-                return &t;
-        }
-    }
-    if (bare.endsWith(QLatin1String(".db"), Qt::CaseInsensitive))
-        bare.chop(3);
-    return Schema::table(bare);
-}
-
 std::optional<QVariantMap> ReadStoredRow(const QString &table, int recno)
 {
     if (currentSource().storedRow)
         return currentSource().storedRow(table, recno);
     TDM *dm = TDM::instance();
-    const TableDef *def = tableNamed(table);
+    const TableDef *def = Schema::table(Schema::bareTableName(table));
     if (!dm || !def || !def->hasField(QStringLiteral("Recno")))
         return std::nullopt;
     const SqlStatement statement =
@@ -53,16 +38,9 @@ std::optional<QVariantMap> ReadStoredRow(const QString &table, int recno)
     return row;
 }
 
-QVariantMap ReadInfoRow()
+OfficeInfo ReadOfficeInfo()
 {
     if (currentSource().infoRow)
-        return currentSource().infoRow();
-    QVariantMap info;
-    TDM *dm = TDM::instance();
-    if (!dm || !dm->TB_Info || !dm->TB_Info->isOpen() || dm->TB_Info->isEmpty())
-        return info;
-    // The row as it stands, so settings being edited in a dialog are what prints.
-    for (const FieldDef &field : dm->TB_Info->def().fields)
-        info.insert(field.name, dm->TB_Info->value(field.name));
-    return info;
+        return OfficeInfo::fromRow(currentSource().infoRow());
+    return OfficeInfo::current();
 }

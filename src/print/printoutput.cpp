@@ -4,6 +4,7 @@
 #include "common/ui.h"
 #include "print/pdftextlayer.h"
 #include "print/programprinter.h"
+#include "print/reportengine.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -251,4 +252,20 @@ bool OutputDocument(const DisplayList &list)
         return false;
     }
     return true;
+}
+
+bool BuildAndOutputDocument(const DocumentBuilder &build)
+{
+    DisplayList list;
+    QString error;
+    if (!build(&list, &error)) {
+        ui().error(error);
+        return false;
+    }
+    return OutputDocument(list);
+}
+
+bool BuildAndOutputDocument(const DocumentRequest &request)
+{
+    return BuildAndOutputDocument([&request](DisplayList *list, QString *error) { return BuildDocument(request, list, error); });
 }

@@ -7,6 +7,9 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
+
+struct DocumentRequest;
 
 // The folder every print of this run goes to as PDF files; empty when printing on paper.
 QString PrintToPdfFolder();
@@ -48,3 +51,9 @@ private:
 // Sends a built document where this run's prints go. Reports failures through the Ui and
 // answers whether the document was printed.
 bool OutputDocument(const DisplayList &list);
+// Builds a document's pages and sends them there; a build that fails (false, with the reason)
+// is reported through the Ui and nothing prints. Answers whether the document was printed.
+using DocumentBuilder = std::function<bool(DisplayList *list, QString *error)>;
+bool BuildAndOutputDocument(const DocumentBuilder &build);
+// The same for a document of the report engine.
+bool BuildAndOutputDocument(const DocumentRequest &request);

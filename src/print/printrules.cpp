@@ -2,6 +2,7 @@
 
 #include "common/moneytext.h"
 #include "common/numbermask.h"
+#include "common/numbertext.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -12,7 +13,9 @@ double AmountValue(const QVariant &stored)
     if (stored.isNull() || !stored.isValid())
         return 0;
     bool ok = false;
-    const double value = stored.toDouble(&ok);
+    // An amount kept as the text an editor showed ("5,000,000") reads without its separators.
+    const double value = stored.typeId() == QMetaType::QString ? StripCommas(stored.toString()).trimmed().toDouble(&ok)
+                                                                : stored.toDouble(&ok);
     return ok ? value : 0;
 }
 

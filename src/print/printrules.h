@@ -5,7 +5,8 @@
 #include <QString>
 #include <QVariant>
 
-// A stored amount as a number; null or not a number is 0.
+// A stored amount as a number; null or not a number is 0. An amount kept as text is read
+// without its group separators.
 double AmountValue(const QVariant &stored);
 // "(￦350,000,000)": the amount in won (stored amount × 10000 for `won` "1", × 1000 for "2",
 // unchanged otherwise), grouped by thousands between brackets.

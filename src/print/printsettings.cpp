@@ -7,36 +7,6 @@
 #include <algorithm>
 
 namespace {
-QVariant field(const QVariantMap &row, const char *name)
-{
-    const QString key = QString::fromLatin1(name);
-    for (auto it = row.constBegin(); it != row.constEnd(); ++it) {
-        if (it.key().compare(key, Qt::CaseInsensitive) == 0)
-            return it.value();
-    }
-    return {};
-}
-
-QString text(const QVariantMap &row, const char *name) { return field(row, name).toString(); }
-
-int number(const QVariantMap &row, const char *name, int fallback)
-{
-    bool ok = false;
-    const int value = field(row, name).toInt(&ok);
-    return ok ? value : fallback;
-}
-
-bool flag(const QVariantMap &row, const char *name)
-{
-    const QVariant value = field(row, name);
-    if (value.typeId() == QMetaType::QString) {
-        const QString t = value.toString().trimmed();
-        return t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || t == QLatin1String("1")
-               || t.compare(QLatin1String("T"), Qt::CaseInsensitive) == 0;
-    }
-    return value.toBool();
-}
-
 std::optional<QString> registryValue(const char *name)
 {
     const QString section = QString::fromLatin1(RegistryConfigKey);
@@ -55,40 +25,37 @@ void PrintSettings::limitMargins()
     right = std::clamp(right, 0, MaxMargins.right);
 }
 
-PrintSettings PrintSettings::fromInfo(const QVariantMap &info)
+PrintSettings PrintSettings::fromInfo(const OfficeInfo &info)
 {
     PrintSettings s;
-    s.top = number(info, "top", s.top);
-    s.bottom = number(info, "bottom", s.bottom);
-    s.left = number(info, "left", s.left);
-    s.right = number(info, "right", s.right);
+    s.top = info.top;
+    s.bottom = info.bottom;
+    s.left = info.left;
+    s.right = info.right;
     s.limitMargins();
-    s.contnum = number(info, "contnum", s.contnum);
-    s.confirmnum = number(info, "confirmnum", s.confirmnum);
-    s.receiptnum = number(info, "receiptnum", s.receiptnum);
-    s.sheetpop = flag(info, "sheetpop");
-    s.pcolor = flag(info, "pcolor");
-    s.fcolor = text(info, "fcolor");
-    s.bkcolor = text(info, "bkcolor");
-    s.ffont = text(info, "ffont");
-    s.bkfont = text(info, "bkfont");
-    s.contframe = flag(info, "contframe");
-    s.fontsize = number(info, "fontsize", s.fontsize);
-    s.logo = flag(info, "Logo");
-    s.logoText = text(info, "LogoText");
-    s.space = number(info, "space", s.space);
-    if (!text(info, "won").isEmpty())
-        s.won = text(info, "won");
-    if (!text(info, "moneydisp").isEmpty())
-        s.moneydisp = text(info, "moneydisp");
-    s.brokeraddr = text(info, "Brokeraddr");
-    s.permnum = text(info, "Permnum");
-    s.brokerfirm = text(info, "Brokerfirm");
-    s.brokertel = text(info, "Brokertel");
-    s.brokername = text(info, "Brokername");
-    // The footer is the info row's title, home page and mail address; the main window keeps a
-    // copy, which readProgramSettings prefers.
-    s.printFooter = text(info, "Title") + text(info, "Url") + text(info, "Email");
+    s.contnum = info.contnum;
+    s.confirmnum = info.confirmnum;
+    s.receiptnum = info.receiptnum;
+    s.sheetpop = info.sheetpop;
+    s.pcolor = info.pcolor;
+    s.fcolor = info.fcolor;
+    s.bkcolor = info.bkcolor;
+    s.ffont = info.ffont;
+    s.bkfont = info.bkfont;
+    s.contframe = info.contframe;
+    s.fontsize = info.fontsize;
+    s.logo = info.logo;
+    s.logoText = info.logoText;
+    s.space = info.space;
+    s.won = info.won;
+    s.moneydisp = info.moneydisp;
+    s.brokeraddr = info.brokeraddr;
+    s.permnum = info.permnum;
+    s.brokerfirm = info.brokerfirm;
+    s.brokertel = info.brokertel;
+    s.brokername = info.brokername;
+    // The main window keeps a copy of the footer, which readProgramSettings prefers.
+    s.printFooter = info.printFooter();
     return s;
 }
 
@@ -107,7 +74,7 @@ void PrintSettings::readProgramSettings()
 
 PrintSettings OfficePrintSettings()
 {
-    PrintSettings s = PrintSettings::fromInfo(ReadInfoRow());
+    PrintSettings s = PrintSettings::fromInfo(ReadOfficeInfo());
     s.readProgramSettings();
     return s;
 }

@@ -1,6 +1,8 @@
 // The office's settings that a printed document reads: the info row's particulars and print
 // settings, the logo values of the registry key and the program's in-memory copies.
 #pragma once
+#include "data/officeinfo.h"
+
 #include <QString>
 #include <QVariantMap>
 #include <optional>
@@ -42,8 +44,8 @@ struct PrintSettings
 
     // Brings the four margins inside 0 and MaxMargins.
     void limitMargins();
-    // The settings of an info row (field names in any letter case), margins limited.
-    static PrintSettings fromInfo(const QVariantMap &info);
+    // The settings of the office's info, margins limited.
+    static PrintSettings fromInfo(const OfficeInfo &info);
     // Adds the registry's logo values and the program's in-memory copies.
     void readProgramSettings();
 };

@@ -11,6 +11,7 @@
 #include <QTextBoundaryFinder>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <numeric>
@@ -102,6 +103,41 @@ QString infoValue(const QString &field, const PrintSettings &s)
     return {};
 }
 
+// The named formatting rules: how a stored value (or the office's settings) becomes the text
+// printed in its place.
+using PrintRule = std::function<QString(const QVariant &stored, const Row &row, const PrintSettings &settings)>;
+
+const QHash<QString, PrintRule> &printRules()
+{
+    static const QHash<QString, PrintRule> rules = {
+        {QStringLiteral("AmountDigitsText"),
+         [](const QVariant &v, const Row &, const PrintSettings &s) { return AmountDigitsText(v, s.won); }},
+        {QStringLiteral("AmountWords"),
+         [](const QVariant &v, const Row &, const PrintSettings &s) { return AmountWordsText(v, s.moneydisp, s.won); }},
+        {QStringLiteral("ContractDateText"), [](const QVariant &v, const Row &, const PrintSettings &) { return ContractDateText(v); }},
+        {QStringLiteral("PayDateText"), [](const QVariant &v, const Row &, const PrintSettings &) { return PayDateText(v); }},
+        {QStringLiteral("PropertyAddressText"),
+         [](const QVariant &, const Row &row, const PrintSettings &) {
+             return PropertyAddressText(row.text(QStringLiteral("Address")), row.text(QStringLiteral("Dongnum")),
+                                        row.text(QStringLiteral("Honum")));
+         }},
+        {QStringLiteral("Footer"), [](const QVariant &, const Row &, const PrintSettings &s) { return s.printFooter; }},
+        {QStringLiteral("Telephone"),
+         [](const QVariant &, const Row &, const PrintSettings &s) { return QStringLiteral("\u260E ") + s.brokertel; }},
+        {QStringLiteral("Certificate"),
+         [](const QVariant &, const Row &, const PrintSettings &s) {
+             return s.brokerfirm + QStringLiteral("에서 ") + QStringLiteral("공인중개사 ") + s.brokername
+                    + QStringLiteral("의 중개와");
+         }},
+        {QStringLiteral("OfficeLine"),
+         [](const QVariant &, const Row &, const PrintSettings &s) {
+             return s.brokerfirm + QStringLiteral("         Tel: ") + s.brokertel;
+         }},
+        {QStringLiteral("OfficeName"), [](const QVariant &, const Row &, const PrintSettings &s) { return SpacedOfficeName(s.brokerfirm); }},
+    };
+    return rules;
+}
+
 // The text a field prints: its value through the rule the layout names.
 void bind(LayoutSegment &s, const Row &row, const PrintSettings &settings)
 {
@@ -120,29 +156,10 @@ void bind(LayoutSegment &s, const Row &row, const PrintSettings &settings)
     if (s.name.isEmpty())
         s.name = !s.field.isEmpty() ? s.field : s.infoField;
     const QVariant stored = s.field.isEmpty() ? QVariant(infoValue(s.infoField, settings)) : row.value(field);
-    const QString &rule = s.rule;
-    if (rule == QLatin1String("AmountDigitsText"))
-        s.value = AmountDigitsText(stored, settings.won);
-    else if (rule == QLatin1String("AmountWords"))
-        s.value = AmountWordsText(stored, settings.moneydisp, settings.won);
-    else if (rule == QLatin1String("ContractDateText"))
-        s.value = ContractDateText(stored);
-    else if (rule == QLatin1String("PayDateText"))
-        s.value = PayDateText(stored);
-    else if (rule == QLatin1String("PropertyAddressText"))
-        s.value = PropertyAddressText(row.text(QStringLiteral("Address")), row.text(QStringLiteral("Dongnum")),
-                                      row.text(QStringLiteral("Honum")));
-    else if (rule == QLatin1String("Footer"))
-        s.value = settings.printFooter;
-    else if (rule == QLatin1String("Telephone"))
-        s.value = QStringLiteral("\u260E ") + settings.brokertel;
-    else if (rule == QLatin1String("Certificate"))
-        s.value = settings.brokerfirm + QStringLiteral("에서 ") + QStringLiteral("공인중개사 ") + settings.brokername
-                  + QStringLiteral("의 중개와");
-    else if (rule == QLatin1String("OfficeLine"))
-        s.value = settings.brokerfirm + QStringLiteral("         Tel: ") + settings.brokertel;
-    else if (rule == QLatin1String("OfficeName"))
-        s.value = SpacedOfficeName(settings.brokerfirm);
+    // The loader refuses a rule it does not know, so an empty rule is the only other case.
+    const auto rule = printRules().constFind(s.rule);
+    if (rule != printRules().constEnd())
+        s.value = (*rule)(stored, row, settings);
     else if (!s.mask.isEmpty())
         s.value = MaskedNumberText(stored, s.mask);
     else
@@ -183,6 +200,7 @@ double placeOneRow(const LayoutLine &line, double cellX, double width, int align
     bool first = true;
     QList<int> springs;
     double localGumX = ctx.firstGumX;
+    double lineGumX = std::numeric_limits<double>::quiet_NaN();
     for (const LayoutSegment &s : line) {
         if (!shown(s))
             continue;
@@ -193,11 +211,15 @@ double placeOneRow(const LayoutLine &line, double cellX, double width, int align
         const double before = x;
         if (!first && !s.join)
             x += SegmentGap * scale;
-        if (s.role == ItemRole::AmountWords && !std::isnan(localGumX))
-            x = std::max(before, localGumX + ctx.gumGap - cellX);
+        const double gumX = s.ownGum ? lineGumX : localGumX;
+
+        if (s.role == ItemRole::AmountWords && !std::isnan(gumX))
+            x = std::max(before, gumX + ctx.gumGap - cellX);
         const double w = s.value.isEmpty() ? s.blank : std::max(textWidth(s, s.value, scale), 0.0);
         if (s.role == ItemRole::HanjaGum && std::isnan(localGumX))
             localGumX = cellX + x;
+        if (s.role == ItemRole::HanjaGum && std::isnan(lineGumX))
+            lineGumX = cellX + x;
         result.items << Placed{&s, s.value, x, w, scale};
         x += w;
         first = false;
@@ -877,7 +899,7 @@ bool PrintSettingsPass(const QList<LayoutSegment *> &items, const PrintSettings 
         }
         for (LayoutSegment *item : items) {
             item->color = labelLike(item->role) ? labelColour : dataColour;
-            if (item->role == ItemRole::Seal && options.redSeals)
+            if (item->role == ItemRole::Seal && options.redSeals && item->redSeal)
                 item->color = s.pcolor ? QColor(Qt::red) : QColor(Qt::black);
         }
         // Fonts, then the fixed fonts that override them.
@@ -961,4 +983,9 @@ bool BuildLayoutDocument(Layout layout, const DocumentRequest &request, DisplayL
     Builder(layout, settings, list).run();
     *out = std::move(list);
     return true;
+}
+
+bool IsPrintRule(const QString &name)
+{
+    return printRules().contains(name);
 }

@@ -29,6 +29,9 @@ struct DocumentRequest
     QHash<QString, QString> extraVars;
 };
 
+// Whether a layout may name this formatting rule ("AmountWords", "PayDateText", ...).
+bool IsPrintRule(const QString &name);
+
 // Builds the display list; false with a Korean message when the layout or a setting is unusable.
 bool BuildDocument(const DocumentRequest &request, DisplayList *out, QString *error);
 // The same for a layout made by the program (documents laid out from a field table) instead of

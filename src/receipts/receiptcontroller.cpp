@@ -4,7 +4,7 @@
 #include "common/moneytext.h"
 #include "common/numbermask.h"
 #include "common/sharedstate.h"
-#include "data/datamodule.h"
+#include "data/officeinfo.h"
 #include "receipts/receiptlines.h"
 #include "receipts/receiptprint.h"
 
@@ -32,19 +32,17 @@ void SetReceiptPrintRoutine(ReceiptPrintRoutine routine) { printRoutine() = std:
 ReceiptSettings ReceiptSettings::current()
 {
     ReceiptSettings s;
-    TDM *dm = TDM::instance();
-    if (!dm || !dm->TB_Info || !dm->TB_Info->isOpen())
+    const OfficeInfo &info = OfficeInfo::current();
+    if (!info.present)
         return s;
-    DataTable &info = *dm->TB_Info;
-    const auto text = [&](const char *field) { return info.value(QString::fromLatin1(field)).toString(); };
-    s.won = firstChar(text("won"));
-    s.moneydisp = firstChar(text("moneydisp"));
-    s.receiptnum = info.value(QStringLiteral("receiptnum")).toInt();
-    s.sheetpop = info.value(QStringLiteral("sheetpop")).toBool();
-    s.fcolor = text("fcolor");
-    s.bkcolor = text("bkcolor");
-    s.ffont = text("ffont");
-    s.bkfont = text("bkfont");
+    s.won = firstChar(info.won);
+    s.moneydisp = firstChar(info.moneydisp);
+    s.receiptnum = info.receiptnum;
+    s.sheetpop = info.sheetpop;
+    s.fcolor = info.fcolor;
+    s.bkcolor = info.bkcolor;
+    s.ffont = info.ffont;
+    s.bkfont = info.bkfont;
     return s;
 }
 

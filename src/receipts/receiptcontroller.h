@@ -20,7 +20,7 @@ struct ReceiptSettings
     bool sheetpop = false;
     QString fcolor, bkcolor, ffont, bkfont;
 
-    // From the data module's info row; these defaults when there is none.
+    // From the office's info (as last posted); these defaults when there is none.
     static ReceiptSettings current();
 };
 

@@ -65,11 +65,5 @@ bool PrintReceiptLines(const QString &document, const QStringList &lineFields, c
     request.settings = OfficePrintSettings();
     request.copies = Shared().PrintCopies;
     request.extraFlags = flags;
-    DisplayList list;
-    QString error;
-    if (!BuildDocument(request, &list, &error)) {
-        ui().error(error);
-        return false;
-    }
-    return OutputDocument(list);
+    return BuildAndOutputDocument(request);
 }

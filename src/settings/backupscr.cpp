@@ -5,6 +5,7 @@
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "data/datamodule.h"
+#include "data/officeinfo.h"
 #include "settings/copyanimation.h"
 #include "settings/databackup.h"
 
@@ -122,12 +123,8 @@ void TBackupScr::setFolderText(const QString &folder) { m_folder->setText(folder
 
 void TBackupScr::refreshLastBackup()
 {
-    QDateTime day, time;
-    if (TDM *module = TDM::instance(); module && module->TB_Info->isOpen()) {
-        day = module->TB_Info->value(QStringLiteral("BkDate")).toDateTime();
-        time = module->TB_Info->value(QStringLiteral("BkTime")).toDateTime();
-    }
-    m_lastBackup->setText(DataBackup::lastBackupText(day, time));
+    const OfficeInfo &info = OfficeInfo::current();
+    m_lastBackup->setText(DataBackup::lastBackupText(info.bkDate, info.bkTime));
 }
 
 void TBackupScr::DefaultBtnClick() { m_folder->setText(Paths::defaultBackupDir()); }

@@ -6,8 +6,8 @@
 #include "data/database.h"
 #include "data/datamodule.h"
 #include "data/datatable.h"
+#include "data/officeinfo.h"
 #include "data/schema.h"
-#include "data/tablerules.h"
 #include "settings/databackup.h"
 
 #include <QDir>
@@ -158,8 +158,10 @@ void reopenTables(TDM &module, const QStringList &tables)
             table->open(order);
         }
     }
-    if (tables.contains(QStringLiteral("info")) && module.TB_Info->isOpen())
-        Shared().PrintFooter = TableRules::printFooter(module.TB_Info->record());
+    if (tables.contains(QStringLiteral("info"))) {
+        OfficeInfo::rowChanged();
+        Shared().PrintFooter = OfficeInfo::of(module.database()).printFooter();
+    }
 }
 
 }  // namespace

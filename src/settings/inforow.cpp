@@ -2,6 +2,7 @@
 
 #include "common/ui.h"
 #include "data/datamodule.h"
+#include "data/officeinfo.h"
 #include "data/schema.h"
 
 namespace {
@@ -14,11 +15,7 @@ DataTable *infoTable()
 }
 }  // namespace
 
-QVariant InfoValue(const QString &field)
-{
-    DataTable *info = infoTable();
-    return info ? info->value(field) : QVariant();
-}
+QVariant InfoValue(const QString &field) { return OfficeInfo::current().value(field); }
 
 bool PostInfoValues(const QVariantMap &values)
 {

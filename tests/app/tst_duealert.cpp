@@ -9,6 +9,7 @@
 #include "data/datamodule.h"
 #include "data/officedata.h"
 #include "editors/contractkinds.h"
+#include "support/officefixture.h"
 #include "support/scriptedui.h"
 #include "support/tempfolders.h"
 
@@ -18,18 +19,15 @@
 
 namespace {
 
-struct Office
+struct Office : OfficeFixture
 {
-    TempFolders folders;
     ScriptedUi port;
     Office(int arrival = 3)
     {
+        if (!ok())
+            qFatal("cannot open data: %s", qPrintable(error()));
         port.install();
-        Shared() = SharedState();
         ContIni().setValue(QStringLiteral("Sound"), QStringLiteral("Play"), QStringLiteral("N"));
-        QString failure;
-        if (!OpenOfficeData(Paths::defaultDataDir(), &failure))
-            qFatal("cannot open data: %s", qPrintable(failure));
         SetOfficeInfoText(QStringLiteral("arrival"), QString::number(arrival));
     }
     ~Office() { SetDueContractOpener({}); }

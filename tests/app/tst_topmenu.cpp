@@ -15,6 +15,7 @@
 #include "editors/tablerow.h"
 #include "lists/contractlist.h"
 #include "settings/loadconfig.h"
+#include "support/officefixture.h"
 #include "support/scriptedui.h"
 #include "support/tempfolders.h"
 #include "widgets/popupmenus.h"
@@ -34,19 +35,16 @@ class TestTopMenu : public QObject
 {
     Q_OBJECT
 private:
-    struct Office
+    struct Office : OfficeFixture
     {
-        TempFolders folders;
         ScriptedUi port;
         QStringList sounds;
         QStringList steps;
         Office()
         {
+            if (!ok())
+                qFatal("cannot open data: %s", qPrintable(error()));
             port.install();
-            Shared() = SharedState();
-            QString failure;
-            if (!OpenOfficeData(Paths::defaultDataDir(), &failure))
-                qFatal("cannot open data: %s", qPrintable(failure));
             SetSoundSink([this](const QString &path, SoundWait wait) {
                 sounds << QFileInfo(path).fileName() + (wait == SoundWait::Yes ? QStringLiteral(" sync") : QString());
                 steps << QStringLiteral("sound");

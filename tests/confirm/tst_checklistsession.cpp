@@ -6,6 +6,7 @@
 #include "confirm/checklistprefill.h"
 #include "confirm/checklistsession.h"
 #include "data/datamodule.h"
+#include "support/officefixture.h"
 #include "support/scriptedui.h"
 #include "support/tempfolders.h"
 
@@ -50,8 +51,8 @@ QVariantMap with(QVariantMap base, const QVariantMap &more)
 class TestChecklistSession : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<TempFolders> m_folders;
-    std::unique_ptr<TDM> m_dm;
+    std::unique_ptr<OfficeFixture> m_office;
+    TDM *m_dm = nullptr;
     std::unique_ptr<ScriptedUi> m_ui;
 
     Database &db() { return m_dm->database(); }
@@ -59,9 +60,9 @@ class TestChecklistSession : public QObject
 private slots:
     void init()
     {
-        m_folders = std::make_unique<TempFolders>();
-        m_dm = std::make_unique<TDM>();
-        QVERIFY2(m_dm->open(m_folders->base() + QStringLiteral("DATA/")), qPrintable(m_dm->errorText()));
+        m_office = std::make_unique<OfficeFixture>();
+        QVERIFY2(m_office->ok(), qPrintable(m_office->error()));
+        m_dm = &m_office->dm();
         // The office shows its saved message and asks for no copies.
         QVERIFY(db().exec(QStringLiteral("UPDATE info SET msgdisp = 1, sheetpop = 0, confirmnum = 2")));
         m_ui = std::make_unique<ScriptedUi>();
@@ -70,8 +71,8 @@ private slots:
     void cleanup()
     {
         m_ui.reset();
-        m_dm.reset();
-        m_folders.reset();
+        m_dm = nullptr;
+        m_office.reset();
     }
 
     void prefillByFamily_data()

@@ -7,6 +7,7 @@
 #include "confirm/nconfscr.h"
 #include "confirm/openchecklist.h"
 #include "data/datamodule.h"
+#include "support/officefixture.h"
 #include "support/scriptedui.h"
 #include "support/tempfolders.h"
 
@@ -25,8 +26,8 @@
 class TestNConfScr : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<TempFolders> m_folders;
-    std::unique_ptr<TDM> m_dm;
+    std::unique_ptr<OfficeFixture> m_office;
+    TDM *m_dm = nullptr;
     std::unique_ptr<ScriptedUi> m_ui;
     int m_recno = 0;
 
@@ -35,9 +36,9 @@ class TestNConfScr : public QObject
 private slots:
     void init()
     {
-        m_folders = std::make_unique<TempFolders>();
-        m_dm = std::make_unique<TDM>();
-        QVERIFY(m_dm->open(m_folders->base() + QStringLiteral("DATA/")));
+        m_office = std::make_unique<OfficeFixture>();
+        QVERIFY2(m_office->ok(), qPrintable(m_office->error()));
+        m_dm = &m_office->dm();
         QVERIFY(db().exec(QStringLiteral(
             "UPDATE info SET msgdisp = 0, Brokername = '박중개', Brokerfirm = '행복공인중개사사무소', Permnum = '가-1234', "
             "Brokertel = '02-555-6666', Brokeraddr = '서울 중구 세종대로 1'")));
@@ -56,8 +57,8 @@ private slots:
     void cleanup()
     {
         m_ui.reset();
-        m_dm.reset();
-        m_folders.reset();
+        m_dm = nullptr;
+        m_office.reset();
     }
 
     void showsTheFormFilledIn()

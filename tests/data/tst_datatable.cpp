@@ -5,7 +5,7 @@
 #include "data/computedfields.h"
 #include "data/datamodule.h"
 #include "data/sqltext.h"
-#include "support/tempfolders.h"
+#include "support/officefixture.h"
 
 #include <QtTest>
 
@@ -18,15 +18,13 @@ Q_DECLARE_METATYPE(RowFilterHolder)
 
 namespace {
 // A data module on a fresh data folder.
-struct Office
+struct Office : OfficeFixture
 {
-    TempFolders folders;
-    TDM dm;
+    TDM &dm = OfficeFixture::dm();
     Office()
     {
-        Shared() = SharedState();
-        if (!dm.open(folders.base() + QStringLiteral("DATA/")))
-            qFatal("%s", qPrintable(dm.errorText()));
+        if (!ok())
+            qFatal("%s", qPrintable(error()));
     }
     int count(const QString &sql, const QVariantList &values = {})
     {
@@ -126,7 +124,7 @@ private slots:
         QVERIFY(Shared().DataChanged);
         // Another connection sees it at once: nothing is cut to a width, nothing rounded.
         Database other;
-        QVERIFY(other.open(office.folders.base() + QStringLiteral("DATA/")));
+        QVERIFY(other.open(office.dataFolder()));
         QCOMPARE(other.scalar(QStringLiteral("SELECT Address FROM contract WHERE Recno = ?"), {recno}).toString(), longAddress);
         QCOMPARE(other.scalar(QStringLiteral("SELECT Buysell FROM contract WHERE Recno = ?"), {recno}).toDouble(), 123456789.123456);
         QCOMPARE(other.scalar(QStringLiteral("SELECT Surpdate FROM contract WHERE Recno = ?"), {recno}).toString(), QStringLiteral("2001-05-31"));

@@ -62,7 +62,7 @@ ReceiptSettings settings(int receiptnum = 1)
 // A fee receipt as a broker fills it: two fee lines, the buyer's copy.
 void fillFeeReceipt(FeeReceiptController &c)
 {
-    c.open(infoRow());
+    c.open(OfficeInfo::fromRow(infoRow()));
     c.setText(QStringLiteral("Edit1"), QStringLiteral("2001-0012"));
     c.setText(QStringLiteral("Edit2"), QStringLiteral("이매수"));
     c.setText(QStringLiteral("Edit3"), QStringLiteral("120-81-12345"));
@@ -108,7 +108,7 @@ DisplayList build(const QString &document, const QStringList &lines, const QStri
     for (int i = 0; i < fields.size(); ++i)
         if (!fields.at(i).isEmpty())
             request.row.insert(fields.at(i), lines.value(i));
-    PrintSettings s = PrintSettings::fromInfo(info);
+    PrintSettings s = PrintSettings::fromInfo(OfficeInfo::fromRow(info));
     s.readProgramSettings();
     request.settings = s;
     request.extraFlags.insert(flag);

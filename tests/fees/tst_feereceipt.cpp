@@ -3,6 +3,8 @@
 // the row totals on leaving a share and a share that is not a number, the tax number kept in
 // the registry, the office's particulars, and the window's keys and amount edits.
 #include "app/programforms.h"
+#include "app/programforms.h"
+#include "common/formregistry.h"
 #include "common/formregistry.h"
 #include "common/inistore.h"
 #include "common/sharedstate.h"
@@ -11,9 +13,10 @@
 #include "fees/feereceiptcontroller.h"
 #include "fees/feereceiptscr.h"
 #include "fees/freereceiptscr.h"
+#include "fees/freereceiptscr.h"
 #include "fees/numberedit.h"
 #include "fees/receiptformview.h"
-#include "settings/officefixture.h"
+#include "support/officefixture.h"
 #include "support/scriptedui.h"
 
 #include <QDate>
@@ -25,10 +28,10 @@
 
 namespace {
 
-QVariantMap office()
+OfficeInfo office()
 {
-    return {{"Brokerfirm", "대치공인중개사"}, {"Brokername", "최대표"}, {"Brokeraddr", "서울특별시 강남구 대치동 1004"},
-            {"Permnum", "강남-1234"}, {"Brokertel", "02-562-0000"}};
+    return OfficeInfo::fromRow({{"Brokerfirm", "대치공인중개사"}, {"Brokername", "최대표"}, {"Brokeraddr", "서울특별시 강남구 대치동 1004"},
+            {"Permnum", "강남-1234"}, {"Brokertel", "02-562-0000"}});
 }
 
 ReceiptSettings settings(int receiptnum = 1)

@@ -2,37 +2,27 @@
 // recording document sink and a scripted Ui that writes into the same log.
 #pragma once
 #include "common/formregistry.h"
+#include "common/formregistry.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "data/datamodule.h"
+#include "support/officefixture.h"
 #include "support/scriptedui.h"
 #include "support/tempfolders.h"
 
 #include <QtTest>
 
-struct Office
+struct Office : OfficeFixture
 {
-    TempFolders folders;
-    TDM dm;
+    TDM &dm = OfficeFixture::dm();
     Office()
     {
-        Shared() = SharedState();
-        if (!dm.open(folders.base() + QStringLiteral("DATA/")))
-            qFatal("%s", qPrintable(dm.errorText()));
+        if (!ok())
+            qFatal("%s", qPrintable(error()));
     }
     DataTable &contract() { return *dm.TB_Contract; }
     DataTable &info() { return *dm.TB_Info; }
-    void setInfo(const QVariantMap &values)
-    {
-        DataTable &i = info();
-        if (!i.edit())
-            qFatal("info edit: %s", qPrintable(i.errorText()));
-        for (auto it = values.begin(); it != values.end(); ++it)
-            if (!i.setValue(it.key(), it.value()))
-                qFatal("info %s: %s", qPrintable(it.key()), qPrintable(i.errorText()));
-        if (!i.post())
-            qFatal("info post: %s", qPrintable(i.errorText()));
-    }
+    void setInfo(const QVariantMap &values) { storeInfo(values); }
 };
 
 // Appends and posts a row; returns its Recno.

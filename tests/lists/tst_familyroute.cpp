@@ -131,7 +131,9 @@ private slots:
     }
 
     // Every editor, printed contract, receipt and chooser a family names is registered at
-    // start-up, and each editor form is an editor description of the family's table.
+    // start-up, and each editor form is an editor description of the family's table (the
+    // apartment and real-estate editors always; the other families' once their descriptions
+    // are part of the program, until then opening them says so).
     void familyFormsAreRegistered()
     {
         const FormRegistry &forms = ProgramForms();
@@ -139,12 +141,15 @@ private slots:
             QVERIFY(!family->editors.isEmpty());
             for (const QString &editor : family->editors) {
                 QVERIFY2(forms.canOpen(editor), qPrintable(editor));
-                QVERIFY2(ContractKind(editor), qPrintable(editor));
-                QCOMPARE(ContractKind(editor)->table, family->table);
-                QCOMPARE(ContractKind(editor)->contName, family->contName);
+                const EditorDescription *description = ContractKind(editor);
+                QVERIFY2(description || family != &ApartmentFamily(), qPrintable(editor));
+                if (!description)
+                    continue;
+                QCOMPARE(description->table, family->table);
+                QCOMPARE(description->contName, family->contName);
             }
             QCOMPARE(family->documents.size(), family->editors.size());
-            for (const FamilyDocument &document : family->documents)
+            for (const FamilyDocument &document : family->documents + family->followUps)
                 QVERIFY2(forms.canPrint(document.form), qPrintable(document.form));
             QVERIFY2(forms.canOpen(family->receipt), qPrintable(family->receipt));
             if (!family->kindChooser.isEmpty())

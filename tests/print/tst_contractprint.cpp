@@ -404,7 +404,7 @@ private slots:
     void storedHugeMarginsStaySane()
     {
         QFETCH(int, margin);
-        const PrintSettings stored = PrintSettings::fromInfo({{"top", margin}, {"bottom", margin}, {"left", margin}, {"right", margin}});
+        const PrintSettings stored = PrintSettings::fromInfo(OfficeInfo::fromRow({{"top", margin}, {"bottom", margin}, {"left", margin}, {"right", margin}}));
         QVERIFY(stored.top >= 0 && stored.top <= MaxMargins.top && stored.bottom <= MaxMargins.bottom);
         QVERIFY(stored.left >= 0 && stored.left <= MaxMargins.left && stored.right <= MaxMargins.right);
         // The engine limits what a caller hands it too.

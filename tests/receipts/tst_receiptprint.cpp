@@ -103,7 +103,7 @@ DisplayList build(const QStringList &lines, bool background, const QVariantMap &
                                   "Content2", "SaleAddr", "SaleName", "Date", "Save"};
     for (int i = 0; i < 11; ++i)
         request.row.insert(QString::fromLatin1(fields[i]), lines.value(i));
-    request.settings = PrintSettings::fromInfo(info);
+    request.settings = PrintSettings::fromInfo(OfficeInfo::fromRow(info));
     request.extraFlags.insert(background ? QStringLiteral("background") : QStringLiteral("frame"));
     DisplayList list;
     QString error;

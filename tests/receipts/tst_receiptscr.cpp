@@ -9,7 +9,7 @@
 #include "receipts/receiptpicture.h"
 #include "receipts/receiptscr.h"
 #include "receipts/wonedit.h"
-#include "settings/officefixture.h"
+#include "support/officefixture.h"
 #include "support/scriptedui.h"
 
 #include <QCheckBox>

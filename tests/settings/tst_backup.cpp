@@ -16,6 +16,7 @@
 #include "settings/backupscr.h"
 #include "settings/databackup.h"
 #include "settings/loadconfig.h"
+#include "support/officefixture.h"
 #include "support/scriptedui.h"
 #include "support/tempfolders.h"
 
@@ -29,18 +30,15 @@
 
 namespace {
 
-struct Office
+struct Office : OfficeFixture
 {
-    TempFolders folders;
     ScriptedUi port;
     Office()
     {
+        if (!ok())
+            qFatal("cannot open data: %s", qPrintable(error()));
         port.install();
-        Shared() = SharedState();
         LoadConfig();
-        QString failure;
-        if (!OpenOfficeData(Shared().OrgDir, &failure))
-            qFatal("cannot open data: %s", qPrintable(failure));
     }
     TDM &module() { return *TDM::instance(); }
     Database &db() { return module().database(); }
@@ -133,7 +131,7 @@ private slots:
         });
         writer->start();
         QTRY_VERIFY(batches > 2);
-        const QString backup = office.folders.base() + QStringLiteral("copies/");
+        const QString backup = office.folders().base() + QStringLiteral("copies/");
         QDir().mkpath(backup);
         QStringList made;
         for (int round = 0; round < 5; ++round) {
@@ -168,7 +166,7 @@ private slots:
         timer.setInterval(2);
         connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
         timer.start();
-        QVERIFY(!backUpNow(office.db(), office.folders.base() + QStringLiteral("bk/")).isEmpty());
+        QVERIFY(!backUpNow(office.db(), office.folders().base() + QStringLiteral("bk/")).isEmpty());
         timer.stop();
         QVERIFY2(ticks > 2, qPrintable(QString::number(ticks)));
     }
@@ -181,7 +179,7 @@ private slots:
         QVERIFY(memo.open(QIODevice::WriteOnly));
         memo.write("office notes");
         memo.close();
-        const QString backup = office.folders.base() + QStringLiteral("bk/");
+        const QString backup = office.folders().base() + QStringLiteral("bk/");
         QDir().mkpath(backup);
         QStringList copied;
         QString made;
@@ -220,7 +218,7 @@ private slots:
         TBackupScr dialog;
         QCOMPARE(dialog.lastBackupText(), QStringLiteral("자료보관을 한번도 하지않았음.!!!"));
         QCOMPARE(dialog.folderText(), Shared().BackUpDir);
-        const QString deep = office.folders.base() + QStringLiteral("a/b/c/");
+        const QString deep = office.folders().base() + QStringLiteral("a/b/c/");
         dialog.setFolderText(deep);
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
         dialog.SaveBtnClick();
@@ -248,11 +246,11 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, message);
         Office office;
-        QFile plain(office.folders.base() + QStringLiteral("plain.txt"));
+        QFile plain(office.folders().base() + QStringLiteral("plain.txt"));
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();
         TBackupScr dialog;
-        const QString path = office.folders.base() + folder;
+        const QString path = office.folders().base() + folder;
         dialog.setFolderText(path);
         dialog.SaveBtnClick();
         QCOMPARE(office.port.texts(), QStringList{message + path});
@@ -269,15 +267,15 @@ private slots:
         {
             TBackupScr dialog;
             QCOMPARE(dialog.keepBox()->value(), BackupGenerations::DefaultKeep);
-            dialog.setFolderText(office.folders.base() + QStringLiteral("elsewhere"));
+            dialog.setFolderText(office.folders().base() + QStringLiteral("elsewhere"));
             dialog.keepBox()->setValue(4);
             dialog.reject();
-            QCOMPARE(dialog.folderText(), office.folders.base() + QStringLiteral("elsewhere/"));
+            QCOMPARE(dialog.folderText(), office.folders().base() + QStringLiteral("elsewhere/"));
         }
-        QCOMPARE(Registry().value(key, QStringLiteral("BackUpDir")), office.folders.base() + QStringLiteral("elsewhere/"));
+        QCOMPARE(Registry().value(key, QStringLiteral("BackUpDir")), office.folders().base() + QStringLiteral("elsewhere/"));
         QCOMPARE(Registry().value(key, QStringLiteral("BackUpKeep")), QStringLiteral("4"));
         QCOMPARE(BackupGenerations::keepCount(), 4);
-        QCOMPARE(Shared().BackUpDir, office.folders.base() + QStringLiteral("elsewhere/"));
+        QCOMPARE(Shared().BackUpDir, office.folders().base() + QStringLiteral("elsewhere/"));
         {
             TBackupScr dialog;
             dialog.DefaultBtnClick();
@@ -285,17 +283,17 @@ private slots:
             dialog.setFolderText(QString());
             dialog.reject();  // a blank folder keeps the folder the dialog began with
         }
-        QCOMPARE(Registry().value(key, QStringLiteral("BackUpDir")), office.folders.base() + QStringLiteral("elsewhere/"));
+        QCOMPARE(Registry().value(key, QStringLiteral("BackUpDir")), office.folders().base() + QStringLiteral("elsewhere/"));
         QVERIFY(office.port.texts().isEmpty());
 
         Registry().removeSection(key);
         {
             TBackupScr dialog;
-            dialog.setFolderText(office.folders.base() + QStringLiteral("third/"));
+            dialog.setFolderText(office.folders().base() + QStringLiteral("third/"));
             dialog.reject();
         }
         QCOMPARE(office.port.texts(), QStringList{QStringLiteral("레지스트리 정보를 찾을수가 없읍니다.")});
-        QCOMPARE(Shared().BackUpDir, office.folders.base() + QStringLiteral("elsewhere/"));
+        QCOMPARE(Shared().BackUpDir, office.folders().base() + QStringLiteral("elsewhere/"));
         QVERIFY(!Registry().contains(key, QStringLiteral("BackUpDir")));
     }
 
@@ -311,10 +309,10 @@ private slots:
     {
         QFETCH(bool, reachable);
         Office office;
-        QFile plain(office.folders.base() + QStringLiteral("plain.txt"));
+        QFile plain(office.folders().base() + QStringLiteral("plain.txt"));
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();
-        Shared().BackUpDir = office.folders.base() + (reachable ? QStringLiteral("at/exit/") : QStringLiteral("plain.txt/x/"));
+        Shared().BackUpDir = office.folders().base() + (reachable ? QStringLiteral("at/exit/") : QStringLiteral("plain.txt/x/"));
         QVERIFY(SetOfficeInfoText(QStringLiteral("autobackup"), QStringLiteral("1")));
         QVERIFY(Shared().DataChanged);
         ContIni().setValue(QStringLiteral("Sound"), QStringLiteral("Play"), QStringLiteral("N"));
@@ -340,7 +338,7 @@ private slots:
     void failedCopyAtCloseIsReported()
     {
         Office office;
-        Shared().BackUpDir = office.folders.base() + QStringLiteral("kept/");
+        Shared().BackUpDir = office.folders().base() + QStringLiteral("kept/");
         const QString good = backUpNow(office.db(), Shared().BackUpDir);
         const QByteArray goodHash = hashOf(good + QStringLiteral("davivedo.db"));
         QFile live(office.db().filePath());
@@ -360,8 +358,8 @@ private slots:
     void generationsKeepTheNewest()
     {
         Office office;
-        const QString folder = office.folders.base() + QStringLiteral("gens/");
-        const QString earlier = backUpNow(office.db(), office.folders.base() + QStringLiteral("old/"));
+        const QString folder = office.folders().base() + QStringLiteral("gens/");
+        const QString earlier = backUpNow(office.db(), office.folders().base() + QStringLiteral("old/"));
         QVERIFY(QDir().mkpath(folder + QStringLiteral("사진")));
         QVERIFY(QFile::copy(earlier + QStringLiteral("davivedo.db"), folder + QStringLiteral("davivedo.db")));
         QFile file(folder + QStringLiteral("davivedo.db"));
@@ -513,14 +511,14 @@ private slots:
 
             addContracts(office.db(), 1, 20);
             QVERIFY(QFileInfo(live + QStringLiteral("-wal")).size() > 0);
-            QVERIFY(!backUpNow(office.db(), office.folders.base() + QStringLiteral("bk/")).isEmpty());
-            QVERIFY(QFile::copy(live, office.folders.base() + QStringLiteral("after-backup.db")));
-            QCOMPARE(BackupFile::summarize(office.folders.base() + QStringLiteral("after-backup.db")).contracts, qint64(20));
+            QVERIFY(!backUpNow(office.db(), office.folders().base() + QStringLiteral("bk/")).isEmpty());
+            QVERIFY(QFile::copy(live, office.folders().base() + QStringLiteral("after-backup.db")));
+            QCOMPARE(BackupFile::summarize(office.folders().base() + QStringLiteral("after-backup.db")).contracts, qint64(20));
 
             addContracts(office.db(), 21, 5);
             CloseOfficeData();
-            QVERIFY(QFile::copy(live, office.folders.base() + QStringLiteral("after-exit.db")));
-            QCOMPARE(BackupFile::summarize(office.folders.base() + QStringLiteral("after-exit.db")).contracts, qint64(25));
+            QVERIFY(QFile::copy(live, office.folders().base() + QStringLiteral("after-exit.db")));
+            QCOMPARE(BackupFile::summarize(office.folders().base() + QStringLiteral("after-exit.db")).contracts, qint64(25));
             diary.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("diary"));
@@ -538,7 +536,7 @@ private slots:
         QFETCH(QString, backupFolder);
         QFETCH(int, exitCode);
         Office office;
-        const QString folder = office.folders.base() + backupFolder;
+        const QString folder = office.folders().base() + backupFolder;
         Registry().setValue(QString::fromLatin1(RegistryConfigKey), QStringLiteral("BackUpDir"), folder);
         QProcess run;
         run.start(QStringLiteral(DAVIVEDO_BINARY_DIR "/davivedo"), {QStringLiteral("--backup")});

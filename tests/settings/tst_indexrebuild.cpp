@@ -7,6 +7,7 @@
 #include "data/officedata.h"
 #include "settings/indexrebuild.h"
 #include "settings/loadconfig.h"
+#include "support/officefixture.h"
 #include "support/scriptedui.h"
 #include "support/tempfolders.h"
 
@@ -14,18 +15,15 @@
 #include <QtTest>
 
 namespace {
-struct Office
+struct Office : OfficeFixture
 {
-    TempFolders folders;
     ScriptedUi port;
     Office()
     {
+        if (!ok())
+            qFatal("cannot open data: %s", qPrintable(error()));
         port.install();
-        Shared() = SharedState();
         LoadConfig();
-        QString failure;
-        if (!OpenOfficeData(Shared().OrgDir, &failure))
-            qFatal("cannot open data: %s", qPrintable(failure));
         TDM::instance()->database().exec(QStringLiteral("INSERT INTO contract (Recno, ContName, Salename) VALUES (1, '1', '갑')"));
         TDM::instance()->TB_Contract->open();
     }

@@ -1,6 +1,6 @@
 // The office registration: what it shows, what "확인" stores, and that any other way out
 // leaves the office's particulars as they were.
-#include "officefixture.h"
+#include "support/officefixture.h"
 
 #include "common/sharedstate.h"
 #include "data/officedata.h"

@@ -12,6 +12,7 @@
 #include "settings/datarestore.h"
 #include "settings/loadconfig.h"
 #include "settings/restorescr.h"
+#include "support/officefixture.h"
 #include "support/scriptedui.h"
 #include "support/tempfolders.h"
 
@@ -26,20 +27,17 @@ namespace {
 // A small office: a contract with its documents, a pre-sale transfer and a store sale with
 // their checklists and confirmation documents, and the office's name; backed up, then every
 // row changed in the live file ("after").
-struct Office
+struct Office : OfficeFixture
 {
-    TempFolders folders;
     ScriptedUi port;
     QStringList progress;
 
     Office()
     {
+        if (!ok())
+            qFatal("cannot open data: %s", qPrintable(error()));
         port.install();
-        Shared() = SharedState();
         LoadConfig();
-        QString failure;
-        if (!OpenOfficeData(Shared().OrgDir, &failure))
-            qFatal("cannot open data: %s", qPrintable(failure));
         fill(QStringLiteral("before"));
         backupFolder = backUp();
         wipe();
@@ -353,7 +351,7 @@ private slots:
         const QString file = office.generation().file();
         const QString log = file + QStringLiteral("-wal");
         // The stray log: changes made to a copy of the backup, left in its log.
-        const QString other = office.folders.base() + QStringLiteral("other/");
+        const QString other = office.folders().base() + QStringLiteral("other/");
         QVERIFY(QDir().mkpath(other));
         QVERIFY(QFile::copy(file, other + QStringLiteral("davivedo.db")));
         {
@@ -370,7 +368,7 @@ private slots:
         }
         QSqlDatabase::removeDatabase(QStringLiteral("other"));
         // The log is a live threat: a plain open of the pair reads its state.
-        const QString probe = office.folders.base() + QStringLiteral("probe/");
+        const QString probe = office.folders().base() + QStringLiteral("probe/");
         QVERIFY(QDir().mkpath(probe));
         QVERIFY(QFile::copy(file, probe + QStringLiteral("davivedo.db")));
         QVERIFY(QFile::copy(log, probe + QStringLiteral("davivedo.db-wal")));

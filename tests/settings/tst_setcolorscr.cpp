@@ -1,6 +1,6 @@
 // Screen colours and fonts: what they show, what they store, and that the colour the office
 // chose reads back exactly.
-#include "officefixture.h"
+#include "support/officefixture.h"
 
 #include "common/colornames.h"
 #include "common/koreanfonts.h"

@@ -1,5 +1,5 @@
 // The paper margins: shown and stored, "기본값" stored at once, Esc and "취 소" store nothing else.
-#include "officefixture.h"
+#include "support/officefixture.h"
 
 #include "common/ui.h"
 #include "print/printsettings.h"

@@ -1,6 +1,6 @@
 // The settings dialog: how stored settings show, what "확인" writes where, the enabling rules,
 // and that "닫기" and Esc store nothing.
-#include "officefixture.h"
+#include "support/officefixture.h"
 
 #include "app/sounds.h"
 #include "common/sharedstate.h"
