@@ -1,4 +1,5 @@
-// Precompiled header of the office program: the Qt headers nearly every file uses.
+// Precompiled header of the office program's window layers (print and above): the Qt headers
+// nearly every file uses.
 #pragma once
 #ifdef __cplusplus
 #include <QtCore>

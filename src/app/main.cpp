@@ -1,9 +1,9 @@
 // The office program.
-#include "app/officeinfo.h"
 #include "app/programforms.h"
 #include "app/startup.h"
 #include "common/formregistry.h"
 #include "common/koreantranslations.h"
+#include "data/officedata.h"
 #include "print/printcommand.h"
 #include "settings/autobackup.h"
 

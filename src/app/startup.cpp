@@ -1,18 +1,18 @@
 #include "app/startup.h"
 
 #include "app/instanceguard.h"
-#include "app/messageboxui.h"
-#include "app/officeinfo.h"
 #include "app/sounds.h"
 #include "app/splashscr.h"
 #include "app/topmenu.h"
 #include "common/paths.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
+#include "data/officedata.h"
 #include "editors/opencontracteditor.h"
 #include "settings/autobackup.h"
 #include "settings/loadconfig.h"
 #include "settings/passwordscr.h"
+#include "widgets/messageboxui.h"
 
 #include <QApplication>
 #include <QFileInfo>

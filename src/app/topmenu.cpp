@@ -3,15 +3,15 @@
 #include "app/commands.h"
 #include "app/duealert.h"
 #include "app/linklabel.h"
-#include "app/officeinfo.h"
-#include "data/officeinfo.h"
 #include "app/picturebutton.h"
 #include "app/sounds.h"
 #include "app/switchbutton.h"
-#include "common/editorpopup.h"
 #include "common/inistore.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
+#include "data/officedata.h"
+#include "data/officeinfo.h"
+#include "widgets/popupmenus.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -91,8 +91,10 @@ TTopMenu::TTopMenu(QWidget *parent) : QMainWindow(parent)
 
     m_mainPopup = buildPopup(MainPopupEntries());
     m_editorPopup = buildPopup(EditorPopupEntries());
-    // The contract editors show it on a right click (they know nothing of this window).
+    // The contract editors and the contract list show them on a right click (they know nothing
+    // of this window).
     SetEditorPopupMenu([popup = QPointer<QMenu>(m_editorPopup)] { return popup.data(); });
+    SetMainPopupMenu([popup = QPointer<QMenu>(m_mainPopup)] { return popup.data(); });
 
     const auto &handlers = CommandHandlers();
     for (const QString &handler : m_actions.uniqueKeys())

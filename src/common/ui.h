@@ -1,6 +1,6 @@
 // The one way controllers talk to the person: messages, questions, the copies prompt and the
 // file, folder, colour and font choices. Windows implement it with message boxes and dialogs;
-// tests plug in ScriptedUi; DAVIVEDO_UI=stderr prints every text and takes the default answer.
+// tests plug in a scripted Ui (tests/support); DAVIVEDO_UI=stderr prints every text and takes the default answer.
 #pragma once
 #include <QColor>
 #include <QFont>
@@ -46,6 +46,9 @@ Ui &ui();
 // Installs a Ui (not owned); nullptr goes back to the default.
 void setUi(Ui *port);
 
+// What a run answers when nobody is asked: No where the question's default is No, else `usual`.
+Ui::Answer UnattendedAnswer(Ui::DefaultButton defaultButton, Ui::Answer usual);
+
 // Prints every text to standard error and takes each question's default answer (Yes for a Yes/No
 // question, Cancel for Yes/No/Cancel, No for any question whose default is No, the offered
 // copies, no file). For scripted runs.
@@ -63,44 +66,4 @@ public:
     QString chooseFolder(const QString &caption, const QString &folder) override;
     std::optional<QColor> chooseColor(const QColor &initial) override;
     std::optional<QFont> chooseFont(const QFont &initial) override;
-};
-
-// For tests: answers from a list given in advance and records every text it was shown.
-// Each record is "kind|caption|text" (kind: message, error, yesno, yesnocancel, copies, text,
-// open, save, folder, color, font). When the answers run out it answers like StderrUi.
-class ScriptedUi : public Ui
-{
-public:
-    // Answers are taken in order by the calls that need one: "yes", "no", "cancel" for
-    // questions, a number for copies, any text for askText and the file and folder choices,
-    // a colour name for chooseColor, a family name for chooseFont.
-    QStringList answers;
-    QStringList shown;
-
-    explicit ScriptedUi(QStringList scriptedAnswers = {}) : answers(std::move(scriptedAnswers)) {}
-    // Installs itself as the program's Ui for its lifetime.
-    void install() { setUi(this); m_installed = true; }
-    ~ScriptedUi() override { if (m_installed) setUi(nullptr); }
-
-    // Only the texts, without kind and caption.
-    QStringList texts() const;
-    bool sawText(const QString &text) const { return texts().contains(text); }
-
-    void message(const QString &text, const QString &caption) override;
-    void error(const QString &text, const QString &caption) override;
-    Answer askYesNo(const QString &text, const QString &caption, DefaultButton defaultButton) override;
-    Answer askYesNoCancel(const QString &text, const QString &caption, DefaultButton defaultButton) override;
-    std::optional<int> askCopies(int copies) override;
-    std::optional<QString> askText(const QString &prompt, const QString &initial, bool secret,
-                                   const QString &caption) override;
-    QString chooseOpenFile(const QString &caption, const QString &folder, const QString &filter) override;
-    QString chooseSaveFile(const QString &caption, const QString &folder, const QString &filter) override;
-    QString chooseFolder(const QString &caption, const QString &folder) override;
-    std::optional<QColor> chooseColor(const QColor &initial) override;
-    std::optional<QFont> chooseFont(const QFont &initial) override;
-
-private:
-    std::optional<QString> next();
-    void record(const char *kind, const QString &caption, const QString &text);
-    bool m_installed = false;
 };

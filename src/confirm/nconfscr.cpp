@@ -2,11 +2,11 @@
 #include "confirm/nconfscr.h"
 
 #include "common/colornames.h"
-#include "common/cp949text.h"
 #include "common/koreanfonts.h"
 #include "confirm/checklistfields.h"
 #include "confirm/checklistsession.h"
 #include "data/schema.h"
+#include "widgets/cp949validator.h"
 
 #include <QApplication>
 #include <QButtonGroup>

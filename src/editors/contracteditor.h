@@ -25,7 +25,7 @@ public:
     {
         enum Move { Ignore, Stay, Next, Previous, Focus, NewLine };
         Move move = Ignore;  // Ignore: the key is the input's own (not consumed)
-        QString target;      // for Focus
+        QString target{};    // for Focus
         int scrollTo = -1;   // scroll the document to this height afterwards
     };
 

@@ -1,12 +1,12 @@
 #include "editors/contracteditorform.h"
 
 #include "common/colornames.h"
-#include "common/editorpopup.h"
-#include "common/cp949text.h"
 #include "common/koreanfonts.h"
-#include "common/limithint.h"
 #include "common/numbertext.h"
 #include "editors/contracteditor.h"
+#include "widgets/cp949validator.h"
+#include "widgets/limithint.h"
+#include "widgets/popupmenus.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

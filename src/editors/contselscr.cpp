@@ -1,8 +1,8 @@
 #include "editors/contselscr.h"
 
-#include "common/cp949text.h"
 #include "common/sharedstate.h"
 #include "data/schema.h"
+#include "widgets/cp949validator.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,9 +1,9 @@
 #include "fees/receiptformview.h"
 
-#include "common/cp949text.h"
 #include "fees/numberedit.h"
 #include "receipts/receiptwindow.h"
 #include "receipts/wonedit.h"
+#include "widgets/cp949validator.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,12 +1,9 @@
 #include "lists/contractlist.h"
 
-#include "app/commands.h"
-#include "app/topmenu.h"
 #include "common/ui.h"
 #include "data/datamodule.h"
 #include "lists/findscr.h"
-
-#include <QMenu>
+#include "widgets/popupmenus.h"
 
 TContractList::TContractList(QWidget *mainWindow)
     : ListWindow(ContractListDescription(), *TDM::instance()->TB_Contract, *TDM::instance()->TB_Info, ProgramForms(),
@@ -19,23 +16,12 @@ TContractList::TContractList(QWidget *mainWindow)
 }
 
 namespace {
-// Shows a list modally with the main window's context menu.
-void showList(ListWindow &list, QWidget *mainWindow)
+// Shows a list modally with the main window's pop-up menu as its context menu.
+void showList(ListWindow &list)
 {
-    QMenu popup;
-    if (auto *top = qobject_cast<TTopMenu *>(mainWindow)) {
-        for (const MenuEntry &entry : MainPopupEntries()) {
-            if (entry.handler.isEmpty()) {
-                popup.addSeparator();
-                continue;
-            }
-            QAction *action = popup.addAction(entry.text);
-            const QList<QAction *> existing = top->actions(entry.handler);
-            action->setEnabled(!existing.isEmpty() && existing.first()->isEnabled());
-            QObject::connect(action, &QAction::triggered, top, [top, handler = entry.handler] { top->runCommand(handler); });
-        }
-        list.setContextMenu(&popup);
-    }
+    // Its commands are enabled as they are in the main window.
+    if (QMenu *popup = MainPopupMenu())
+        list.setContextMenu(popup);
     list.exec();
 }
 }  // namespace
@@ -47,7 +33,7 @@ void OpenContractList(QWidget *mainWindow)
         return;
     }
     TContractList list(mainWindow);
-    showList(list, mainWindow);
+    showList(list);
 }
 
 void OpenFamilyList(const ListDescription &description, QWidget *mainWindow)
@@ -59,5 +45,5 @@ void OpenFamilyList(const ListDescription &description, QWidget *mainWindow)
         return;
     }
     ListWindow list(description, *table, *dm->TB_Info, ProgramForms(), mainWindow);
-    showList(list, mainWindow);
+    showList(list);
 }

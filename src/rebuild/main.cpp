@@ -1,10 +1,10 @@
 // Rebuild: builds the indexes of the data folder's database again and checks the file, telling
 // the person in a message when it is damaged. Started and waited for by the office program.
-#include "app/messageboxui.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "settings/indexrebuild.h"
 #include "settings/loadconfig.h"
+#include "widgets/messageboxui.h"
 
 #include <QApplication>
 

@@ -1,7 +1,6 @@
 #include "receipts/receiptscr.h"
 
 #include "common/colornames.h"
-#include "common/cp949text.h"
 #include "common/datecheck.h"
 #include "common/koreanfonts.h"
 #include "common/ui.h"
@@ -9,6 +8,7 @@
 #include "receipts/receiptpicture.h"
 #include "receipts/receiptwindow.h"
 #include "receipts/wonedit.h"
+#include "widgets/cp949validator.h"
 
 #include <QApplication>
 #include <QCheckBox>

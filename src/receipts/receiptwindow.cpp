@@ -2,8 +2,8 @@
 
 #include "common/colornames.h"
 #include "common/datecheck.h"
-#include "common/editorpopup.h"
 #include "common/koreanfonts.h"
+#include "widgets/popupmenus.h"
 
 #include <QApplication>
 #include <QCheckBox>

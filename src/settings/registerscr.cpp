@@ -1,9 +1,9 @@
 #include "settings/registerscr.h"
 
-#include "common/cp949text.h"
 #include "settings/fontnamebox.h"
 #include "settings/inforow.h"
 #include "settings/keyroute.h"
+#include "widgets/cp949validator.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

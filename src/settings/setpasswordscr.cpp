@@ -1,7 +1,7 @@
 #include "settings/setpasswordscr.h"
 
-#include "app/officeinfo.h"
 #include "common/ui.h"
+#include "data/officedata.h"
 #include "settings/passwordhash.h"
 
 #include <QGridLayout>

@@ -1,15 +1,17 @@
 // The payment-due alert: the window of dates, the red dates, the button's states and opening
 // the contract of a row by its number.
 #include "app/duealert.h"
-#include "app/officeinfo.h"
 #include "app/topmenu.h"
 #include "common/inistore.h"
 #include "common/paths.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "data/datamodule.h"
+#include "data/officedata.h"
 #include "editors/contractkinds.h"
 #include "support/officefixture.h"
+#include "support/scriptedui.h"
+#include "support/tempfolders.h"
 
 #include <QPushButton>
 #include <QTableView>

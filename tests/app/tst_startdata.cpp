@@ -1,9 +1,10 @@
 // The office's data at the program's start: a new office is made only on a first start or when
 // the person says so; a missing or empty data file is otherwise never taken for a new office.
-#include "app/officeinfo.h"
 #include "common/ui.h"
 #include "data/database.h"
 #include "data/datamodule.h"
+#include "data/officedata.h"
+#include "support/scriptedui.h"
 #include "support/tempfolders.h"
 
 #include <QFile>

@@ -1,22 +1,24 @@
 #include "app/commands.h"
 #include "app/duealert.h"
 #include "app/instanceguard.h"
-#include "app/officeinfo.h"
 #include "app/sounds.h"
 #include "app/topmenu.h"
-#include "common/editorpopup.h"
 #include "common/inistore.h"
 #include "common/paths.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "data/datamodule.h"
+#include "data/officedata.h"
 #include "editors/contracteditor.h"
 #include "editors/contracteditorform.h"
 #include "editors/contractkinds.h"
 #include "editors/tablerow.h"
+#include "lists/contractlist.h"
 #include "settings/loadconfig.h"
 #include "support/officefixture.h"
+#include "support/scriptedui.h"
 #include "support/tempfolders.h"
+#include "widgets/popupmenus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -171,6 +173,38 @@ private slots:
                                      "편지보내기(&5)", "", "Davivedo란...(&6)"}));
         if (row.state() == EditorRow::Insert)
             row.cancel();
+    }
+
+    // A right click on the contract list opens this window's own pop-up menu, its commands
+    // enabled as they are here.
+    void contractListOpensTheMainMenu()
+    {
+        Office office;
+        TTopMenu window;
+        QWidget *shown = nullptr;
+        QStringList texts;
+        QTimer::singleShot(50, [&] {
+            QWidget *list = QApplication::activeModalWidget();
+            QVERIFY(list);
+            QTimer::singleShot(50, [&] {
+                shown = QApplication::activePopupWidget();
+                if (auto *menu = qobject_cast<QMenu *>(shown)) {
+                    for (QAction *action : menu->actions())
+                        texts << action->text();
+                    menu->close();
+                }
+            });
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), list->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(list, &event);
+            list->close();
+        });
+        OpenContractList(&window);
+        QVERIFY(shown);
+        QCOMPARE(shown, MainPopupMenu());
+        QStringList expected;
+        for (const MenuEntry &entry : MainPopupEntries())
+            expected << entry.text;
+        QCOMPARE(texts, expected);
     }
 
     void officePanelFollowsInfo()

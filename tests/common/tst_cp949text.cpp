@@ -1,4 +1,5 @@
 #include "common/cp949text.h"
+#include "widgets/cp949validator.h"
 
 #include <QLineEdit>
 #include <QtTest>

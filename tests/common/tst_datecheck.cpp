@@ -1,5 +1,6 @@
 #include "common/datecheck.h"
 #include "common/ui.h"
+#include "support/scriptedui.h"
 
 #include <QtTest>
 

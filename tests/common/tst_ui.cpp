@@ -1,6 +1,7 @@
 // The unattended ports: a question whose default is No is answered No when nobody is asked, so a
 // scripted run never deletes or restores by default; other questions keep their old defaults.
 #include "common/ui.h"
+#include "support/scriptedui.h"
 
 #include <QtTest>
 

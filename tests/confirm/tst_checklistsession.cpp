@@ -7,6 +7,8 @@
 #include "confirm/checklistsession.h"
 #include "data/datamodule.h"
 #include "support/officefixture.h"
+#include "support/scriptedui.h"
+#include "support/tempfolders.h"
 
 #include <QDate>
 #include <QtTest>

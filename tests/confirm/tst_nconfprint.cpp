@@ -12,6 +12,7 @@
 #include "data/schema.h"
 #include "print/printoutput.h"
 #include "support/goldentext.h"
+#include "support/scriptedui.h"
 #include "support/tempfolders.h"
 
 #include <QDate>

@@ -8,6 +8,8 @@
 #include "confirm/openchecklist.h"
 #include "data/datamodule.h"
 #include "support/officefixture.h"
+#include "support/scriptedui.h"
+#include "support/tempfolders.h"
 
 #include <QCheckBox>
 #include <QDate>

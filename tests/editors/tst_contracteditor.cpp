@@ -14,6 +14,7 @@
 #include "editors/contracteditor.h"
 #include "editors/contractkinds.h"
 #include "editors/tablerow.h"
+#include "support/scriptedui.h"
 #include "support/tempfolders.h"
 
 #include <QSignalSpy>

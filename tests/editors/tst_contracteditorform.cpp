@@ -1,7 +1,5 @@
 // The editor window offscreen: Enter / Up / Down between inputs, a bad date keeping the focus,
 // the resident-number jump, Enter on the memo's last line, and the form built for every kind.
-#include "common/editorpopup.h"
-#include "common/limithint.h"
 #include "common/numbertext.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
@@ -12,7 +10,10 @@
 #include "editors/contselscr.h"
 #include "editors/familykinds.h"
 #include "editors/tablerow.h"
+#include "support/scriptedui.h"
 #include "support/tempfolders.h"
+#include "widgets/limithint.h"
+#include "widgets/popupmenus.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>

@@ -13,6 +13,7 @@
 #include "editors/contractkinds.h"
 #include "editors/editorbuilder.h"
 #include "editors/editorrow.h"
+#include "support/scriptedui.h"
 
 #include <QSignalSpy>
 #include <QtTest>

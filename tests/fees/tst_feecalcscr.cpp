@@ -3,6 +3,7 @@
 #include "fees/feecalcscr.h"
 #include "fees/numberedit.h"
 #include "fees/slotlabel.h"
+#include "support/scriptedui.h"
 #include "support/tempfolders.h"
 
 #include <QtTest>

@@ -14,6 +14,7 @@
 #include "receipts/receiptpicture.h"
 #include "support/goldentext.h"
 #include "support/pdftext.h"
+#include "support/scriptedui.h"
 #include "support/tempfolders.h"
 
 #include <QDir>

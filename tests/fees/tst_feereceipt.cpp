@@ -2,18 +2,22 @@
 // written empty, the copy kind), the pre-fill from the fee calculator and its "영수증" button,
 // the row totals on leaving a share and a share that is not a number, the tax number kept in
 // the registry, the office's particulars, and the window's keys and amount edits.
+#include "app/programforms.h"
+#include "app/programforms.h"
+#include "common/formregistry.h"
+#include "common/formregistry.h"
 #include "common/inistore.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "fees/feecalcscr.h"
 #include "fees/feereceiptcontroller.h"
 #include "fees/feereceiptscr.h"
+#include "fees/freereceiptscr.h"
+#include "fees/freereceiptscr.h"
 #include "fees/numberedit.h"
 #include "fees/receiptformview.h"
 #include "support/officefixture.h"
-#include "app/programforms.h"
-#include "common/formregistry.h"
-#include "fees/freereceiptscr.h"
+#include "support/scriptedui.h"
 
 #include <QDate>
 #include <QLineEdit>

@@ -2,19 +2,20 @@
 // that follow the amount by moneydisp (and stay as typed with the digits setting), the
 // background switch, and the window's pages, keys and amount edits.
 #include "app/commands.h"
-#include "app/officeinfo.h"
 #include "app/sounds.h"
 #include "app/topmenu.h"
 #include "common/inistore.h"
-#include "common/paths.h"
 #include "common/moneytext.h"
+#include "common/paths.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
+#include "data/officedata.h"
 #include "fees/freereceiptcontroller.h"
 #include "fees/freereceiptscr.h"
 #include "fees/receiptformview.h"
 #include "receipts/receiptlines.h"
 #include "receipts/wonedit.h"
+#include "support/scriptedui.h"
 #include "support/tempfolders.h"
 
 #include <QCheckBox>

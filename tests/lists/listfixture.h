@@ -1,11 +1,14 @@
 // What the list tests share: a data module on a fresh data folder, rows made by the test, a
 // recording document sink and a scripted Ui that writes into the same log.
 #pragma once
+#include "common/formregistry.h"
+#include "common/formregistry.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "data/datamodule.h"
-#include "common/formregistry.h"
 #include "support/officefixture.h"
+#include "support/scriptedui.h"
+#include "support/tempfolders.h"
 
 #include <QtTest>
 

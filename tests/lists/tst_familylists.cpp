@@ -197,9 +197,9 @@ private slots:
         ListController controller(d, table, office.info(), sink);
         controller.create();
         controller.first();
-        for (const QString &name : {"ModCont", "DelCont", "PrintCont", "Receipt", "Confirm", "UrgentMemo", "FindMove", "First",
-                                    "Prior", "Next", "Last"})
-            QVERIFY2(controller.isEnabled(name), qPrintable(name));
+        for (const char *name : {"ModCont", "DelCont", "PrintCont", "Receipt", "Confirm", "UrgentMemo", "FindMove", "First",
+                                 "Prior", "Next", "Last"})
+            QVERIFY2(controller.isEnabled(QString::fromLatin1(name)), name);
         controller.modifyClicked();
         controller.next();
         controller.modifyClicked();

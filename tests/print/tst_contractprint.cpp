@@ -15,11 +15,12 @@
 #include "print/printdata.h"
 #include "print/printersetscr.h"
 #include "print/printoutput.h"
-#include "print/programprinter.h"
 #include "print/printrules.h"
+#include "print/programprinter.h"
 #include "print/reportengine.h"
 #include "support/goldentext.h"
 #include "support/pdftext.h"
+#include "support/scriptedui.h"
 #include "support/tempfolders.h"
 
 #include <QComboBox>

@@ -6,6 +6,7 @@
 #include "common/ui.h"
 #include "receipts/receiptcontroller.h"
 #include "receipts/receiptlines.h"
+#include "support/scriptedui.h"
 #include "support/tempfolders.h"
 
 #include <QDate>

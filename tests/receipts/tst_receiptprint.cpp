@@ -16,6 +16,7 @@
 #include "receipts/receiptprint.h"
 #include "support/goldentext.h"
 #include "support/pdftext.h"
+#include "support/scriptedui.h"
 #include "support/tempfolders.h"
 
 #include <QDate>

@@ -10,6 +10,7 @@
 #include "receipts/receiptscr.h"
 #include "receipts/wonedit.h"
 #include "support/officefixture.h"
+#include "support/scriptedui.h"
 
 #include <QCheckBox>
 #include <QDate>

@@ -2,7 +2,6 @@
 // other, a backup of an empty office never taken over a good one unasked, the dialog's label,
 // folders and messages, the backup at exit and the command-line backup, and the live file alone
 // holding every row after a backup and at the end of the run.
-#include "app/officeinfo.h"
 #include "app/topmenu.h"
 #include "common/inistore.h"
 #include "common/paths.h"
@@ -11,12 +10,14 @@
 #include "data/backupfile.h"
 #include "data/database.h"
 #include "data/datamodule.h"
+#include "data/officedata.h"
 #include "settings/autobackup.h"
 #include "settings/backupgenerations.h"
 #include "settings/backupscr.h"
 #include "settings/databackup.h"
 #include "settings/loadconfig.h"
 #include "support/officefixture.h"
+#include "support/scriptedui.h"
 #include "support/tempfolders.h"
 
 #include <QCryptographicHash>

@@ -1,13 +1,14 @@
 // The index rebuild: the program's own Rebuild checks the file and builds its indexes again,
 // telling a damaged file in Korean; the menu command closes and reopens the contract tables.
-#include "app/officeinfo.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "data/database.h"
 #include "data/datamodule.h"
+#include "data/officedata.h"
 #include "settings/indexrebuild.h"
 #include "settings/loadconfig.h"
 #include "support/officefixture.h"
+#include "support/scriptedui.h"
 #include "support/tempfolders.h"
 
 #include <QProcess>

@@ -2,6 +2,7 @@
 #include "settings/passwordhash.h"
 #include "settings/passwordscr.h"
 #include "settings/setpasswordscr.h"
+#include "support/scriptedui.h"
 
 #include <QtTest>
 

@@ -2,11 +2,11 @@
 // leaves the office's particulars as they were.
 #include "support/officefixture.h"
 
-#include "app/officeinfo.h"
-#include "common/limithint.h"
 #include "common/sharedstate.h"
+#include "data/officedata.h"
 #include "settings/fontnamebox.h"
 #include "settings/registerscr.h"
+#include "widgets/limithint.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

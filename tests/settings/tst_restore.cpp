@@ -2,17 +2,19 @@
 // backup refused, a failing group left as it was, the question first and the office kept before
 // (so a restore can be undone), the chosen backup among several, a backup of an earlier version,
 // a stray log beside the backup ignored, and the dialog's texts.
-#include "app/officeinfo.h"
 #include "common/paths.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "data/database.h"
 #include "data/datamodule.h"
+#include "data/officedata.h"
 #include "settings/databackup.h"
 #include "settings/datarestore.h"
 #include "settings/loadconfig.h"
 #include "settings/restorescr.h"
 #include "support/officefixture.h"
+#include "support/scriptedui.h"
+#include "support/tempfolders.h"
 
 #include <QCheckBox>
 #include <QCryptographicHash>

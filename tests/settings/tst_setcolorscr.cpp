@@ -6,6 +6,7 @@
 #include "common/koreanfonts.h"
 #include "common/ui.h"
 #include "settings/setcolorscr.h"
+#include "support/scriptedui.h"
 
 #include <QAbstractButton>
 #include <QLabel>

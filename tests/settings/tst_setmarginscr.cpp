@@ -4,6 +4,7 @@
 #include "common/ui.h"
 #include "print/printsettings.h"
 #include "settings/setmarginscr.h"
+#include "support/scriptedui.h"
 
 #include <QAbstractButton>
 #include <QSpinBox>

@@ -1,4 +1,5 @@
-// The office's info row as the windows of the shell read and write it.
+// The office's data module as the program opens and closes it, and its info row as the windows of
+// the shell read and write it.
 #pragma once
 #include <QObject>
 #include <QString>

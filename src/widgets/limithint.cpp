@@ -1,4 +1,4 @@
-#include "common/limithint.h"
+#include "widgets/limithint.h"
 
 #include "common/koreanfonts.h"
 

@@ -1,9 +1,9 @@
 // The message-box Ui on real windows and Qt's own dialogs in Korean: the default button of a
 // question (Enter never answers Yes to a question whose default is No), the stock dialogs' texts
 // from Qt's Korean translations, Korean calendars, and the font dialog opening on the font asked.
-#include "common/koreantranslations.h"
-#include "app/messageboxui.h"
 #include "common/koreanfonts.h"
+#include "common/koreantranslations.h"
+#include "widgets/messageboxui.h"
 
 #include <QCalendarWidget>
 #include <QColorDialog>

@@ -1,4 +1,4 @@
-#include "app/messageboxui.h"
+#include "widgets/messageboxui.h"
 
 #include "print/sheetscr.h"
 

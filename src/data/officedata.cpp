@@ -1,4 +1,4 @@
-#include "app/officeinfo.h"
+#include "data/officedata.h"
 
 #include "common/ui.h"
 #include "data/datamodule.h"
