@@ -16,6 +16,7 @@
 #include "editors/contractkinds.h"
 #include "editors/familykinds.h"
 #include "editors/tablerow.h"
+#include "support/scriptedui.h"
 #include "support/tempfolders.h"
 
 #include <QDir>
