@@ -58,6 +58,23 @@ QString forServer(const QString &sqliteText)
     text.replace(noCaseColumn, QStringLiteral("lower(\\1)"));
     text.replace(QStringLiteral("instr("), QStringLiteral("strpos("));
     text.replace(QStringLiteral("length(?)"), QStringLiteral("length(CAST(? AS text))"));
+    // SQLite sorts NULL before every value; the server after, unless told.
+    static const QRegularExpression ascending(QStringLiteral(R"( ASC\b)"));
+    static const QRegularExpression descending(QStringLiteral(R"( DESC\b)"));
+    text.replace(ascending, QStringLiteral(" ASC NULLS FIRST"));
+    text.replace(descending, QStringLiteral(" DESC NULLS LAST"));
+    // Names compare without case in SQLite, quoted or not; the server folds only unquoted
+    // names (to lower case). Its tables and columns are made in lower case, and quoted names
+    // are written so too, so a name means the same however a statement spells it.
+    QChar quote;
+    for (QChar &c : text) {
+        if (quote.isNull() && (c == QLatin1Char('"') || c == QLatin1Char('\'')))
+            quote = c;
+        else if (c == quote)
+            quote = QChar();
+        else if (quote == QLatin1Char('"') && c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
     return text;
 }
 
@@ -94,7 +111,7 @@ QString serverType(const FieldDef &field)
         return QStringLiteral("bigint");
     if (type == QLatin1String("REAL"))
         return QStringLiteral("double precision");
-    return QStringLiteral("text COLLATE \"C\"");  // compared byte by byte, as SQLite does
+    return QStringLiteral("text COLLATE ucs_basic");  // by code point, as SQLite compares UTF-8
 }
 }  // namespace
 
@@ -128,12 +145,11 @@ QStringList createIndexes(const TableDef &table, Dialect dialect)
         made << order.index;
         QStringList columns;
         for (const OrderPart &part : order.parts) {
-            if (!part.noCase)
-                columns << quoted(part.field);
-            else if (onServer(dialect))
-                columns << QStringLiteral("lower(%1)").arg(quoted(part.field));
+            if (onServer(dialect))  // NULL first, as the orders read it (see forServer)
+                columns << (part.noCase ? QStringLiteral("lower(%1)").arg(quoted(part.field)) : quoted(part.field))
+                               + QStringLiteral(" NULLS FIRST");
             else
-                columns << quoted(part.field) + QStringLiteral(" COLLATE NOCASE");
+                columns << quoted(part.field) + (part.noCase ? QStringLiteral(" COLLATE NOCASE") : QString());
         }
         if (table.numbered)
             columns << quoted(QStringLiteral("Recno"));
@@ -160,7 +176,8 @@ SqlStatement tableColumns(const QString &table, Dialect dialect)
 {
     if (onServer(dialect))
         return {QStringLiteral("SELECT ordinal_position, column_name FROM information_schema.columns "
-                               "WHERE table_schema = current_schema() AND table_name = ? ORDER BY ordinal_position"),
+                               "WHERE table_schema = current_schema() AND table_name = lower(CAST(? AS text)) "
+                               "ORDER BY ordinal_position"),
                 {table}};
     return {tableColumns(table), {}};
 }
