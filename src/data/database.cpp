@@ -207,7 +207,7 @@ bool Database::openServer(Creation creation)
         return openFailed(Problem::Other, QStringLiteral("The PostgreSQL driver of Qt is not installed (libqt6sql6-psql)"));
     if (!connectServer())
         return openFailed(Problem::Other, m_error);
-    m_statements.setServer(m_db);
+    m_statements.setServer(m_connectionName);
     // A server database without the office's tables is a new office only when one may be made.
     bool ok = false;
     const int tables = scalar(Sql::tableCount(dialect()), {}, &ok).toInt();

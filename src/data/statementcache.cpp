@@ -4,6 +4,7 @@
 #include "data/sqltext.h"
 
 #include <QDateTime>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -74,7 +75,7 @@ void StatementCache::setConnection(sqlite3 *connection)
     m_connection = connection;
 }
 
-void StatementCache::setServer(const QSqlDatabase &server)
+void StatementCache::setServer(const QString &server)
 {
     clear();
     m_server = server;
@@ -88,7 +89,7 @@ void StatementCache::clear()
     }
     m_entries.clear();
     m_connection = nullptr;
-    m_server = QSqlDatabase();
+    m_server.clear();
 }
 
 QVariant StatementCache::serverValue(const QVariant &value)
@@ -141,7 +142,7 @@ QSqlQuery *StatementCache::takeQuery(const QString &sql, bool *cached, QString *
         *cached = true;
         return found->query;
     }
-    auto *query = new QSqlQuery(m_server);
+    auto *query = new QSqlQuery(QSqlDatabase::database(m_server, false));
     if (!query->prepare(Sql::forServer(sql))) {
         *error = query->lastError().text();
         delete query;

@@ -29,9 +29,9 @@ public:
 
     void setConnection(sqlite3 *connection);
     // The server's connection (statements as prepared QSqlQuery); connection() is then null.
-    void setServer(const QSqlDatabase &server);
+    void setServer(const QString &connectionName);  // a QSqlDatabase connection's name
     sqlite3 *connection() const { return m_connection; }
-    bool isServer() const { return m_server.isValid(); }
+    bool isServer() const { return !m_server.isEmpty(); }
     // Finalizes every statement and forgets the connection; it cannot close while one is left.
     void clear();
 
@@ -59,7 +59,7 @@ private:
     void makeRoom();
 
     sqlite3 *m_connection = nullptr;
-    QSqlDatabase m_server;
+    QString m_server;
     QHash<QString, Entry> m_entries;
 };
 
