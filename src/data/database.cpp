@@ -1,6 +1,7 @@
 // Opening the data folder's database file and running statements on it.
 #include "data/database.h"
 
+#include "common/ui.h"
 #include "data/backupsql.h"
 #include "data/datatable.h"
 #include "data/migrations.h"
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <sqlite3.h>
@@ -23,6 +26,21 @@ QString describe(const QSqlError &error)
     if (text.isEmpty())
         text = error.text();
     return text.trimmed();
+}
+
+// Passwords the person typed for a server this run, by user@host:port/database; never written
+// anywhere.
+QHash<QString, QString> &typedPasswords()
+{
+    static QHash<QString, QString> passwords;
+    return passwords;
+}
+
+// libpq's words for a server that wants a password it was not given, or refused the one given.
+bool wantsPassword(const QString &error)
+{
+    return error.contains(QLatin1String("no password supplied"))
+           || error.contains(QLatin1String("password authentication failed"));
 }
 }  // namespace
 
@@ -74,10 +92,22 @@ void Database::setAsideLeftoverLog()
 
 bool Database::open(const QString &dataFolder, Creation creation)
 {
+    return open(DataLocation::file(dataFolder), creation);
+}
+
+bool Database::open(const DataLocation &location, Creation creation)
+{
     close();
     m_error.clear();
     m_code = 0;
+    m_sqlState.clear();
     m_problem = Problem::None;
+    m_location = location;
+    if (location.isServer()) {
+        m_folder.clear();
+        return openServer(creation);
+    }
+    const QString dataFolder = location.folder;
     m_folder = QDir::fromNativeSeparators(dataFolder);
     if (!m_folder.endsWith(QLatin1Char('/')))
         m_folder += QLatin1Char('/');
@@ -128,9 +158,66 @@ bool Database::open(const QString &dataFolder, Creation creation)
         return openFailed(problemOfLastFailure(), m_error);
     if (!Migrations::run(*this)) {
         bool ok = false;
-        const int version = scalar(Sql::userVersion(), {}, &ok).toInt();
+        const int version = scalar(Sql::userVersion(dialect()), {}, &ok).toInt();
         return openFailed(ok && version > Migrations::latestVersion() ? Problem::NewerSchema : problemOfLastFailure(),
                           m_error);
+    }
+    return true;
+}
+
+bool Database::connectServer()
+{
+    m_db.setHostName(m_location.host);
+    m_db.setPort(m_location.port);
+    m_db.setDatabaseName(m_location.database);
+    m_db.setUserName(m_location.user);
+    // Only libpq's own words for TLS pass, so the setting can add nothing else to the connection.
+    static const QRegularExpression sslWord(QStringLiteral("^[a-z-]+$"));
+    QStringList options{QStringLiteral("connect_timeout=10")};
+    if (sslWord.match(m_location.sslMode).hasMatch())
+        options << QStringLiteral("sslmode=") + m_location.sslMode;
+    m_db.setConnectOptions(options.join(QLatin1Char(';')));
+    const QString key = m_location.displayName();
+    m_db.setPassword(typedPasswords().value(key));
+    if (m_db.open())
+        return true;
+    // The password file (~/.pgpass, PGPASSFILE) had none for this server: ask once this run.
+    const QString error = describe(m_db.lastError());
+    const std::optional<QString> typed =
+        wantsPassword(error) ? ui().askText(QStringLiteral("사무실 서버(%1)의 암호를 입력하십시오.").arg(key), {}, true)
+                             : std::nullopt;
+    if (!typed) {
+        setError(error);
+        return false;
+    }
+    m_db.setPassword(*typed);
+    if (!m_db.open()) {
+        setError(describe(m_db.lastError()));
+        return false;
+    }
+    typedPasswords().insert(key, *typed);
+    return true;
+}
+
+bool Database::openServer(Creation creation)
+{
+    m_connectionName = QStringLiteral("davivedo-%1").arg(++nextConnection);
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);
+    if (!m_db.isValid())
+        return openFailed(Problem::Other, QStringLiteral("The PostgreSQL driver of Qt is not installed (libqt6sql6-psql)"));
+    if (!connectServer())
+        return openFailed(Problem::Other, m_error);
+    m_statements.setServer(m_connectionName);
+    // A server database without the office's tables is a new office only when one may be made.
+    bool ok = false;
+    const int tables = scalar(Sql::tableCount(dialect()), {}, &ok).toInt();
+    if (!ok)
+        return openFailed(Problem::Other, m_error);
+    if (tables == 0 && creation == Creation::Never)
+        return openFailed(Problem::EmptyFile, QStringLiteral("%1: the database holds no office").arg(placeName()));
+    if (!Migrations::run(*this)) {
+        const int version = scalar(Sql::userVersion(dialect()), {}, &ok).toInt();
+        return openFailed(ok && version > Migrations::latestVersion() ? Problem::NewerSchema : Problem::Other, m_error);
     }
     return true;
 }
@@ -151,9 +238,10 @@ bool Database::configure()
 }
 
 // The failure as SQLite reported it on this connection, kept before anything else runs.
-void Database::takeError(const QString &text)
+void Database::takeError(const QString &text, const QString &sqlState)
 {
     m_error = text;
+    m_sqlState = sqlState;
     sqlite3 *connection = m_statements.connection();
     m_code = connection ? sqlite3_extended_errcode(connection) : 0;
 }
@@ -164,7 +252,7 @@ void Database::close()
         return;
     while (m_depth > 0)
         rollback();
-    m_statements.setConnection(nullptr);  // no statement may outlive the connection
+    m_statements.clear();  // no statement may outlive the connection
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connectionName);
@@ -173,6 +261,8 @@ void Database::close()
 
 bool Database::checkpoint()
 {
+    if (isServer())
+        return isOpen();  // the server keeps its own log
     // The answer's first column is 1 when the checkpoint could not run to its end.
     bool ok = false;
     const bool blocked = scalar(BackupSql::checkpoint(), {}, &ok).toInt() != 0;
@@ -188,6 +278,19 @@ bool Database::exec(const QString &sql, const QVariantList &values, QSqlQuery *q
     QSqlQuery own(m_db);
     QSqlQuery &q = query ? *query : own;
     q = QSqlQuery(m_db);
+    if (isServer()) {
+        // The server prepares only reads and writes of rows: the rest (schema, transactions)
+        // runs as it is; it never carries values.
+        const QString text = Sql::forServer(sql);
+        const bool done = values.isEmpty() ? q.exec(text) : q.prepare(text) && [&] {
+            for (const QVariant &value : values)
+                q.addBindValue(StatementCache::serverValue(value));
+            return q.exec();
+        }();
+        if (!done)
+            takeError(describe(q.lastError()), q.lastError().nativeErrorCode());
+        return done;
+    }
     q.setForwardOnly(true);
     if (!q.prepare(sql)) {
         takeError(describe(q.lastError()));
@@ -203,6 +306,34 @@ bool Database::exec(const QString &sql, const QVariantList &values, QSqlQuery *q
     return true;
 }
 
+bool Database::insert(const QString &sql, const QVariantList &values, qint64 *rowId)
+{
+    QSqlQuery q;
+    if (!exec(sql, values, &q))
+        return false;
+    // The server answers the insert with the new row's id (RETURNING rowid).
+    const QVariant id = isServer() ? (q.next() ? q.value(0) : QVariant()) : q.lastInsertId();
+    if (rowId)
+        *rowId = id.toLongLong();
+    return true;
+}
+
+bool Database::lockNumbering(const TableDef &table)
+{
+    if (!isServer())
+        return true;
+    bool ok = false;
+    scalar(Sql::lockNumbering(), {Sql::numberingLockKey(table)}, &ok);
+    return ok;
+}
+
+bool Database::lastFailureWasDuplicate() const
+{
+    if (isServer())
+        return m_sqlState == QLatin1String(Sql::UniqueViolation);
+    return (m_code & 0xff) == SQLITE_CONSTRAINT && (m_code == SQLITE_CONSTRAINT_PRIMARYKEY || m_code == SQLITE_CONSTRAINT_UNIQUE);
+}
+
 QVariant Database::scalar(const QString &sql, const QVariantList &values, bool *ok)
 {
     if (ok)
@@ -216,7 +347,7 @@ QVariant Database::scalar(const QString &sql, const QVariantList &values, bool *
     if (q.next())
         value = q.value(0);
     if (!q.isValid()) {
-        takeError(q.errorText());
+        takeError(q.errorText(), q.sqlState());
         return QVariant();
     }
     if (ok)
@@ -226,7 +357,7 @@ QVariant Database::scalar(const QString &sql, const QVariantList &values, bool *
 
 bool Database::begin()
 {
-    const bool ok = exec(m_depth == 0 ? Sql::beginImmediate() : Sql::savepoint(m_depth));
+    const bool ok = exec(m_depth == 0 ? Sql::beginImmediate(dialect()) : Sql::savepoint(m_depth));
     if (ok)
         ++m_depth;
     return ok;
@@ -251,6 +382,7 @@ void Database::rollback()
         return;
     const QString error = m_error;  // the cause stays the error the caller sees
     const int code = m_code;
+    const QString sqlState = m_sqlState;
     const int depth = m_depth - 1;
     if (depth == 0)
         exec(Sql::rollback());
@@ -259,6 +391,7 @@ void Database::rollback()
     m_depth = depth;
     m_error = error;
     m_code = code;
+    m_sqlState = sqlState;
 }
 
 void Database::attach(DataTable *table)

@@ -2,7 +2,11 @@
 // logging, full synchronisation and a 5 s busy timeout, so every committed write is on disk
 // when it returns and the diary program can work on the same file at once. Opening a folder
 // creates it, and the schema, when they are missing. Failures leave their text in errorText().
+// The office's data may live on a PostgreSQL server instead (DataLocation): one connection
+// through Qt's driver, the same schema and statements in the server's spelling (sqltext.h).
 #pragma once
+#include "data/datalocation.h"
+#include "data/sqltext.h"
 #include "data/statementcache.h"
 
 #include <QList>
@@ -38,6 +42,15 @@ public:
 
     // Opens the database of the folder and brings its schema up to date.
     bool open(const QString &dataFolder, Creation creation = Creation::IfMissing);
+    // Opens the data where the location says: a folder's file, or the office server. A server
+    // that wants a password libpq did not find in the password file asks for it once per run
+    // (through Ui) and keeps it in memory only.
+    bool open(const DataLocation &location, Creation creation = Creation::IfMissing);
+    DataLocation location() const { return m_location; }
+    bool isServer() const { return m_location.isServer(); }
+    SqlDialect dialect() const { return isServer() ? SqlDialect::PostgreSQL : SqlDialect::SQLite; }
+    // The data file, or the server's database as the person reads it.
+    QString placeName() const { return isServer() ? m_location.displayName() : filePath(); }
     void close();
     // Writes every committed page of the log into the database file and empties the log, so that
     // a copy of the file alone holds all the data. False when a reader held part of it back.
@@ -55,9 +68,13 @@ public:
     Problem problemOfLastFailure() const;
     // SQLite's extended result code of the last failure (0 when the failure was not SQLite's).
     int errorCode() const { return m_code; }
+    // Whether the last failure was a duplicate key (a number another desk took meanwhile).
+    bool lastFailureWasDuplicate() const;
 
     // Runs one statement with its bound values; `query` (when given) keeps the result.
     bool exec(const QString &sql, const QVariantList &values = {}, QSqlQuery *query = nullptr);
+    // Inserts a row (an insertRow statement of this database's dialect); *rowId gets its id.
+    bool insert(const QString &sql, const QVariantList &values, qint64 *rowId = nullptr);
     // The first column of the first row, or a null value (and false in *ok) on failure.
     QVariant scalar(const QString &sql, const QVariantList &values = {}, bool *ok = nullptr);
     // The statements prepared once on the SQLite connection itself, for reads that run often
@@ -69,6 +86,9 @@ public:
     bool commit();
     void rollback();
     int transactionDepth() const { return m_depth; }
+    // Keeps other desks from numbering rows of the table until this transaction ends (the
+    // server; on the file the transaction's write lock does it already).
+    bool lockNumbering(const TableDef &table);
 
     // Tables of the table layer open on this database, told when the rules change rows
     // behind their back.
@@ -81,20 +101,25 @@ public:
     {
         m_error = text;
         m_code = 0;
+        m_sqlState.clear();
     }
     QSqlDatabase connection() const { return m_db; }
 
 private:
+    bool openServer(Creation creation);
+    bool connectServer();
     bool configure();
     bool openFailed(Problem problem, const QString &text);
     void setAsideLeftoverLog();
-    void takeError(const QString &text);
+    void takeError(const QString &text, const QString &sqlState = {});
     QSqlDatabase m_db;
     StatementCache m_statements;
     QString m_connectionName;
     QString m_folder;
+    DataLocation m_location;
     QString m_error;
     int m_code = 0;
+    QString m_sqlState;  // the server's SQLSTATE of the last failure
     Problem m_problem = Problem::None;
     int m_depth = 0;
     QList<DataTable *> m_tables;

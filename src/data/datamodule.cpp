@@ -63,12 +63,17 @@ bool TDM::fail(const QString &text)
 
 bool TDM::open(const QString &dataFolder, Database::Creation creation)
 {
+    return open(DataLocation::file(dataFolder), creation);
+}
+
+bool TDM::open(const DataLocation &location, Database::Creation creation)
+{
     close();
     m_error.clear();
     m_conversionError.clear();
     m_problemText.clear();
     m_problem = Database::Problem::None;
-    if (!m_db.open(dataFolder, creation)) {
+    if (!m_db.open(location, creation)) {
         m_problem = m_db.problem();
         m_problemText = m_db.problemText();
         return fail(m_db.errorText());

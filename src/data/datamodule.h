@@ -20,6 +20,8 @@ public:
     // opened or info's version is not a number; a failed checklist conversion does not stop
     // it (see conversionError()).
     bool open(const QString &dataFolder, Database::Creation creation = Database::Creation::IfMissing);
+    // The same on the data's location (a folder's file or the office server).
+    bool open(const DataLocation &location, Database::Creation creation = Database::Creation::IfMissing);
     // DataModule1Destroy: closes contract, confirm, Nconf, confirm2 and info, in that order.
     void close();
     QString errorText() const { return m_error; }

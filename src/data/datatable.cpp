@@ -491,6 +491,10 @@ bool DataTable::edit()
 
 bool DataTable::numberNewRow(QStringList *fields, QVariantList *values)
 {
+    // On the server the transaction holds no lock of its own: the table's numbering lock keeps
+    // two desks from reading the same MAX until this one commits.
+    if (!m_db.lockNumbering(*m_def))
+        return failFromDatabase();
     bool ok = false;
     const QVariant largest = m_db.scalar(Sql::maxRecno(*m_def), {}, &ok);
     if (!ok)
@@ -518,8 +522,11 @@ bool DataTable::numberNewRow(QStringList *fields, QVariantList *values)
 
 bool DataTable::checkNoConflict()
 {
+    // Read under the write lock (SQLite) or with the row locked until the commit (the server),
+    // so that nobody can change it between this check and the write.
     bool ok = false;
-    const Record now = readRow(m_current.rowId(), &ok);
+    const Record now = m_db.isServer() ? selectOne({Sql::selectByIdentityForUpdate(*m_def), {m_current.rowId()}}, &ok)
+                                       : readRow(m_current.rowId(), &ok);
     if (!ok)
         return false;
     if (!now.isValid())
@@ -577,6 +584,24 @@ bool DataTable::post()
     m_error.clear();
     if (m_state != Edit && m_state != Insert)
         return fail(NotEditing);
+    // A number another program took between the MAX and the insert (one that does not take
+    // the numbering lock) is a duplicate key: the post runs again with the next number,
+    // unseen by the person.
+    constexpr int Attempts = 5;
+    for (int attempt = 1;; ++attempt) {
+        const bool duplicate = postOnce();
+        if (!duplicate || attempt == Attempts)
+            break;
+    }
+    return m_error.isEmpty() ? finishPost() : false;
+}
+
+// One try of post(): writes the row in a transaction. True when it failed on a duplicate
+// Recno of a new row and may be tried again; the outcome is in m_error (empty on success) and
+// m_written.
+bool DataTable::postOnce()
+{
+    m_error.clear();
     // Only the fields that were changed are written, so a change made meanwhile to another
     // field of the same row (by a rule or by the other program) is never overwritten.
     QStringList fields;
@@ -599,9 +624,15 @@ bool DataTable::post()
     qint64 rowId = m_current.rowId();
     QSqlQuery q;
     if (m_state == Insert) {
-        if (!m_db.exec(Sql::insertRow(*m_def, fields), values, &q))
-            return failFromDatabase();
-        rowId = q.lastInsertId().toLongLong();
+        if (!m_db.insert(Sql::insertRow(*m_def, fields, m_db.dialect()), values, &rowId)) {
+            failFromDatabase();
+            if (m_def->numbered && m_db.lastFailureWasDuplicate()) {
+                // The next try numbers the row afresh.
+                m_current.editable()[m_def->indexOf(QStringLiteral("Recno"))] = QVariant(QMetaType::fromType<QString>());
+                return true;
+            }
+            return false;
+        }
     } else if (!fields.isEmpty()) {
         if (!m_db.exec(Sql::updateRow(*m_def, fields), values + QVariantList{rowId}, &q))
             return failFromDatabase();
@@ -617,6 +648,14 @@ bool DataTable::post()
         return failFromDatabase();
     if (!transaction.commit())
         return failFromDatabase();
+    m_written = written;
+    return false;
+}
+
+bool DataTable::finishPost()
+{
+    const Record written = m_written;
+    m_written = Record();
     if (m_def->numbered && m_state == Insert)
         Shared().CurrentRecno = written.recno();
 

@@ -158,6 +158,8 @@ signals:
 private:
     bool fail(const QString &text, Failure kind = Failure::Other);
     bool failFromDatabase();
+    bool postOnce();
+    bool finishPost();
     bool numberNewRow(QStringList *fields, QVariantList *values);
     bool checkNoConflict();
     bool checkOpen();
@@ -185,6 +187,7 @@ private:
     Record m_current;          // the current row (the edit buffer while editing)
     Record m_original;         // the row as read, while editing
     Record m_beforeInsert;     // the row that was current before append()
+    Record m_written;          // the row a post wrote, until the post finishes
     QList<int> m_modified;     // field indexes changed in the buffer
     QString m_error;
     Failure m_failure = Failure::Other;

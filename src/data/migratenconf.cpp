@@ -12,10 +12,11 @@ namespace {
 bool columnsOf(Database &db, const QString &table, QStringList *columns)
 {
     QSqlQuery q;
-    if (!db.exec(Sql::tableColumns(table), {}, &q))
+    const SqlStatement list = Sql::tableColumns(table, db.dialect());
+    if (!db.exec(list.text, list.values, &q))
         return false;
     while (q.next())
-        *columns << q.value(1).toString();  // table_info: cid, name, type, ...
+        *columns << q.value(1).toString();  // position, name, ...
     return true;
 }
 }  // namespace
@@ -37,7 +38,7 @@ Result MigrateNconf(Database &db, double version, QString *error)
         return NotNeeded;
     const QString waiting = QString::fromLatin1(WaitingTable);
     bool ok = false;
-    const bool present = db.scalar(Sql::tableExists(), {waiting}, &ok).toInt() > 0;
+    const bool present = db.scalar(Sql::tableExists(db.dialect()), {waiting}, &ok).toInt() > 0;
     if (!ok) {
         *error = db.errorText();
         return Failed;
@@ -55,7 +56,7 @@ Result MigrateNconf(Database &db, double version, QString *error)
         && db.exec(Sql::dropTable(nconf.name))
         && db.exec(Sql::renameTable(waiting, nconf.name))
         && [&] {
-               for (const QString &index : Sql::createIndexes(nconf))
+               for (const QString &index : Sql::createIndexes(nconf, db.dialect()))
                    if (!db.exec(index))
                        return false;
                return true;

@@ -19,15 +19,15 @@ bool insertInfoDefaults(Database &db)
     if (rows > 0)
         return true;
     const QVariantMap defaults = Migrations::infoDefaults();
-    return db.exec(Sql::insertRow(*Schema::table(QStringLiteral("info")), defaults.keys()), defaults.values());
+    return db.insert(Sql::insertRow(*Schema::table(QStringLiteral("info")), defaults.keys(), db.dialect()), defaults.values());
 }
 
 bool createSchema(Database &db)
 {
     for (const TableDef &table : Schema::tables()) {
-        if (!db.exec(Sql::createTable(table)))
+        if (!db.exec(Sql::createTable(table, db.dialect())))
             return false;
-        for (const QString &index : Sql::createIndexes(table))
+        for (const QString &index : Sql::createIndexes(table, db.dialect()))
             if (!db.exec(index))
                 return false;
     }
@@ -77,13 +77,15 @@ int latestVersion() { return int(migrations().size()); }
 bool run(Database &db)
 {
     bool ok = false;
-    int current = db.scalar(Sql::userVersion(), {}, &ok).toInt();
+    if (db.dialect() == SqlDialect::PostgreSQL && !db.exec(Sql::createVersionTable()))
+        return false;
+    int current = db.scalar(Sql::userVersion(db.dialect()), {}, &ok).toInt();
     if (!ok)
         return false;
     const int target = migrations().size();
     if (current > target) {
         db.setError(QStringLiteral("%1 was written by a newer version of the program (schema %2, this program knows %3)")
-                        .arg(db.filePath())
+                        .arg(db.placeName())
                         .arg(current)
                         .arg(target));
         return false;
@@ -92,13 +94,19 @@ bool run(Database &db)
         Transaction transaction(db);
         if (!transaction.isOpen())
             return false;
-        // Another program (the diary) may have migrated the file while we waited for the lock.
-        current = db.scalar(Sql::userVersion(), {}, &ok).toInt();
+        // Another program (the diary, another desk) may have migrated the data while we waited
+        // for the lock; the server has no file lock, so its migrations take one of their own.
+        if (db.dialect() == SqlDialect::PostgreSQL) {
+            db.scalar(Sql::lockNumbering(), {Sql::MigrationLockKey}, &ok);
+            if (!ok)
+                return false;
+        }
+        current = db.scalar(Sql::userVersion(db.dialect()), {}, &ok).toInt();
         if (!ok)
             return false;
         if (current >= target)
             break;
-        if (!migrations()[current](db) || !db.exec(Sql::setUserVersion(current + 1)) || !transaction.commit())
+        if (!migrations()[current](db) || !db.exec(Sql::setUserVersion(current + 1, db.dialect())) || !transaction.commit())
             return false;
         ++current;
     }

@@ -4,6 +4,10 @@
 QString Database::problemText(Problem problem, const QString &detail) const
 {
     const QString file = filePath();
+    if (isServer() && problem != Problem::None && problem != Problem::NewerSchema)
+        return QStringLiteral("사무실 서버의 자료를 열 수 없습니다.\n%1\n(%2)\n\n"
+                              "서버 주소, 포트, 데이터베이스 이름, 사용자와 암호를 확인하십시오.")
+            .arg(placeName(), detail);
     const QString restore = QStringLiteral("보관해 둔 자료가 있으면 『자료 복구』로 되살릴 수 있습니다.");
     switch (problem) {
     case Problem::None:
@@ -30,7 +34,7 @@ QString Database::problemText(Problem problem, const QString &detail) const
     case Problem::NewerSchema:
         return QStringLiteral("이 자료 파일은 더 새로운 버전의 프로그램이 만든 것입니다.\n%1\n\n"
                               "프로그램을 새 버전으로 설치한 뒤 여십시오.")
-            .arg(file);
+            .arg(placeName());
     case Problem::Other:
         break;
     }

@@ -2,6 +2,7 @@
 #include "data/sqltext.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 namespace Sql {
 
@@ -17,32 +18,124 @@ QString walMode() { return QStringLiteral("PRAGMA journal_mode=WAL"); }
 QString fullSync() { return QStringLiteral("PRAGMA synchronous=FULL"); }
 QString busyTimeout(int milliseconds) { return QStringLiteral("PRAGMA busy_timeout=%1").arg(milliseconds); }
 QString cacheSize(int kibibytes) { return QStringLiteral("PRAGMA cache_size=-%1").arg(kibibytes); }
-QString userVersion() { return QStringLiteral("PRAGMA user_version"); }
-QString tableCount() { return QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"); }
-QString setUserVersion(int version) { return QStringLiteral("PRAGMA user_version=%1").arg(version); }
 
-QString beginImmediate() { return QStringLiteral("BEGIN IMMEDIATE"); }
+namespace {
+bool onServer(Dialect dialect) { return dialect == Dialect::PostgreSQL; }
+// The server's tables of this database (its current schema), the version table left out.
+const QString ServerTables = QStringLiteral(
+    "SELECT count(*) FROM information_schema.tables WHERE table_schema = current_schema() "
+    "AND table_name <> 'davivedo_schema'");
+}  // namespace
+
+QString userVersion(Dialect dialect)
+{
+    return onServer(dialect) ? QStringLiteral("SELECT coalesce(max(version), 0) FROM davivedo_schema")
+                             : QStringLiteral("PRAGMA user_version");
+}
+QString tableCount(Dialect dialect)
+{
+    return onServer(dialect) ? ServerTables : QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'");
+}
+QString setUserVersion(int version, Dialect dialect)
+{
+    // The server keeps every version a migration reached; the highest is the schema's.
+    return onServer(dialect) ? QStringLiteral("INSERT INTO davivedo_schema (version) VALUES (%1)").arg(version)
+                             : QStringLiteral("PRAGMA user_version=%1").arg(version);
+}
+QString createVersionTable()
+{
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS davivedo_schema (version bigint NOT NULL)");
+}
+
+QString forServer(const QString &sqliteText)
+{
+    static const QRegularExpression noCaseComparison(
+        QStringLiteral(R"(("(?:[^"]|"")*") COLLATE NOCASE( (?:>=|<=|=|<|>) )\?)"));
+    static const QRegularExpression noCaseColumn(QStringLiteral(R"(("(?:[^"]|"")*") COLLATE NOCASE)"));
+    QString text = sqliteText;
+    // NOCASE folds both sides of a comparison.
+    text.replace(noCaseComparison, QStringLiteral("lower(\\1)\\2lower(CAST(? AS text))"));
+    text.replace(noCaseColumn, QStringLiteral("lower(\\1)"));
+    text.replace(QStringLiteral("instr("), QStringLiteral("strpos("));
+    text.replace(QStringLiteral("length(?)"), QStringLiteral("length(CAST(? AS text))"));
+    // SQLite sorts NULL before every value; the server after, unless told.
+    static const QRegularExpression ascending(QStringLiteral(R"( ASC\b)"));
+    static const QRegularExpression descending(QStringLiteral(R"( DESC\b)"));
+    text.replace(ascending, QStringLiteral(" ASC NULLS FIRST"));
+    text.replace(descending, QStringLiteral(" DESC NULLS LAST"));
+    // Names compare without case in SQLite, quoted or not; the server folds only unquoted
+    // names (to lower case). Its tables and columns are made in lower case, and quoted names
+    // are written so too, so a name means the same however a statement spells it.
+    QChar quote;
+    for (QChar &c : text) {
+        if (quote.isNull() && (c == QLatin1Char('"') || c == QLatin1Char('\'')))
+            quote = c;
+        else if (c == quote)
+            quote = QChar();
+        else if (quote == QLatin1Char('"') && c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return text;
+}
+
+QString lockNumbering() { return QStringLiteral("SELECT pg_advisory_xact_lock(?)"); }
+
+qint64 numberingLockKey(const TableDef &table)
+{
+    // A key that every desk computes alike from the table's name (FNV-1a), in a range of
+    // its own so that it meets no other program's locks by chance.
+    quint32 hash = 2166136261u;
+    for (const char c : table.name.toLower().toUtf8()) {
+        hash ^= quint8(c);
+        hash *= 16777619u;
+    }
+    return (qint64(0x64617669) << 32) | hash;
+}
+
+QString beginImmediate(Dialect dialect)
+{
+    // The server has no file lock to take: numbering and edited rows take their own locks.
+    return onServer(dialect) ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE");
+}
 QString commit() { return QStringLiteral("COMMIT"); }
 QString rollback() { return QStringLiteral("ROLLBACK"); }
 QString savepoint(int depth) { return QStringLiteral("SAVEPOINT sp%1").arg(depth); }
 QString release(int depth) { return QStringLiteral("RELEASE sp%1").arg(depth); }
 QString rollbackTo(int depth) { return QStringLiteral("ROLLBACK TO sp%1").arg(depth); }
 
-QString createTable(const TableDef &table)
+namespace {
+QString serverType(const FieldDef &field)
+{
+    const QString type = Schema::sqlType(field);
+    if (type == QLatin1String("INTEGER"))
+        return QStringLiteral("bigint");
+    if (type == QLatin1String("REAL"))
+        return QStringLiteral("double precision");
+    return QStringLiteral("text COLLATE ucs_basic");  // by code point, as SQLite compares UTF-8
+}
+}  // namespace
+
+QString createTable(const TableDef &table, Dialect dialect)
 {
     QStringList columns;
     for (const FieldDef &field : table.fields) {
-        QString column = quoted(field.name) + QLatin1Char(' ') + Schema::sqlType(field);
+        QString column = quoted(field.name) + QLatin1Char(' ') + (onServer(dialect) ? serverType(field) : Schema::sqlType(field));
         if (table.numbered && field.name == QLatin1String("Recno"))
             column += QStringLiteral(" PRIMARY KEY");  // the row id: unique, MAX is one step
         if (field.name == table.textKey)
             column += QStringLiteral(" NOT NULL PRIMARY KEY");
         columns << column;
     }
+    // The server's stand-in for SQLite's row id: Recno itself in a numbered table, else a
+    // number the server gives each new row.
+    if (onServer(dialect))
+        columns << (table.numbered ? QStringLiteral("rowid bigint GENERATED ALWAYS AS (\"Recno\") STORED")
+                                   : QStringLiteral("rowid bigint GENERATED BY DEFAULT AS IDENTITY %1")
+                                         .arg(table.textKey.isEmpty() ? QStringLiteral("PRIMARY KEY") : QStringLiteral("UNIQUE")));
     return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(quoted(table.name), columns.join(QStringLiteral(", ")));
 }
 
-QStringList createIndexes(const TableDef &table)
+QStringList createIndexes(const TableDef &table, Dialect dialect)
 {
     QStringList statements;
     QStringList made;
@@ -51,23 +144,43 @@ QStringList createIndexes(const TableDef &table)
             continue;
         made << order.index;
         QStringList columns;
-        for (const OrderPart &part : order.parts)
-            columns << quoted(part.field) + (part.noCase ? QStringLiteral(" COLLATE NOCASE") : QString());
+        for (const OrderPart &part : order.parts) {
+            if (onServer(dialect))  // NULL first, as the orders read it (see forServer)
+                columns << (part.noCase ? QStringLiteral("lower(%1)").arg(quoted(part.field)) : quoted(part.field))
+                               + QStringLiteral(" NULLS FIRST");
+            else
+                columns << quoted(part.field) + (part.noCase ? QStringLiteral(" COLLATE NOCASE") : QString());
+        }
         if (table.numbered)
             columns << quoted(QStringLiteral("Recno"));
         statements << QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
                           .arg(table.confirmationDetail ? QStringLiteral("UNIQUE ") : QString(),
                                quoted(order.index), quoted(table.name), columns.join(QStringLiteral(", ")));
     }
+    if (onServer(dialect) && table.numbered)  // rows are read by their rowid
+        statements << QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS %1 ON %2 (rowid)")
+                          .arg(quoted(table.name + QStringLiteral("_rowid")), quoted(table.name));
     return statements;
 }
 
-QString tableExists()
+QString tableExists(Dialect dialect)
 {
+    if (onServer(dialect))
+        return ServerTables + QStringLiteral(" AND lower(table_name) = lower(CAST(? AS text))");
     return QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE");
 }
 
 QString tableColumns(const QString &table) { return QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table)); }
+
+SqlStatement tableColumns(const QString &table, Dialect dialect)
+{
+    if (onServer(dialect))
+        return {QStringLiteral("SELECT ordinal_position, column_name FROM information_schema.columns "
+                               "WHERE table_schema = current_schema() AND table_name = lower(CAST(? AS text)) "
+                               "ORDER BY ordinal_position"),
+                {table}};
+    return {tableColumns(table), {}};
+}
 QString dropTable(const QString &table) { return QStringLiteral("DROP TABLE %1").arg(quoted(table)); }
 QString renameTable(const QString &from, const QString &to)
 {
@@ -353,22 +466,30 @@ QString selectByIdentity(const TableDef &table)
     return QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(columnList(table), quoted(table.name));
 }
 
+QString selectByIdentityForUpdate(const TableDef &table)
+{
+    return selectByIdentity(table) + QStringLiteral(" FOR UPDATE");
+}
+
 QString maxRecno(const TableDef &table)
 {
     return QStringLiteral("SELECT max(\"Recno\") FROM %1").arg(quoted(table.name));
 }
 
-QString insertRow(const TableDef &table, const QStringList &fields)
+QString insertRow(const TableDef &table, const QStringList &fields, Dialect dialect)
 {
+    // The server tells the new row's id in the answer (SQLite through its last insert id).
+    const QString returning = onServer(dialect) ? QStringLiteral(" RETURNING rowid") : QString();
     if (fields.isEmpty())
-        return QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table.name));
+        return QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table.name)) + returning;
     QStringList columns, marks;
     for (const QString &f : fields) {
         columns << quoted(f);
         marks << QStringLiteral("?");
     }
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(quoted(table.name), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+               .arg(quoted(table.name), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))
+           + returning;
 }
 
 QString updateRow(const TableDef &table, const QStringList &fields)

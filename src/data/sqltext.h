@@ -1,7 +1,9 @@
 // Every SQL statement of the program, in one place. Names of tables and fields come only from
 // the schema description; every value is a bound parameter ("?"), never part of the text.
-// The statements are plain SQL so that another engine could be put under the program later;
-// the few SQLite-only ones (pragmas, row ids) are marked.
+// The statements are plain SQL written for SQLite; on the office server (PostgreSQL) the schema,
+// the set-up and the transactions have texts of their own (the Dialect arguments), and the few
+// SQLite spellings of the reads (NOCASE, instr) are turned into the server's by forServer().
+// Every table has a "rowid" column there too, so the reads name rows the same way.
 #pragma once
 #include "data/rowfilter.h"
 #include "data/schema.h"
@@ -17,7 +19,10 @@ struct SqlStatement
     QVariantList values;
 };
 
+enum class SqlDialect { SQLite, PostgreSQL };
+
 namespace Sql {
+using Dialect = SqlDialect;
 // Identifier quoting, for names taken from the schema description.
 QString quoted(const QString &identifier);
 
@@ -26,14 +31,30 @@ QString walMode();          // PRAGMA journal_mode=WAL
 QString fullSync();         // PRAGMA synchronous=FULL
 QString busyTimeout(int milliseconds);
 QString cacheSize(int kibibytes);  // PRAGMA cache_size=-N
-QString userVersion();
-// The number of tables in the file (0 for an empty or new file).
-QString tableCount();
-QString setUserVersion(int version);
+QString userVersion(Dialect dialect = Dialect::SQLite);
+// The number of the office's tables in the file or database (0 for an empty or new one).
+QString tableCount(Dialect dialect = Dialect::SQLite);
+QString setUserVersion(int version, Dialect dialect = Dialect::SQLite);
+// The server keeps the schema version in a table of its own (SQLite in the file's header).
+QString createVersionTable();
+
+// The server's own spelling of a statement written for SQLite: NOCASE comparisons and orders
+// become comparisons of lower(...) (the server's columns compare byte by byte, "C", and lower()
+// folds ASCII letters only there, as NOCASE does), instr() becomes strpos(), and a bare
+// parameter whose type the server cannot infer gets one.
+QString forServer(const QString &sqliteText);
+// Takes the server's lock of a table's numbering for the rest of the transaction
+// (? = lock key, see numberingLockKey).
+QString lockNumbering();
+qint64 numberingLockKey(const TableDef &table);
+// The lock key of the schema's migrations.
+inline constexpr qint64 MigrationLockKey = 0x6461766900000000;
+// The server's error code of a duplicate key.
+inline constexpr auto UniqueViolation = "23505";
 
 // Transactions: the outermost takes the write lock at once (so a reader never has to upgrade
 // and fail), nested ones are savepoints.
-QString beginImmediate();
+QString beginImmediate(Dialect dialect = Dialect::SQLite);
 QString commit();
 QString rollback();
 QString savepoint(int depth);
@@ -41,10 +62,12 @@ QString release(int depth);
 QString rollbackTo(int depth);
 
 // Schema.
-QString createTable(const TableDef &table);
-QStringList createIndexes(const TableDef &table);
-QString tableExists();                  // ? = table name
-QString tableColumns(const QString &table);
+QString createTable(const TableDef &table, Dialect dialect = Dialect::SQLite);
+QStringList createIndexes(const TableDef &table, Dialect dialect = Dialect::SQLite);
+QString tableExists(Dialect dialect = Dialect::SQLite);  // ? = table name
+// A table's columns, the name in the second column of each row, in their order.
+QString tableColumns(const QString &table);  // SQLite's
+SqlStatement tableColumns(const QString &table, Dialect dialect);
 QString dropTable(const QString &table);
 QString renameTable(const QString &from, const QString &to);
 
@@ -64,8 +87,11 @@ SqlStatement countRows(const TableDef &table, const SqlStatement &condition);
 // 1 when any row meets the condition, else 0: stops at the first one, in no order.
 SqlStatement anyRow(const TableDef &table, const SqlStatement &condition);
 QString selectByIdentity(const TableDef &table);   // ? = identity
+// The same, locking the row until the transaction ends (the server; SQLite's write lock
+// already covers the whole file).
+QString selectByIdentityForUpdate(const TableDef &table);
 QString maxRecno(const TableDef &table);
-QString insertRow(const TableDef &table, const QStringList &fields);
+QString insertRow(const TableDef &table, const QStringList &fields, Dialect dialect = Dialect::SQLite);
 QString updateRow(const TableDef &table, const QStringList &fields);  // values, then identity
 QString deleteRow(const TableDef &table);           // ? = identity
 

@@ -1,7 +1,13 @@
 // Statements on the SQLite connection itself; see statementcache.h.
 #include "data/statementcache.h"
 
+#include "data/sqltext.h"
+
 #include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <sqlite3.h>
 
 namespace {
@@ -69,11 +75,101 @@ void StatementCache::setConnection(sqlite3 *connection)
     m_connection = connection;
 }
 
+void StatementCache::setServer(const QString &server)
+{
+    clear();
+    m_server = server;
+}
+
 void StatementCache::clear()
 {
-    for (const Entry &entry : std::as_const(m_entries))
+    for (const Entry &entry : std::as_const(m_entries)) {
         sqlite3_finalize(entry.statement);
+        delete entry.query;
+    }
     m_entries.clear();
+    m_connection = nullptr;
+    m_server.clear();
+}
+
+QVariant StatementCache::serverValue(const QVariant &value)
+{
+    return isNullValue(value) ? QVariant(value.metaType()) : value;
+}
+
+QVariant StatementCache::fromServer(const QVariant &value)
+{
+    if (value.isNull())
+        return QVariant(QMetaType::fromType<QString>());
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return QVariant(value.toLongLong());
+    case QMetaType::Float:
+        return QVariant(value.toDouble());
+    default:
+        return value;
+    }
+}
+
+void StatementCache::makeRoom()
+{
+    if (m_entries.size() < MaxStatements)
+        return;
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (it->inUse) {
+            ++it;
+        } else {
+            sqlite3_finalize(it->statement);
+            delete it->query;
+            it = m_entries.erase(it);
+        }
+    }
+}
+
+QSqlQuery *StatementCache::takeQuery(const QString &sql, bool *cached, QString *error)
+{
+    *cached = false;
+    auto found = m_entries.find(sql);
+    if (found != m_entries.end() && !found->inUse) {
+        found->inUse = true;
+        *cached = true;
+        return found->query;
+    }
+    auto *query = new QSqlQuery(QSqlDatabase::database(m_server, false));
+    if (!query->prepare(Sql::forServer(sql))) {
+        *error = query->lastError().text();
+        delete query;
+        return nullptr;
+    }
+    if (found != m_entries.end())
+        return query;  // the same text already running: a copy of its own for this run
+    makeRoom();
+    m_entries.insert(sql, Entry{nullptr, query, true});
+    *cached = true;
+    return query;
+}
+
+void StatementCache::giveBackQuery(const QString &sql, QSqlQuery *query, bool cached, bool failed)
+{
+    query->finish();
+    auto found = cached ? m_entries.find(sql) : m_entries.end();
+    if (found == m_entries.end() || found->query != query) {
+        delete query;
+        return;
+    }
+    if (failed) {
+        delete query;
+        m_entries.erase(found);
+        return;
+    }
+    found->inUse = false;
 }
 
 sqlite3_stmt *StatementCache::take(const QString &sql, bool *cached, QString *error)
@@ -106,17 +202,8 @@ sqlite3_stmt *StatementCache::take(const QString &sql, bool *cached, QString *er
     // gets a copy of its own, dropped after the run.
     if (found != m_entries.end())
         return statement;
-    if (m_entries.size() >= MaxStatements) {
-        for (auto it = m_entries.begin(); it != m_entries.end();) {
-            if (it->inUse) {
-                ++it;
-            } else {
-                sqlite3_finalize(it->statement);
-                it = m_entries.erase(it);
-            }
-        }
-    }
-    m_entries.insert(sql, Entry{statement, true});
+    makeRoom();
+    m_entries.insert(sql, Entry{statement, nullptr, true});
     *cached = true;
     return statement;
 }
@@ -148,6 +235,16 @@ void StatementCache::giveBack(const QString &sql, sqlite3_stmt *statement, bool 
 CachedStatement::CachedStatement(StatementCache &cache, const QString &sql, const QVariantList &values)
     : m_cache(cache), m_sql(sql)
 {
+    if (cache.isServer()) {
+        m_query = cache.takeQuery(sql, &m_cached, &m_error);
+        if (!m_query)
+            return;
+        for (int i = 0; i < values.size(); ++i)
+            m_query->bindValue(i, StatementCache::serverValue(values[i]));
+        if (!m_query->exec())
+            failOnServer();
+        return;
+    }
     m_statement = cache.take(sql, &m_cached, &m_error);
     if (!m_statement)
         return;
@@ -166,6 +263,8 @@ CachedStatement::CachedStatement(StatementCache &cache, const QString &sql, cons
 
 CachedStatement::~CachedStatement()
 {
+    if (m_query)
+        m_cache.giveBackQuery(m_sql, m_query, m_cached, m_failed);
     if (m_statement)
         m_cache.giveBack(m_sql, m_statement, m_cached, m_failed);
 }
@@ -179,10 +278,26 @@ bool CachedStatement::fail(const char *what)
     return false;
 }
 
+bool CachedStatement::failOnServer()
+{
+    m_failed = true;
+    const QSqlError error = m_query->lastError();
+    m_error = error.databaseText().trimmed();
+    if (m_error.isEmpty())
+        m_error = error.text();
+    m_sqlState = error.nativeErrorCode();
+    return false;
+}
+
 bool CachedStatement::next()
 {
     if (!isValid())
         return false;
+    if (m_query) {
+        if (m_query->next())
+            return true;
+        return m_query->lastError().isValid() ? failOnServer() : false;
+    }
     switch (sqlite3_step(m_statement)) {
     case SQLITE_ROW:
         return true;
@@ -202,11 +317,15 @@ bool CachedStatement::run()
 
 int CachedStatement::columnCount() const
 {
+    if (m_query)
+        return m_query->record().count();
     return m_statement ? sqlite3_column_count(m_statement) : 0;
 }
 
 QVariant CachedStatement::value(int column) const
 {
+    if (m_query)
+        return StatementCache::fromServer(m_query->value(column));
     // One value straight from SQLite's own form, converted as StoredRow converts it.
     switch (sqlite3_column_type(m_statement, column)) {
     case SQLITE_INTEGER:
@@ -228,11 +347,21 @@ QVariant CachedStatement::value(int column) const
 
 qint64 CachedStatement::int64(int column) const
 {
+    if (m_query)
+        return m_query->value(column).toLongLong();
     return sqlite3_column_int64(m_statement, column);
 }
 
 QByteArrayView CachedStatement::utf8(int column) const
 {
+    if (m_query) {
+        // The server's value, kept as UTF-8 until the next call.
+        const QVariant value = StatementCache::fromServer(m_query->value(column));
+        if (value.isNull())
+            return {};
+        m_serverUtf8 = value.toString().toUtf8();
+        return m_serverUtf8;
+    }
     if (sqlite3_column_type(m_statement, column) == SQLITE_NULL)
         return {};
     const char *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
@@ -241,5 +370,12 @@ QByteArrayView CachedStatement::utf8(int column) const
 
 StoredRowPtr CachedStatement::row(int first, int count) const
 {
+    if (m_query) {
+        QVariantList values;
+        values.reserve(count);
+        for (int i = first; i < first + count; ++i)
+            values << StatementCache::fromServer(m_query->value(i));
+        return StoredRow::fromValues(std::move(values));
+    }
     return StoredRow::read(m_statement, first, count);
 }

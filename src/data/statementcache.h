@@ -17,6 +17,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 // The prepared statements of one connection.
+class QSqlQuery;
+
 class StatementCache
 {
 public:
@@ -26,9 +28,18 @@ public:
     StatementCache &operator=(const StatementCache &) = delete;
 
     void setConnection(sqlite3 *connection);
+    // The server's connection (statements as prepared QSqlQuery); connection() is then null.
+    void setServer(const QString &connectionName);  // a QSqlDatabase connection's name
     sqlite3 *connection() const { return m_connection; }
-    // Finalizes every statement; the connection cannot close while one is left.
+    bool isServer() const { return !m_server.isEmpty(); }
+    // Finalizes every statement and forgets the connection; it cannot close while one is left.
     void clear();
+
+    // A value as the server's driver must be given it: the table layer's NULL (a null text,
+    // as SQLite's path binds it) as a null value, the rest as it is.
+    static QVariant serverValue(const QVariant &value);
+    // A value the server's driver gave, in the form SQLite's path gives it (see value()).
+    static QVariant fromServer(const QVariant &value);
 
 private:
     friend class CachedStatement;
@@ -38,12 +49,17 @@ private:
     struct Entry
     {
         sqlite3_stmt *statement = nullptr;
+        QSqlQuery *query = nullptr;  // on the server
         bool inUse = false;
     };
     sqlite3_stmt *take(const QString &sql, bool *cached, QString *error);
     void giveBack(const QString &sql, sqlite3_stmt *statement, bool cached, bool failed);
+    QSqlQuery *takeQuery(const QString &sql, bool *cached, QString *error);
+    void giveBackQuery(const QString &sql, QSqlQuery *query, bool cached, bool failed);
+    void makeRoom();
 
     sqlite3 *m_connection = nullptr;
+    QString m_server;
     QHash<QString, Entry> m_entries;
 };
 
@@ -59,8 +75,10 @@ public:
     CachedStatement &operator=(const CachedStatement &) = delete;
 
     // False when the statement could not be prepared or bound; errorText() tells why.
-    bool isValid() const { return m_statement != nullptr && m_error.isEmpty(); }
+    bool isValid() const { return (m_statement != nullptr || m_query != nullptr) && m_error.isEmpty(); }
     QString errorText() const { return m_error; }
+    // The server's SQLSTATE of the failure (empty on SQLite).
+    QString sqlState() const { return m_sqlState; }
 
     // Steps to the next row. False at the end and on failure (errorText() is then set).
     bool next();
@@ -80,9 +98,13 @@ public:
 
 private:
     bool fail(const char *what);
+    bool failOnServer();
     StatementCache &m_cache;
     QString m_sql;
     sqlite3_stmt *m_statement = nullptr;
+    QSqlQuery *m_query = nullptr;  // on the server
+    mutable QByteArray m_serverUtf8;  // what utf8() last gave on the server
+    QString m_sqlState;
     bool m_cached = false;
     bool m_failed = false;
     QString m_error;

@@ -55,6 +55,13 @@ StoredRowPtr StoredRow::read(sqlite3_stmt *statement, int first, int count)
     return row;
 }
 
+StoredRowPtr StoredRow::fromValues(QVariantList values)
+{
+    auto row = std::make_shared<StoredRow>();
+    row->m_values = std::move(values);  // every one valid: nothing left to convert
+    return row;
+}
+
 QVariant StoredRow::convert(const Cell &cell) const
 {
     switch (cell.type) {

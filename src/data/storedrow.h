@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QVariant>
 #include <QVariantList>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -18,8 +19,10 @@ class StoredRow
 public:
     // Copies `count` columns from `first` on of the statement's current row.
     static std::shared_ptr<const StoredRow> read(sqlite3_stmt *statement, int first, int count);
+    // A row whose values are already in the table layer's form (read from the office server).
+    static std::shared_ptr<const StoredRow> fromValues(QVariantList values);
 
-    int size() const { return int(m_cells.size()); }
+    int size() const { return int(std::max(m_cells.size(), size_t(m_values.size()))); }
     // The value as Qt's SQLite driver gives it: INTEGER as qint64, REAL as double, TEXT as
     // QString, BLOB as QByteArray, NULL as a null QString variant. A null QVariant past the end.
     QVariant value(int index) const;

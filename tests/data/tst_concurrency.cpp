@@ -4,6 +4,7 @@
 #include "common/sharedstate.h"
 #include "data/datamodule.h"
 #include "data/sqltext.h"
+#include "support/officefixture.h"
 #include "support/tempfolders.h"
 
 #include <QProcess>
@@ -15,10 +16,11 @@ const char *const PostRowsArgument = "--post-rows";
 
 // The child of the crash and numbering tests: posts contracts (until it is killed, or `count`
 // of them), printing each Recno once its post has returned.
-int postRows(const QString &folder, int count)
+int postRows(const QString &place, int count)
 {
     TDM dm;
-    if (!dm.open(folder)) {
+    // The parent passes a folder, or the server settings of its test database.
+    if (!dm.open(place.contains(QLatin1String("dbname=")) ? DataLocation::server(place) : DataLocation::file(place))) {
         fprintf(stderr, "%s\n", qPrintable(dm.errorText()));
         return 1;
     }
@@ -36,6 +38,15 @@ int postRows(const QString &folder, int count)
     return 0;
 }
 
+// Where a child program finds the office of the folder in this run.
+QString childPlace(const QString &folder)
+{
+    const DataLocation location = TestStore::location(folder);
+    if (!location.isServer())
+        return folder;
+    return QStringLiteral("host=%1;port=%2;dbname=%3;user=%4").arg(location.host).arg(location.port).arg(location.database, location.user);
+}
+
 // Two programs on one data folder, both editing the same stored contract.
 struct TwoPrograms
 {
@@ -45,7 +56,7 @@ struct TwoPrograms
     bool editingOneContract()
     {
         const QString folder = folders.base() + QStringLiteral("DATA/");
-        if (!here.open(folder) || !there.open(folder))
+        if (!here.open(TestStore::location(folder)) || !there.open(TestStore::location(folder)))
             return false;
         DataTable &contract = *here.TB_Contract;
         if (!contract.append() || !contract.setValue("ContName", "1") || !contract.setValue("Buysell", 150000)
@@ -61,18 +72,20 @@ class TestConcurrency : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_TEST_SERVER(); }
+
     void writerWaitsForTheOthersLock()
     {
         TempFolders folders;
         const QString folder = folders.base() + QStringLiteral("DATA/");
         TDM dm;
-        QVERIFY(dm.open(folder));
+        QVERIFY(dm.open(TestStore::location(folder)));
         // The other program writes its diary in a transaction that lasts a second.
         bool otherOk = false;
         std::atomic<bool> locked = false;
         std::thread other([&] {
             Database db;
-            otherOk = db.open(folder) && db.begin()
+            otherOk = db.open(TestStore::location(folder)) && db.begin()
                       && db.exec(QStringLiteral("INSERT INTO diary (Diarydate, week, Memo1) VALUES (?, ?, ?)"),
                                  {QStringLiteral("2001/03/09"), QStringLiteral("금요일"), QStringLiteral("계약 2건")});
             locked = true;
@@ -99,9 +112,9 @@ private slots:
         TempFolders folders;
         const QString folder = folders.base() + QStringLiteral("DATA/");
         TDM dm;
-        QVERIFY(dm.open(folder));
+        QVERIFY(dm.open(TestStore::location(folder)));
         Database reader;
-        QVERIFY(reader.open(folder));
+        QVERIFY(reader.open(TestStore::location(folder)));
         QSqlQuery open;
         QVERIFY(reader.exec(QStringLiteral("SELECT Brokerfirm FROM info"), {}, &open));
         QVERIFY(open.next());  // a statement still reading
@@ -117,12 +130,13 @@ private slots:
 
     void lockNeverReleasedIsReported()
     {
+        SKIP_ON_SERVER("the data file's write lock (the server locks rows, not the file)");
         TempFolders folders;
         const QString folder = folders.base() + QStringLiteral("DATA/");
         TDM dm;
-        QVERIFY(dm.open(folder));
+        QVERIFY(dm.open(TestStore::location(folder)));
         Database other;
-        QVERIFY(other.open(folder));
+        QVERIFY(other.open(TestStore::location(folder)));
         QVERIFY(other.begin());
         DataTable &contract = *dm.TB_Contract;
         QVERIFY(contract.append());
@@ -142,8 +156,8 @@ private slots:
         TempFolders folders;
         const QString folder = folders.base() + QStringLiteral("DATA/");
         TDM here, there;
-        QVERIFY(here.open(folder));
-        QVERIFY(there.open(folder));
+        QVERIFY(here.open(TestStore::location(folder)));
+        QVERIFY(there.open(TestStore::location(folder)));
         DataTable &mine = *here.TB_Contract;
         DataTable &theirs = *there.TB_Contract;
         QVERIFY(mine.append());
@@ -168,13 +182,13 @@ private slots:
         const QString folder = folders.base() + QStringLiteral("DATA/");
         {
             TDM dm;  // the office exists before either program starts
-            QVERIFY(dm.open(folder));
+            QVERIFY(dm.open(TestStore::location(folder)));
         }
         constexpr int Each = 150;
         QProcess first, second;
         for (QProcess *child : {&first, &second})
             child->start(QCoreApplication::applicationFilePath(),
-                         {QString::fromLatin1(PostRowsArgument), folder, QString::number(Each)});
+                         {QString::fromLatin1(PostRowsArgument), childPlace(folder), QString::number(Each)});
         QSet<int> numbers;
         for (QProcess *child : {&first, &second}) {
             QVERIFY(child->waitForFinished(120000));
@@ -185,7 +199,7 @@ private slots:
         }
         QCOMPARE(numbers.size(), 2 * Each);
         Database db;
-        QVERIFY(db.open(folder));
+        QVERIFY(db.open(TestStore::location(folder)));
         QCOMPARE(db.scalar(Sql::countAll(QStringLiteral("contract"))).toInt(), 2 * Each);
     }
 
@@ -231,6 +245,7 @@ private slots:
 
     void killedWhilePostingLosesNothingPosted()
     {
+        SKIP_ON_SERVER("the data file's own durability (the server keeps its own log)");
         TempFolders folders;
         const QString folder = folders.base() + QStringLiteral("DATA/");
         QProcess child;
@@ -259,7 +274,7 @@ private slots:
         QVERIFY(returned.size() >= 40);
 
         Database db;
-        QVERIFY(db.open(folder));
+        QVERIFY(db.open(TestStore::location(folder)));
         QCOMPARE(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
         const QString memo = QStringLiteral("특약사항 ").repeated(200);
         for (int recno : std::as_const(returned))

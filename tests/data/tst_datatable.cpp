@@ -58,6 +58,8 @@ class TestDataTable : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_TEST_SERVER(); }
+
     void numbering_data()
     {
         QTest::addColumn<QString>("table");
@@ -124,7 +126,7 @@ private slots:
         QVERIFY(Shared().DataChanged);
         // Another connection sees it at once: nothing is cut to a width, nothing rounded.
         Database other;
-        QVERIFY(other.open(office.dataFolder()));
+        QVERIFY(other.open(TestStore::location(office.dataFolder())));
         QCOMPARE(other.scalar(QStringLiteral("SELECT Address FROM contract WHERE Recno = ?"), {recno}).toString(), longAddress);
         QCOMPARE(other.scalar(QStringLiteral("SELECT Buysell FROM contract WHERE Recno = ?"), {recno}).toDouble(), 123456789.123456);
         QCOMPARE(other.scalar(QStringLiteral("SELECT Surpdate FROM contract WHERE Recno = ?"), {recno}).toString(), QStringLiteral("2001-05-31"));
@@ -237,7 +239,7 @@ private slots:
         QVERIFY(checklist.setValue("Recno", 1));
         QVERIFY(checklist.setValue("ContName", "2"));
         QVERIFY(!checklist.post());
-        QVERIFY(checklist.errorText().contains(QStringLiteral("UNIQUE")));
+        QVERIFY(checklist.errorText().contains(QStringLiteral("UNIQUE"), Qt::CaseInsensitive));
         QCOMPARE(checklist.state(), DataTable::Insert);  // still there to be corrected
         checklist.cancel();
     }
@@ -325,7 +327,13 @@ private slots:
         QVERIFY(db.exec(QStringLiteral("INSERT INTO confirm (Recno, ContName) VALUES (1, '1')")));
         QVERIFY(db.exec(QStringLiteral("INSERT INTO Nconf (Recno, ContName) VALUES (1, '1')")));
         // The parent's delete fails after the cascade ran: all of it is undone.
-        QVERIFY(db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON contract BEGIN SELECT RAISE(ABORT, 'locked by test'); END")));
+        if (TestStore::onServer()) {
+            QVERIFY(db.exec(QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql "
+                                           "AS $$BEGIN RAISE EXCEPTION 'locked by test'; END$$")));
+            QVERIFY(db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON contract FOR EACH ROW EXECUTE FUNCTION refuse()")));
+        } else {
+            QVERIFY(db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON contract BEGIN SELECT RAISE(ABORT, 'locked by test'); END")));
+        }
         QVERIFY(!office.dm.TB_Contract->remove());
         QVERIFY(office.dm.TB_Contract->errorText().contains(QStringLiteral("locked by test")));
         QCOMPARE(office.count(QStringLiteral("SELECT count(*) FROM contract")), 1);

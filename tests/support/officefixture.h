@@ -4,10 +4,37 @@
 // fixture's lifetime (TDM::instance()).
 #pragma once
 #include "common/inistore.h"
+#include "data/datalocation.h"
 #include "data/datamodule.h"
 #include "support/tempfolders.h"
 
 #include <QVariantMap>
+
+// The store a test's data lives in. A test program runs on the data file; CTest runs the data
+// layer's programs a second time with DAVIVEDO_TEST_STORE=server, on the cluster that
+// DAVIVEDO_TEST_PG names ("host=...;port=...;dbname=...;user=...", set by scripts/test).
+namespace TestStore {
+bool onServer();
+// Why a server run cannot go on (no cluster named), for QSKIP; empty when it can.
+QString missingServer();
+// Where the office of a data folder lives in this run: the folder's file, or a database of its
+// own on the server, empty the first time the folder is asked for.
+DataLocation location(const QString &dataFolder);
+}
+
+// Skips the whole test program on a server run without a cluster (a developer's build).
+#define SKIP_WITHOUT_TEST_SERVER()                                                                                      \
+    do {                                                                                                               \
+        if (!TestStore::missingServer().isEmpty())                                                                     \
+            QSKIP(qPrintable(TestStore::missingServer()));                                                             \
+    } while (false)
+
+// Skips a test of the data file itself on a server run.
+#define SKIP_ON_SERVER(why)                                                                                            \
+    do {                                                                                                               \
+        if (TestStore::onServer())                                                                                     \
+            QSKIP(why);                                                                                                \
+    } while (false)
 
 class OfficeFixture
 {

@@ -1,0 +1,35 @@
+// Where the office's data lives: the data file in a folder of this computer (the default, which
+// needs nothing set up), or a database on the office's PostgreSQL server shared by several
+// desks. Kept in registry.ini beside OrgDir. A password is never part of it: libpq reads the
+// standard password file (~/.pgpass, or PGPASSFILE) itself, and a password asked of the person
+// is kept in memory for the rest of the run only (see Database).
+#pragma once
+#include <QString>
+
+class IniStore;
+
+struct DataLocation
+{
+    enum class Kind { File, Server };
+    Kind kind = Kind::File;
+    QString folder;        // the data folder of a file location, ending in "/"
+    QString host;          // a name, an address, or a Unix socket folder (starting with "/")
+    int port = 5432;
+    QString database;
+    QString user;
+    // libpq's sslmode ("prefer" when empty: TLS when the server offers it).
+    QString sslMode;
+
+    bool isServer() const { return kind == Kind::Server; }
+    static DataLocation file(const QString &folder);
+    // "host=...;port=...;dbname=...;user=...;sslmode=..." (the form the tests and
+    // --copy-data-to are given); a kind of Server. Unknown keys make it invalid (empty host).
+    static DataLocation server(const QString &settings);
+    // The place as the person reads it: the folder, or "user@host:port/database".
+    QString displayName() const;
+
+    // DataPlace in the section: "file" (or missing) or "server", with ServerHost, ServerPort,
+    // ServerDatabase, ServerUser and ServerSslMode; the folder is the given data folder (OrgDir).
+    static DataLocation fromRegistry(const IniStore &registry, const QString &section, const QString &dataFolder);
+    bool toRegistry(IniStore &registry, const QString &section) const;
+};
