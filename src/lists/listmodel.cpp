@@ -1,5 +1,6 @@
 #include "lists/listmodel.h"
 
+#include "common/numbermask.h"
 #include "data/database.h"
 #include "data/fieldvalues.h"
 #include "data/statementcache.h"
@@ -28,6 +29,17 @@ void ListModel::setFont(const QFont &font)
     m_bold = font;
     m_bold.setBold(true);
 }
+
+namespace {
+// A stored value as the grid shows it: amounts and areas through their field's display mask
+// ("###,###,###,##0"), everything else as the table layer shows it.
+QString gridText(const FieldDef &field, const QVariant &stored)
+{
+    if (field.kind == FieldKind::Number && !field.format.isEmpty() && !stored.isNull())
+        return FormatNumber(stored.toDouble(), field.format);
+    return FieldValues::displayText(field, stored);
+}
+}  // namespace
 
 void ListModel::refresh()
 {
@@ -105,7 +117,7 @@ ListModel::ShownRow ListModel::fromRecord(const Record &record) const
         }
         const QVariant stored = record.stored(m_layout->fields[field]);
         const FieldDef &def = m_table.def().fields[m_layout->fieldIndex[field]];
-        row.texts << FieldValues::displayText(def, stored);
+        row.texts << gridText(def, stored);
         if (m_layout->dueColumn[c] && isDue(FieldValues::fromStorage(def, stored).toDate(), m_shownToday))
             row.red |= quint64(1) << std::min(c, 63);
     }
@@ -148,7 +160,7 @@ QString ListModel::cellText(const FieldDef &field, QByteArrayView utf8, bool *du
     const QVariant stored = QString::fromUtf8(utf8);
     if (field.kind == FieldKind::Date)
         *due = isDue(FieldValues::fromStorage(field, stored).toDate(), m_shownToday);
-    return FieldValues::displayText(field, stored);
+    return gridText(field, stored);
 }
 
 QList<ListModel::ShownRow> ListModel::read(const SqlStatement &condition, int limit, int offset, bool reversed) const
@@ -187,7 +199,7 @@ QList<ListModel::ShownRow> ListModel::read(const SqlStatement &condition, int li
             bool due = false;
             if (m_layout->isValue[field]) {
                 const QVariant &stored = row.values[field];
-                row.texts << FieldValues::displayText(fieldDef, stored);
+                row.texts << gridText(fieldDef, stored);
                 due = fieldDef.kind == FieldKind::Date && isDue(FieldValues::fromStorage(fieldDef, stored).toDate(), m_shownToday);
             } else {
                 row.texts << cellText(fieldDef, q.utf8(field + 1), &due);

@@ -240,6 +240,35 @@ private slots:
 
     // The windows: caption, grid titles, "중개형식" where the family has joint contracts, and
     // the main window's commands that open them.
+    // Amounts show through their field's display mask, as the forms show them.
+    void amountsShowWithTheirMask()
+    {
+        const ListDescription &d = TransferListDescription();
+        Office office;
+        DataTable &table = familyTable(office, d);
+        addFamilyRow(table, d, {{QStringLiteral("Buysell"), 30000}, {QStringLiteral("Earnest"), 3500},
+                                {QStringLiteral("Surplus"), 1234567}, {QStringLiteral("Contdate"), QDate(2026, 12, 1)}});
+        addFamilyRow(table, d, {{QStringLiteral("Buysell"), 0}, {QStringLiteral("Earnest"), 0}});
+        QStringList log;
+        RecordingSink sink(&log);
+        ListWindow window(d, table, office.info(), sink);
+        QAbstractItemModel *model = window.grid()->model();
+        QMap<QString, QString> shown;
+        for (int r = 0; r < model->rowCount(); ++r)
+            for (int c = 1; c < model->columnCount(); ++c)
+                shown.insert(QStringLiteral("%1 %2").arg(r).arg(model->headerData(c, Qt::Horizontal).toString()),
+                             model->index(r, c).data().toString());
+        const int first = shown.value(QStringLiteral("0 분양금액")).isEmpty() ? 1 : 0;
+        const QString row = QString::number(first), other = QString::number(1 - first);
+        QCOMPARE(shown.value(row + QStringLiteral(" 분양금액")), QStringLiteral("30,000"));
+        QCOMPARE(shown.value(row + QStringLiteral(" 계약금")), QStringLiteral("3,500"));
+        QCOMPARE(shown.value(row + QStringLiteral(" 잔  금")), QStringLiteral("1,234,567"));
+        QCOMPARE(shown.value(row + QStringLiteral(" 계약일자")), QStringLiteral("2026/12/01"));
+        // "###,###,###,###" shows nothing for 0, "###,###,###,##0" shows "0".
+        QCOMPARE(shown.value(other + QStringLiteral(" 분양금액")), QString());
+        QCOMPARE(shown.value(other + QStringLiteral(" 계약금")), QStringLiteral("0"));
+    }
+
     void windows_data()
     {
         QTest::addColumn<QString>("list");
