@@ -12,8 +12,8 @@
 #include "data/schema.h"
 #include "print/printoutput.h"
 #include "support/goldentext.h"
+#include "support/officefixture.h"
 #include "support/scriptedui.h"
-#include "support/tempfolders.h"
 
 #include <QDate>
 #include <QDir>
@@ -68,10 +68,9 @@ class TestNConfPrint : public QObject
 private slots:
     void pagesPrintFilledIn()
     {
-        TempFolders folders;
-        TDM dm;
-        QVERIFY(dm.open(folders.base() + QStringLiteral("DATA/")));
-        Database &db = dm.database();
+        OfficeFixture office;
+        QVERIFY2(office.ok(), qPrintable(office.error()));
+        Database &db = office.dm().database();
         QVERIFY(db.exec(QStringLiteral(
             "UPDATE info SET msgdisp = 0, sheetpop = 0, confirmnum = 1, \"Check\" = 2, Brokername = '박중개', "
             "Brokerfirm = '행복공인중개사사무소', Permnum = '가-1234', Brokertel = '02-555-6666', "
@@ -137,10 +136,9 @@ private slots:
     // each page's display list against its golden text, and the PDFs for the eye.
     void goldenPages()
     {
-        TempFolders folders;
-        TDM dm;
-        QVERIFY(dm.open(folders.base() + QStringLiteral("DATA/")));
-        Database &db = dm.database();
+        OfficeFixture office;
+        QVERIFY2(office.ok(), qPrintable(office.error()));
+        Database &db = office.dm().database();
         // Through the data module's info row, as the settings dialog posts it.
         const QVariantMap info{{"msgdisp", 0}, {"sheetpop", 0}, {"confirmnum", 2}, {"Check", 2},
                                {"Brokername", "박중개"}, {"Brokerfirm", "행복공인중개사사무소"},
@@ -148,10 +146,7 @@ private slots:
                                {"Brokeraddr", "서울특별시 중구 세종대로 110 행복빌딩 1층 101호"},
                                {"Title", "행복공인중개사사무소 "}, {"Url", "www.haengbok.kr "},
                                {"Email", "office@haengbok.kr"}, {"Logo", 1}, {"LogoText", "행복"}};
-        QVERIFY(dm.TB_Info->edit());
-        for (auto it = info.constBegin(); it != info.constEnd(); ++it)
-            QVERIFY2(dm.TB_Info->setValue(it.key(), it.value()), qPrintable(it.key()));
-        QVERIFY(dm.TB_Info->post());
+        office.storeInfo(info);
         DataTable t(db, QStringLiteral("contract"));
         QVERIFY(t.open() && t.append());
         QVERIFY(t.setValue("ContName", "1") && t.setValue("Offerkind", "아파트") && t.post());

@@ -14,8 +14,8 @@
 #include "editors/contracteditor.h"
 #include "editors/contractkinds.h"
 #include "editors/tablerow.h"
+#include "support/officefixture.h"
 #include "support/scriptedui.h"
-#include "support/tempfolders.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -69,8 +69,8 @@ class TestContractEditor : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TempFolders> m_folders;
-    std::unique_ptr<TDM> m_dm;
+    std::unique_ptr<OfficeFixture> m_office;
+    TDM *m_dm = nullptr;
     EditorSettings m_settings;
 
     DataTable &contracts() { return *m_dm->TB_Contract; }
@@ -137,10 +137,9 @@ class TestContractEditor : public QObject
 private slots:
     void init()
     {
-        m_folders = std::make_unique<TempFolders>();
-        m_dm = std::make_unique<TDM>();
-        QVERIFY2(m_dm->open(m_folders->base() + QStringLiteral("DATA/")), qPrintable(m_dm->errorText()));
-        Shared() = SharedState();
+        m_office = std::make_unique<OfficeFixture>();
+        QVERIFY2(m_office->ok(), qPrintable(m_office->error()));
+        m_dm = &m_office->dm();
         Shared().SharedTexts = {QStringLiteral("1")};
         m_settings = EditorSettings();
         m_settings.msgdisp = false;
@@ -149,8 +148,8 @@ private slots:
     }
     void cleanup()
     {
-        m_dm.reset();
-        m_folders.reset();
+        m_dm = nullptr;
+        m_office.reset();
     }
 
     // Every input of every kind is stored and comes back when the contract is reopened.

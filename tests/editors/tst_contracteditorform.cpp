@@ -10,8 +10,8 @@
 #include "editors/contselscr.h"
 #include "editors/familykinds.h"
 #include "editors/tablerow.h"
+#include "support/officefixture.h"
 #include "support/scriptedui.h"
-#include "support/tempfolders.h"
 #include "widgets/limithint.h"
 #include "widgets/popupmenus.h"
 
@@ -44,8 +44,8 @@ class TestContractEditorForm : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TempFolders> m_folders;
-    std::unique_ptr<TDM> m_dm;
+    std::unique_ptr<OfficeFixture> m_office;
+    TDM *m_dm = nullptr;
     std::unique_ptr<TableRow> m_row;
     std::unique_ptr<ContractEditor> m_editor;
     std::unique_ptr<ContractEditorForm> m_form;
@@ -84,9 +84,9 @@ class TestContractEditorForm : public QObject
 private slots:
     void init()
     {
-        m_folders = std::make_unique<TempFolders>();
-        m_dm = std::make_unique<TDM>();
-        QVERIFY(m_dm->open(m_folders->base() + QStringLiteral("DATA/")));
+        m_office = std::make_unique<OfficeFixture>();
+        QVERIFY2(m_office->ok(), qPrintable(m_office->error()));
+        m_dm = &m_office->dm();
         Shared().SharedTexts = {QStringLiteral("1")};
     }
     void cleanup()
@@ -94,8 +94,8 @@ private slots:
         m_form.reset();
         m_editor.reset();
         m_row.reset();
-        m_dm.reset();
-        m_folders.reset();
+        m_dm = nullptr;
+        m_office.reset();
     }
 
     void enterUpDownMoveBetweenInputs()

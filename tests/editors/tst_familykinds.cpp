@@ -16,8 +16,8 @@
 #include "editors/contractkinds.h"
 #include "editors/familykinds.h"
 #include "editors/tablerow.h"
+#include "support/officefixture.h"
 #include "support/scriptedui.h"
-#include "support/tempfolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,8 +85,8 @@ class TestFamilyKinds : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TempFolders> m_folders;
-    std::unique_ptr<TDM> m_dm;
+    std::unique_ptr<OfficeFixture> m_office;
+    TDM *m_dm = nullptr;
     EditorSettings m_settings;
 
     // The family's table of the data module, opened as its list opens it.
@@ -142,10 +142,9 @@ class TestFamilyKinds : public QObject
 private slots:
     void init()
     {
-        m_folders = std::make_unique<TempFolders>();
-        m_dm = std::make_unique<TDM>();
-        QVERIFY2(m_dm->open(m_folders->base() + QStringLiteral("DATA/")), qPrintable(m_dm->errorText()));
-        Shared() = SharedState();
+        m_office = std::make_unique<OfficeFixture>();
+        QVERIFY2(m_office->ok(), qPrintable(m_office->error()));
+        m_dm = &m_office->dm();
         m_settings = EditorSettings();
         m_settings.msgdisp = false;
         m_settings.won = QStringLiteral("3");
@@ -153,8 +152,8 @@ private slots:
     }
     void cleanup()
     {
-        m_dm.reset();
-        m_folders.reset();
+        m_dm = nullptr;
+        m_office.reset();
     }
 
     // Every input of every kind is stored and comes back when the contract is reopened; a new

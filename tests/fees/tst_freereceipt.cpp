@@ -6,15 +6,14 @@
 #include "app/topmenu.h"
 #include "common/inistore.h"
 #include "common/moneytext.h"
-#include "common/paths.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
-#include "data/officedata.h"
 #include "fees/freereceiptcontroller.h"
 #include "fees/freereceiptscr.h"
 #include "fees/receiptformview.h"
 #include "receipts/receiptlines.h"
 #include "receipts/wonedit.h"
+#include "support/officefixture.h"
 #include "support/scriptedui.h"
 #include "support/tempfolders.h"
 
@@ -235,11 +234,10 @@ private slots:
     // receipt, "수수료영수증(&2)" the fee receipt.
     void openedFromTheMainWindow()
     {
-        TempFolders folders;
+        OfficeFixture office;
+        QVERIFY2(office.ok(), qPrintable(office.error()));
         ScriptedUi ui;
         ui.install();
-        QString failure;
-        QVERIFY2(OpenOfficeData(Paths::defaultDataDir(), &failure), qPrintable(failure));
         SetSoundSink([](const QString &, SoundWait) {});
         TTopMenu window;
         window.show();

@@ -19,7 +19,9 @@
 #include "print/programprinter.h"
 #include "print/reportengine.h"
 #include "support/goldentext.h"
+#include "support/officefixture.h"
 #include "support/pdftext.h"
+#include "support/printsamples.h"
 #include "support/scriptedui.h"
 #include "support/tempfolders.h"
 
@@ -51,21 +53,8 @@ QVariantMap sampleRow(const QString &offer, const QString &kind, const QString &
             {"Brokername2", "박중개"}};
 }
 
-PrintSettings sampleSettings()
-{
-    PrintSettings s;
-    s.brokeraddr = QStringLiteral("서울특별시 강남구 대치동 890");
-    s.permnum = QStringLiteral("강남-0042");
-    s.brokerfirm = QStringLiteral("대치공인중개사");
-    s.brokertel = QStringLiteral("02-562-0000");
-    s.brokername = QStringLiteral("최대표");
-    s.logo = true;
-    s.logoText = QStringLiteral("대치");
-    s.logoColour = QStringLiteral("clSilver");
-    s.printFooter = QStringLiteral("믿음의 중개 www.daechi.kr");
-    s.numericAreas = true;
-    return s;
-}
+// The registry of the offices the print chains run on: areas printed as numbers.
+const OfficeFixture::RegistryValues NumericAreas{{QStringLiteral("Numeric"), QStringLiteral("1")}};
 
 DisplayList build(const QString &document, const QVariantMap &row, const PrintSettings &settings,
                   QString *error = nullptr)
@@ -140,7 +129,6 @@ class tst_contractprint : public QObject
     Q_OBJECT
 
     TempFolders *m_folders = nullptr;
-    QString m_data;
 
     // Stores a row in the contract table; answers its Recno.
     int storeRow(TDM &dm, const QVariantMap &row)
@@ -155,15 +143,6 @@ class tst_contractprint : public QObject
         return t.recno();
     }
 
-    void setInfo(TDM &dm, const QVariantMap &values)
-    {
-        DataTable &info = *dm.TB_Info;
-        QVERIFY(info.edit());
-        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-            QVERIFY(info.setValue(it.key(), it.value()));
-        QVERIFY2(info.post(), qPrintable(info.errorText()));
-    }
-
     QStringList pdfFiles(const QString &dir)
     {
         return QDir(dir).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
@@ -173,8 +152,6 @@ private slots:
     void initTestCase()
     {
         m_folders = new TempFolders;
-        m_data = m_folders->base() + QStringLiteral("DATA/");
-        Registry().setValue(QString::fromLatin1(RegistryConfigKey), QStringLiteral("OrgDir"), m_data);
         Registry().setBool(QString::fromLatin1(RegistryConfigKey), QStringLiteral("Numeric"), true);
         // As the program does at start-up: the chains print through the program's forms.
         RegisterProgramForms(ProgramForms());
@@ -229,7 +206,7 @@ private slots:
     void colours()
     {
         QFETCH(bool, pcolor);
-        PrintSettings s = sampleSettings();
+        PrintSettings s = samplePrintSettings();
         s.pcolor = pcolor;
         s.fcolor = QStringLiteral("clBlue");
         s.bkcolor = QStringLiteral("clRed");
@@ -251,7 +228,7 @@ private slots:
 
     void fonts()
     {
-        PrintSettings s = sampleSettings();
+        PrintSettings s = samplePrintSettings();
         s.ffont = QStringLiteral("굴림");
         s.bkfont = QStringLiteral("돋움");
         s.fontsize = 2;
@@ -270,7 +247,7 @@ private slots:
 
     void logo()
     {
-        PrintSettings s = sampleSettings();
+        PrintSettings s = samplePrintSettings();
         // Missing registry values: 굴림체, 150 and the start-up colour.
         DisplayList list = build("TAptPrtScr1", sampleRow("아파트", "매매", "S"), s);
         QVERIFY(list.find("Logo"));
@@ -299,7 +276,7 @@ private slots:
     void badColourStopsPrint()
     {
         QFETCH(QString, setting);
-        PrintSettings s = sampleSettings();
+        PrintSettings s = samplePrintSettings();
         s.pcolor = true;
         s.fcolor = s.bkcolor = QStringLiteral("clBlack");
         if (setting == "fcolor") s.fcolor = QStringLiteral("파랑");
@@ -324,7 +301,7 @@ private slots:
     {
         QFETCH(int, space);
         QFETCH(double, pixels);
-        PrintSettings s = sampleSettings();
+        PrintSettings s = samplePrintSettings();
         s.space = space;
         const DisplayList list = build("TAptPrtScr1", sampleRow("아파트", "매매", "S"), s);
         const double gum = list.find("HanjaGum1")->rect.left();
@@ -334,7 +311,7 @@ private slots:
 
     void numericAreas()
     {
-        PrintSettings s = sampleSettings();
+        PrintSettings s = samplePrintSettings();
         const QVariantMap row = sampleRow("아파트", "매매", "S");
         QStringList texts = build("TAptPrtScr1", row, s).texts();
         QVERIFY(texts.contains("45.67") && texts.contains("25.7"));
@@ -357,7 +334,7 @@ private slots:
         for (int i = 1; i <= 40; ++i)
             lines << QStringLiteral("%1. 특약 사항 줄 %1: 매도인은 잔금일까지 하자를 보수하기로 한다.").arg(i);
         row["Spccont"] = lines.join('\n');
-        const DisplayList list = build("TAptPrtScr1", row, sampleSettings());
+        const DisplayList list = build("TAptPrtScr1", row, samplePrintSettings());
         QCOMPARE(list.pages, 2);
         int footers = 0;
         for (const DisplayItem &item : list.items) {
@@ -379,7 +356,7 @@ private slots:
         QVariantMap row = sampleRow("아파트", "매매", "S");
         row["Saleaddr"] = Long;
         row["Salename"] = QStringLiteral("김매도외삼인공동명의대표자");
-        const DisplayList list = build("TAptPrtScr1", row, sampleSettings());
+        const DisplayList list = build("TAptPrtScr1", row, samplePrintSettings());
         const double right = 210 - 10;
         QString address;
         for (const DisplayItem &item : list.items) {
@@ -408,7 +385,7 @@ private slots:
         QVERIFY(stored.top >= 0 && stored.top <= MaxMargins.top && stored.bottom <= MaxMargins.bottom);
         QVERIFY(stored.left >= 0 && stored.left <= MaxMargins.left && stored.right <= MaxMargins.right);
         // The engine limits what a caller hands it too.
-        PrintSettings s = sampleSettings();
+        PrintSettings s = samplePrintSettings();
         s.top = s.bottom = s.left = s.right = margin;
         PrintSettings limited = s;
         limited.limitMargins();
@@ -439,7 +416,7 @@ private slots:
         QFETCH(QString, document);
         QFETCH(int, fontsize);
         QFETCH(bool, frame);
-        PrintSettings s = sampleSettings();
+        PrintSettings s = samplePrintSettings();
         s.fontsize = fontsize;
         s.contframe = frame;
         const DisplayList list = build(document, rowFor(document), s);
@@ -474,7 +451,7 @@ private slots:
             terms << QStringLiteral("%1. 매도인은 잔금일까지 현 시설물의 하자를 보수하고 관리비와 공과금을 정산하며, 매수인은 이를 확인한 뒤 잔금을 지급하기로 하고, 어느 쪽도 이의를 제기하지 않기로 한다.").arg(i);
         row["Spccont"] = terms.join('\n');
         for (int fontsize : {1, 2}) {
-            PrintSettings s = sampleSettings();
+            PrintSettings s = samplePrintSettings();
             s.fontsize = fontsize;
             const DisplayList list = build(document, row, s);
             QStringList block{"Contdate", "Saleaddr", "Salename", "Purchaddr", "Purchname", "Brokeraddr", "Brokername"};
@@ -514,7 +491,7 @@ private slots:
     {
         QFETCH(QString, document);
         QFETCH(QString, moneydisp);
-        PrintSettings s = sampleSettings();
+        PrintSettings s = samplePrintSettings();
         s.moneydisp = moneydisp;
         s.logo = false;  // the logo lies under the text; pdftotext may read it into a line
         QVariantMap row = rowFor(document == "TCoverScr" ? "TAptPrtScr1" : document);
@@ -576,7 +553,7 @@ private slots:
         row["Salename"] = seller;
         row["Purchname"] = buyer;
         row["Contdate"] = date;
-        const DisplayList list = build(document, row, sampleSettings());
+        const DisplayList list = build(document, row, samplePrintSettings());
         QCOMPARE(PdfFileName(list), name);
         const QString proposed = ProposedPdfPath(list);
         QCOMPARE(QFileInfo(proposed).fileName(), name);
@@ -597,9 +574,10 @@ private slots:
         QFETCH(bool, chosen);
         if (!chosen && !InstalledPrinters().isEmpty())
             QSKIP("a printer is installed here");
-        TDM dm;
-        QVERIFY(dm.open(m_data));
-        setInfo(dm, {{"sheetpop", false}, {"contnum", 1}});
+        OfficeFixture office(NumericAreas);
+        QVERIFY2(office.ok(), qPrintable(office.error()));
+        TDM &dm = office.dm();
+        office.storeInfo({{"sheetpop", false}, {"contnum", 1}});
         const int recno = storeRow(dm, sampleRow("아파트", "매매", "S"));
         const PrinterChoice before = PrinterChoice::load();
         PrinterChoice{QString(), chosen}.save();
@@ -674,7 +652,7 @@ private slots:
         QFETCH(QString, single);
         const QVariantMap row = sampleRow(offer, kind, single);
         QCOMPARE(ContractDocumentFor(row), document == "TCoverScr" ? "TAptPrtScr1" : document);
-        const DisplayList list = build(document, row, sampleSettings());
+        const DisplayList list = build(document, row, samplePrintSettings());
         QCOMPARE(list.pages, 1);
         QString why;
         QVERIFY2(MatchesGolden(list, document, &why), qPrintable(why));
@@ -715,16 +693,14 @@ private slots:
         QFETCH(QString, single);
         QFETCH(QStringList, fragments);
         QFETCH(QStringList, absent);
-        int recno = 0;
-        {
-            TDM dm;
-            QVERIFY2(dm.open(m_data), qPrintable(dm.errorText()));
-            setInfo(dm, {{"Brokerfirm", "대치공인중개사"}, {"Brokername", "최대표"}, {"Brokeraddr", "서울 강남구 대치동 890"},
-                         {"Brokertel", "02-562-0000"}, {"Permnum", "강남-0042"}, {"Title", "믿음의 중개 "},
-                         {"Url", "www.daechi.kr"}, {"Email", ""}, {"contnum", 2}, {"Logo", true}, {"LogoText", "대치"}});
-            recno = storeRow(dm, sampleRow(offer, kind, single));
-            QVERIFY(recno > 0);
-        }
+        OfficeFixture office(NumericAreas);
+        QVERIFY2(office.ok(), qPrintable(office.error()));
+        office.storeInfo({{"Brokerfirm", "대치공인중개사"}, {"Brokername", "최대표"}, {"Brokeraddr", "서울 강남구 대치동 890"},
+                          {"Brokertel", "02-562-0000"}, {"Permnum", "강남-0042"}, {"Title", "믿음의 중개 "},
+                          {"Url", "www.daechi.kr"}, {"Email", ""}, {"contnum", 2}, {"Logo", true}, {"LogoText", "대치"}});
+        const int recno = storeRow(office.dm(), sampleRow(offer, kind, single));
+        QVERIFY(recno > 0);
+        office.dm().close();  // the command line opens the office itself, as another start would
         QTemporaryDir out;
         const std::optional<int> status = RunPrintCommandLine({"davivedo", "--print", "contract", QString::number(recno),
                                                                "--print-to-pdf", out.path()});
@@ -748,6 +724,8 @@ private slots:
 
     void commandLineErrors()
     {
+        OfficeFixture office(NumericAreas);
+        QVERIFY2(office.ok(), qPrintable(office.error()));
         QTemporaryDir out;
         QCOMPARE(RunPrintCommandLine({"davivedo", "--print", "nosuch", "1", "--print-to-pdf", out.path()}), std::optional<int>(2));
         QCOMPARE(RunPrintCommandLine({"davivedo", "--print", "contract", "999999", "--print-to-pdf", out.path()}), std::optional<int>(3));
@@ -783,9 +761,10 @@ private slots:
         QFETCH(QStringList, answers);
         QFETCH(QStringList, expectedFiles);
         QFETCH(int, asked);
-        TDM dm;
-        QVERIFY2(dm.open(m_data), qPrintable(dm.errorText()));
-        setInfo(dm, {{"sheetpop", true}, {"contnum", 3}});
+        OfficeFixture office(NumericAreas);
+        QVERIFY2(office.ok(), qPrintable(office.error()));
+        TDM &dm = office.dm();
+        office.storeInfo({{"sheetpop", true}, {"contnum", 3}});
         const int recno = storeRow(dm, sampleRow("아파트", "전세", "S"));
         QTemporaryDir out;
         SetPrintToPdfFolder(out.path());
@@ -808,9 +787,10 @@ private slots:
     // The editors' print button runs this chain through the program's forms.
     void editorsPrintThroughTheChain()
     {
-        TDM dm;
-        QVERIFY(dm.open(m_data));
-        setInfo(dm, {{"sheetpop", false}, {"contnum", 2}});
+        OfficeFixture office(NumericAreas);
+        QVERIFY2(office.ok(), qPrintable(office.error()));
+        TDM &dm = office.dm();
+        office.storeInfo({{"sheetpop", false}, {"contnum", 2}});
         const int recno = storeRow(dm, sampleRow("아파트", "매매", "S"));
         QTemporaryDir out;
         SetPrintToPdfFolder(out.path());
@@ -830,8 +810,8 @@ private slots:
 
     void rowGoneStopsChain()
     {
-        TDM dm;
-        QVERIFY(dm.open(m_data));
+        OfficeFixture office(NumericAreas);
+        QVERIFY2(office.ok(), qPrintable(office.error()));
         QTemporaryDir out;
         SetPrintToPdfFolder(out.path());
         Shared().CoverPrint = 1;
@@ -870,7 +850,7 @@ private slots:
         DocumentRequest request;
         request.document = "TCoverScr";
         request.row = sampleRow(offer, kind, "S");
-        request.settings = sampleSettings();
+        request.settings = samplePrintSettings();
         CoverKind(table, request.row, &request.extraFlags, &request.extraVars);
         DisplayList list;
         QString error;

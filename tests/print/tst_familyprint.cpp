@@ -12,7 +12,9 @@
 #include "print/printoutput.h"
 #include "print/reportengine.h"
 #include "support/goldentext.h"
+#include "support/officefixture.h"
 #include "support/pdftext.h"
+#include "support/printsamples.h"
 #include "support/tempfolders.h"
 
 #include <QtTest>
@@ -94,22 +96,6 @@ Document documentNamed(const QString &form)
     return {};
 }
 
-PrintSettings sampleSettings()
-{
-    PrintSettings s;
-    s.brokeraddr = QStringLiteral("서울특별시 강남구 대치동 890");
-    s.permnum = QStringLiteral("강남-0042");
-    s.brokerfirm = QStringLiteral("대치공인중개사");
-    s.brokertel = QStringLiteral("02-562-0000");
-    s.brokername = QStringLiteral("최대표");
-    s.logo = true;
-    s.logoText = QStringLiteral("대치");
-    s.logoColour = QStringLiteral("clSilver");
-    s.printFooter = QStringLiteral("믿음의 중개 www.daechi.kr");
-    s.numericAreas = true;
-    return s;
-}
-
 DisplayList build(const QString &document, const QVariantMap &row, const PrintSettings &settings)
 {
     DocumentRequest request;
@@ -147,14 +133,11 @@ class tst_familyprint : public QObject
     Q_OBJECT
 
     TempFolders *m_folders = nullptr;
-    QString m_data;
 
 private slots:
     void initTestCase()
     {
         m_folders = new TempFolders;
-        m_data = m_folders->base() + QStringLiteral("DATA/");
-        Registry().setValue(QString::fromLatin1(RegistryConfigKey), QStringLiteral("OrgDir"), m_data);
         Registry().setBool(QString::fromLatin1(RegistryConfigKey), QStringLiteral("Numeric"), true);
         RegisterProgramForms(ProgramForms());
     }
@@ -190,7 +173,7 @@ private slots:
     void goldenTexts()
     {
         QFETCH(QString, document);
-        const DisplayList list = build(document, documentNamed(document).row, sampleSettings());
+        const DisplayList list = build(document, documentNamed(document).row, samplePrintSettings());
         QCOMPARE(list.pages, 1);
         QString why;
         QVERIFY2(MatchesGolden(list, document, &why), qPrintable(why));
@@ -214,7 +197,7 @@ private slots:
         QFETCH(QString, document);
         QFETCH(int, fontsize);
         QFETCH(bool, frame);
-        PrintSettings s = sampleSettings();
+        PrintSettings s = samplePrintSettings();
         s.fontsize = fontsize;
         s.contframe = frame;
         const DisplayList list = build(document, documentNamed(document).row, s);
@@ -253,7 +236,7 @@ private slots:
         QFETCH(double, amount);
         QVariantMap row = transferRow("S");
         row["Temp1"] = loan;
-        const PrintSettings s = sampleSettings();
+        const PrintSettings s = samplePrintSettings();
         for (const QString &document : {QStringLiteral("TTransferPrtScr"), QStringLiteral("TTradePrtScr")}) {
             const DisplayList list = build(document, row, s);
             QCOMPARE(list.pages, 1);
@@ -267,7 +250,7 @@ private slots:
     // 一金; the statement's loan row and the store's property amounts keep the office's fonts.
     void settingsPassDifferences()
     {
-        PrintSettings s = sampleSettings();
+        PrintSettings s = samplePrintSettings();
         s.pcolor = true;
         s.fcolor = QStringLiteral("clBlue");
         s.bkcolor = QStringLiteral("clGreen");
@@ -317,7 +300,7 @@ private slots:
     {
         QList<double> left, right;
         for (int space : {1, 2, 3}) {
-            PrintSettings s = sampleSettings();
+            PrintSettings s = samplePrintSettings();
             s.space = space;
             const DisplayList list = build("TStorePrtScr1", storeRow("S"), s);
             const QList<const DisplayItem *> gums = itemsWithRole(list, ItemRole::HanjaGum);
@@ -334,7 +317,7 @@ private slots:
     // Areas kept as free text print in the store's area cell; the numbers do not.
     void storeFreeTextAreas()
     {
-        PrintSettings s = sampleSettings();
+        PrintSettings s = samplePrintSettings();
         s.numericAreas = false;
         const DisplayList list = build("TStorePrtScr1", storeRow("S"), s);
         const QString all = list.texts().join(QLatin1Char('|'));
@@ -348,7 +331,7 @@ private slots:
     {
         QVariantMap row = rightmvRow();
         row["Contdate"] = QVariant();
-        const DisplayList list = build("TRightmvPrtScr", row, sampleSettings());
+        const DisplayList list = build("TRightmvPrtScr", row, samplePrintSettings());
         QCOMPARE(list.pages, 1);
         QVERIFY(!list.texts().join(QString()).contains(QStringLiteral("년  ")));
     }
@@ -410,27 +393,20 @@ private slots:
         QFETCH(QStringList, files);
         QFETCH(QList<QStringList>, fragments);
         const Document d = documentNamed(document);
-        int recno = 0;
-        {
-            TDM dm;
-            QVERIFY2(dm.open(m_data), qPrintable(dm.errorText()));
-            DataTable &info = *dm.TB_Info;
-            QVERIFY(info.edit());
-            const QVariantMap values{{"Brokerfirm", "대치공인중개사"}, {"Brokername", "최대표"}, {"Brokeraddr", "서울 강남구 대치동 890"},
-                                     {"Brokertel", "02-562-0000"}, {"Permnum", "강남-0042"}, {"Title", "믿음의 중개 "},
-                                     {"Url", "www.daechi.kr"}, {"Email", ""}, {"contnum", 1}, {"sheetpop", true},
-                                     {"Logo", false}, {"won", "1"}, {"moneydisp", "1"}};
-            for (auto it = values.begin(); it != values.end(); ++it)
-                QVERIFY(info.setValue(it.key(), it.value()));
-            QVERIFY(info.post());
-            DataTable &table = *dm.table(d.table);
-            QVERIFY(table.isOpen() || table.open());
-            QVERIFY(table.append());
-            for (auto it = d.row.begin(); it != d.row.end(); ++it)
-                QVERIFY2(table.setValue(it.key(), it.value()), qPrintable(it.key()));
-            QVERIFY2(table.post(), qPrintable(table.errorText()));
-            recno = table.recno();
-        }
+        OfficeFixture office({{QStringLiteral("Numeric"), QStringLiteral("1")}});
+        QVERIFY2(office.ok(), qPrintable(office.error()));
+        office.storeInfo({{"Brokerfirm", "대치공인중개사"}, {"Brokername", "최대표"}, {"Brokeraddr", "서울 강남구 대치동 890"},
+                          {"Brokertel", "02-562-0000"}, {"Permnum", "강남-0042"}, {"Title", "믿음의 중개 "},
+                          {"Url", "www.daechi.kr"}, {"Email", ""}, {"contnum", 1}, {"sheetpop", true},
+                          {"Logo", false}, {"won", "1"}, {"moneydisp", "1"}});
+        DataTable &table = *office.dm().table(d.table);
+        QVERIFY(table.isOpen() || table.open());
+        QVERIFY(table.append());
+        for (auto it = d.row.begin(); it != d.row.end(); ++it)
+            QVERIFY2(table.setValue(it.key(), it.value()), qPrintable(it.key()));
+        QVERIFY2(table.post(), qPrintable(table.errorText()));
+        const int recno = table.recno();
+        office.dm().close();  // the command line opens the office itself, as another start would
         QTemporaryDir out;
         // The command line asks nothing: the copies prompt takes the office's number.
         QCOMPARE(RunPrintCommandLine({"davivedo", "--print", d.table, QString::number(recno), "--print-to-pdf", out.path()}),

@@ -65,8 +65,10 @@ DataLocation location(const QString &dataFolder)
 
 }  // namespace TestStore
 
-OfficeFixture::OfficeFixture()
+OfficeFixture::OfficeFixture(const RegistryValues &registry)
 {
+    if (!registry.isEmpty() && !Registry().setValues(configKey(), registry))
+        qFatal("Cannot write the test registry %s", qPrintable(Registry().path()));
     Shared() = SharedState();
     m_data = m_folders.base() + QStringLiteral("DATA/");
     m_ok = m_dm.open(TestStore::location(m_data));

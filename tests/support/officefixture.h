@@ -39,7 +39,11 @@ DataLocation location(const QString &dataFolder);
 class OfficeFixture
 {
 public:
-    OfficeFixture();
+    // Registry values under the config key, as an earlier run's settings left them: written
+    // before the office opens.
+    using RegistryValues = QList<QPair<QString, QString>>;
+
+    explicit OfficeFixture(const RegistryValues &registry = {});
     OfficeFixture(const OfficeFixture &) = delete;
     OfficeFixture &operator=(const OfficeFixture &) = delete;
 
