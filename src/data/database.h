@@ -5,7 +5,7 @@
 // The office's data may live on a PostgreSQL server instead (DataLocation): one connection
 // through Qt's driver, the same schema and statements in the server's spelling (sqltext.h).
 #pragma once
-#include "data/datalocation.h"
+#include "common/datalocation.h"
 #include "data/sqltext.h"
 #include "data/statementcache.h"
 

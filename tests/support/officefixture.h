@@ -4,7 +4,7 @@
 // fixture's lifetime (TDM::instance()).
 #pragma once
 #include "common/inistore.h"
-#include "data/datalocation.h"
+#include "common/datalocation.h"
 #include "data/datamodule.h"
 #include "support/tempfolders.h"
 

@@ -1,5 +1,5 @@
 // The data location and its registry keys; see datalocation.h.
-#include "data/datalocation.h"
+#include "common/datalocation.h"
 
 #include "common/inistore.h"
 
