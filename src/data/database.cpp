@@ -222,6 +222,30 @@ bool Database::openServer(Creation creation)
     return true;
 }
 
+bool Database::testServer(const DataLocation &location, bool *holdsOffice)
+{
+    close();
+    m_error.clear();
+    m_problem = Problem::None;
+    m_location = location;
+    m_folder.clear();
+    m_connectionName = QStringLiteral("davivedo-%1").arg(++nextConnection);
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);
+    if (!m_db.isValid())
+        return openFailed(Problem::Other, QStringLiteral("The PostgreSQL driver of Qt is not installed (libqt6sql6-psql)"));
+    if (!connectServer())
+        return openFailed(Problem::Other, m_error);
+    m_statements.setServer(m_connectionName);
+    bool ok = false;
+    const int tables = scalar(Sql::tableCount(dialect()), {}, &ok).toInt();
+    if (!ok)
+        return openFailed(Problem::Other, m_error);
+    if (holdsOffice)
+        *holdsOffice = tables > 0;
+    close();
+    return true;
+}
+
 bool Database::configure()
 {
     bool ok = false;

@@ -46,6 +46,10 @@ public:
     // that wants a password libpq did not find in the password file asks for it once per run
     // (through Ui) and keeps it in memory only.
     bool open(const DataLocation &location, Creation creation = Creation::IfMissing);
+    // Connects to the server of the location and closes the connection again, touching no table:
+    // whether the settings reach it (a password asked as open() asks it). *holdsOffice tells
+    // whether the database has the office's tables. On failure, problemText() says why.
+    bool testServer(const DataLocation &location, bool *holdsOffice);
     DataLocation location() const { return m_location; }
     bool isServer() const { return m_location.isServer(); }
     SqlDialect dialect() const { return isServer() ? SqlDialect::PostgreSQL : SqlDialect::SQLite; }
