@@ -64,6 +64,16 @@ TSettingScr::TSettingScr(QWidget *parent) : QDialog(parent)
     FormShow();
 }
 
+// The note before a spin edit or a line of text; the notes of one group line up.
+static void addNote(QHBoxLayout *row, const SettingControl &control)
+{
+    if (control.captions.isEmpty())
+        return;
+    auto *note = new QLabel(control.captions.first());
+    note->setMinimumWidth(90);
+    row->addWidget(note);
+}
+
 QWidget *TSettingScr::buildControl(const SettingControl &control)
 {
     Bound bound;
@@ -94,17 +104,12 @@ QWidget *TSettingScr::buildControl(const SettingControl &control)
         bound.spin->setRange(1, control.maximum);
         bound.spin->setAlignment(Qt::AlignRight);
         bound.spin->setMinimumWidth(70);
-        if (!control.captions.isEmpty())
-            row->addWidget(new QLabel(control.captions.first()));
+        addNote(row, control);
         bound.widgets << bound.spin;
         break;
     case SettingControlKind::Text:
         bound.text = new QLineEdit;
-        if (!control.captions.isEmpty()) {
-            auto *note = new QLabel(control.captions.first());
-            note->setMinimumWidth(90);
-            row->addWidget(note);
-        }
+        addNote(row, control);
         bound.text->setMinimumWidth(control.captions.isEmpty() ? 480 : 300);
         bound.widgets << bound.text;
         break;
