@@ -112,6 +112,7 @@ public:
 private:
     bool openServer(Creation creation);
     bool connectServer();
+    int connectAndCountTables();
     bool configure();
     bool openFailed(Problem problem, const QString &text);
     void setAsideLeftoverLog();

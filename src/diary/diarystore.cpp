@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -49,12 +48,7 @@ bool DiaryStore::openServer()
     db.setPort(m_place.port);
     db.setDatabaseName(m_place.database);
     db.setUserName(m_place.user);
-    // Only libpq's own words for TLS pass, so the setting can add nothing else to the connection.
-    static const QRegularExpression sslWord(QStringLiteral("^[a-z-]+$"));
-    QStringList options{QStringLiteral("connect_timeout=10")};
-    if (sslWord.match(m_place.sslMode).hasMatch())
-        options << QStringLiteral("sslmode=") + m_place.sslMode;
-    db.setConnectOptions(options.join(QLatin1Char(';')));
+    db.setConnectOptions(m_place.connectOptions());
     if (!db.open())
         return fail(m_place.displayName(), db.lastError().text());
     // The office program makes the diary table with the office; without it this is no office.
