@@ -53,7 +53,7 @@ int RunOfficeProgram(QApplication &app)
     const bool firstStart = !QFileInfo::exists(Paths::registryFile());
     LoadConfig();
     QString failure;
-    if (!OpenOfficeDataAtStart(Shared().OrgDir, firstStart, &failure)) {
+    if (!OpenOfficeDataAtStart(OfficeDataLocation(Shared().OrgDir), firstStart, &failure)) {
         if (!failure.isEmpty())
             ui().error(failure);
         return 2;

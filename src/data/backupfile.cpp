@@ -5,6 +5,8 @@
 #include "data/schema.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
 #include <QUrl>
 #include <sqlite3.h>
 #include <thread>
@@ -164,7 +166,97 @@ bool copyChecked(const QString &source, const QString &target, QString *error)
     return checked && written;
 }
 
+bool failed(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+// One table's rows from the server into the new file, its row identity kept; compares counts.
+bool copyTable(Database &from, Database &to, const TableDef &table, QString *error)
+{
+    QStringList columns;
+    if (!table.numbered)
+        columns << QStringLiteral("rowid");
+    for (const FieldDef &field : table.fields)
+        columns << Sql::quoted(field.name);
+    const QString list = columns.join(QStringLiteral(", "));
+    const QString name = Sql::quoted(table.name);
+    QSqlQuery rows(from.connection());
+    rows.setForwardOnly(true);
+    if (!from.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(list, name), {}, &rows))
+        return failed(error, from.errorText());
+    QStringList marks;
+    marks.fill(QStringLiteral("?"), columns.size());
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(name, list, marks.join(QStringLiteral(", ")));
+    qint64 copied = 0;
+    while (rows.next()) {
+        QVariantList values;
+        for (int column = 0; column < columns.size(); ++column)
+            values << StatementCache::fromServer(rows.value(column));
+        if (!to.exec(insert, values))
+            return failed(error, to.errorText());
+        ++copied;
+    }
+    bool ok = false;
+    const qint64 there = from.scalar(BackupSql::countRows(table.name), {}, &ok).toLongLong();
+    const qint64 here = to.scalar(BackupSql::countRows(table.name), {}, &ok).toLongLong();
+    if (!ok || there != copied || here != copied)
+        return failed(error, QStringLiteral("%1: %2 rows on the server, %3 read, %4 in the copy")
+                                 .arg(table.name).arg(there).arg(copied).arg(here));
+    return true;
+}
+
+bool copyServerTables(Database &from, const QString &target, QString *error)
+{
+    Database to;
+    if (!to.open(DataLocation::file(QFileInfo(target).path()), Database::Creation::Fresh))
+        return failed(error, to.errorText());
+    // One snapshot of every table: desks may go on writing while the copy is read.
+    if (!from.begin())
+        return failed(error, from.errorText());
+    bool done = from.exec(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY"));
+    if (!done && error)
+        *error = from.errorText();
+    done = done && to.begin();
+    for (const TableDef &table : Schema::tables()) {
+        if (!done)
+            break;
+        // The new file's own rows (none are expected) give way to the server's.
+        done = to.exec(QStringLiteral("DELETE FROM %1").arg(Sql::quoted(table.name)))
+               && copyTable(from, to, table, error);
+    }
+    from.rollback();
+    if (!done) {
+        to.rollback();
+        if (error && error->isEmpty())
+            *error = to.errorText();
+        return false;
+    }
+    if (!to.commit())
+        return failed(error, to.errorText());
+    to.close();
+    return true;
+}
+
 }  // namespace
+
+bool copyFromServer(Database &source, const QString &target, QString *error)
+{
+    if (!source.isServer() || !source.isOpen())
+        return failed(error, QStringLiteral("The office server is not open"));
+    if (QFileInfo(target).fileName() != Database::fileName())
+        return failed(error, QStringLiteral("%1: a copy of the server is always named %2").arg(target, Database::fileName()));
+    removeWithLogs(target);
+    QString reason;
+    if (copyServerTables(source, target, &reason) && settle(target, &reason) && check(target, &reason))
+        return true;
+    if (error)
+        *error = reason;
+    removeWithLogs(target);
+    return false;
+}
 
 bool copy(const QString &source, const QString &target, QString *error)
 {

@@ -15,6 +15,12 @@ namespace BackupFile {
 // holds it. False with the reason in *error; nothing is left at `target` then.
 bool copy(const QString &source, const QString &target, QString *error);
 
+// Copies the office's data on the server `source` into the new data file `target` (named
+// Database::fileName()), made from the schema: every table in one read-only snapshot, the row
+// counts of both compared, then settled and checked as copy() does. The same single file a
+// backup of a data file is. Runs on the caller's thread (the server connection is bound to it).
+bool copyFromServer(Database &source, const QString &target, QString *error);
+
 // What a backup file holds, read as an unchanging file: opened read-only, without locks, and
 // with any log file lying beside it ignored, so reading never changes the file or its folder.
 struct Summary

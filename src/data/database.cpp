@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <sqlite3.h>
@@ -171,12 +170,7 @@ bool Database::connectServer()
     m_db.setPort(m_location.port);
     m_db.setDatabaseName(m_location.database);
     m_db.setUserName(m_location.user);
-    // Only libpq's own words for TLS pass, so the setting can add nothing else to the connection.
-    static const QRegularExpression sslWord(QStringLiteral("^[a-z-]+$"));
-    QStringList options{QStringLiteral("connect_timeout=10")};
-    if (sslWord.match(m_location.sslMode).hasMatch())
-        options << QStringLiteral("sslmode=") + m_location.sslMode;
-    m_db.setConnectOptions(options.join(QLatin1Char(';')));
+    m_db.setConnectOptions(m_location.connectOptions());
     const QString key = m_location.displayName();
     m_db.setPassword(typedPasswords().value(key));
     if (m_db.open())
@@ -199,26 +193,58 @@ bool Database::connectServer()
     return true;
 }
 
-bool Database::openServer(Creation creation)
+// Connects to the server and counts the office's tables in its database (-1 on failure).
+int Database::connectAndCountTables()
 {
     m_connectionName = QStringLiteral("davivedo-%1").arg(++nextConnection);
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);
-    if (!m_db.isValid())
-        return openFailed(Problem::Other, QStringLiteral("The PostgreSQL driver of Qt is not installed (libqt6sql6-psql)"));
-    if (!connectServer())
-        return openFailed(Problem::Other, m_error);
+    if (!m_db.isValid()) {
+        openFailed(Problem::Other, QStringLiteral("The PostgreSQL driver of Qt is not installed (libqt6sql6-psql)"));
+        return -1;
+    }
+    if (!connectServer()) {
+        openFailed(Problem::Other, m_error);
+        return -1;
+    }
     m_statements.setServer(m_connectionName);
-    // A server database without the office's tables is a new office only when one may be made.
     bool ok = false;
     const int tables = scalar(Sql::tableCount(dialect()), {}, &ok).toInt();
-    if (!ok)
-        return openFailed(Problem::Other, m_error);
+    if (!ok) {
+        openFailed(Problem::Other, m_error);
+        return -1;
+    }
+    return tables;
+}
+
+bool Database::openServer(Creation creation)
+{
+    const int tables = connectAndCountTables();
+    if (tables < 0)
+        return false;
+    // A server database without the office's tables is a new office only when one may be made.
     if (tables == 0 && creation == Creation::Never)
         return openFailed(Problem::EmptyFile, QStringLiteral("%1: the database holds no office").arg(placeName()));
     if (!Migrations::run(*this)) {
+        bool ok = false;
         const int version = scalar(Sql::userVersion(dialect()), {}, &ok).toInt();
         return openFailed(ok && version > Migrations::latestVersion() ? Problem::NewerSchema : Problem::Other, m_error);
     }
+    return true;
+}
+
+bool Database::testServer(const DataLocation &location, bool *holdsOffice)
+{
+    close();
+    m_error.clear();
+    m_problem = Problem::None;
+    m_location = location;
+    m_folder.clear();
+    const int tables = connectAndCountTables();
+    if (tables < 0)
+        return false;
+    if (holdsOffice)
+        *holdsOffice = tables > 0;
+    close();
     return true;
 }
 

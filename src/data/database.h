@@ -5,7 +5,7 @@
 // The office's data may live on a PostgreSQL server instead (DataLocation): one connection
 // through Qt's driver, the same schema and statements in the server's spelling (sqltext.h).
 #pragma once
-#include "data/datalocation.h"
+#include "common/datalocation.h"
 #include "data/sqltext.h"
 #include "data/statementcache.h"
 
@@ -46,6 +46,10 @@ public:
     // that wants a password libpq did not find in the password file asks for it once per run
     // (through Ui) and keeps it in memory only.
     bool open(const DataLocation &location, Creation creation = Creation::IfMissing);
+    // Connects to the server of the location and closes the connection again, touching no table:
+    // whether the settings reach it (a password asked as open() asks it). *holdsOffice tells
+    // whether the database has the office's tables. On failure, problemText() says why.
+    bool testServer(const DataLocation &location, bool *holdsOffice);
     DataLocation location() const { return m_location; }
     bool isServer() const { return m_location.isServer(); }
     SqlDialect dialect() const { return isServer() ? SqlDialect::PostgreSQL : SqlDialect::SQLite; }
@@ -108,6 +112,7 @@ public:
 private:
     bool openServer(Creation creation);
     bool connectServer();
+    int connectAndCountTables();
     bool configure();
     bool openFailed(Problem problem, const QString &text);
     void setAsideLeftoverLog();

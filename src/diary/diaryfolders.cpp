@@ -12,6 +12,12 @@ QString dataDir()
     return folder.isEmpty() ? Paths::defaultDataDir() : Paths::withSlash(folder);
 }
 
+DataLocation dataPlace()
+{
+    const IniStore registry(Paths::registryFile());
+    return DataLocation::fromRegistry(registry, QString::fromLatin1(RegistryConfigKey), dataDir());
+}
+
 QString databaseFile() { return dataDir() + QStringLiteral("davivedo.db"); }
 
 QString instanceLockFile() { return Paths::configDir() + QStringLiteral("Diary.lock"); }

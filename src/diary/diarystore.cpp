@@ -32,6 +32,34 @@ DiaryStore::DiaryStore(QString file, QString connectionName)
 {
 }
 
+DiaryStore::DiaryStore(DataLocation place, QString connectionName)
+    : m_file(place.isServer() ? QString() : place.folder + QStringLiteral("davivedo.db")),
+      m_place(std::move(place)),
+      m_connection(std::move(connectionName))
+{
+}
+
+bool DiaryStore::openServer()
+{
+    QSqlDatabase db = QSqlDatabase::contains(m_connection)
+                          ? QSqlDatabase::database(m_connection, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
+    db.setHostName(m_place.host);
+    db.setPort(m_place.port);
+    db.setDatabaseName(m_place.database);
+    db.setUserName(m_place.user);
+    db.setConnectOptions(m_place.connectOptions());
+    if (!db.open())
+        return fail(m_place.displayName(), db.lastError().text());
+    // The office program makes the diary table with the office; without it this is no office.
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT to_regclass('diary') IS NOT NULL")) || !query.next())
+        return fail(m_place.displayName(), query.lastError().text());
+    if (!query.value(0).toBool())
+        return fail(m_place.displayName(), QStringLiteral("사무실 서버의 데이터베이스에 사무실 자료가 없습니다."));
+    return true;
+}
+
 DiaryStore::~DiaryStore()
 {
     if (QSqlDatabase::contains(m_connection)) {
@@ -57,6 +85,8 @@ bool DiaryStore::exec(const QString &sql)
 bool DiaryStore::open()
 {
     m_error.clear();
+    if (m_place.isServer())
+        return openServer();
     QDir().mkpath(QFileInfo(m_file).absolutePath());
     QSqlDatabase db = QSqlDatabase::contains(m_connection)
                           ? QSqlDatabase::database(m_connection, false)
@@ -93,7 +123,7 @@ bool DiaryStore::save(const DiaryEntry &entry)
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     // Taking the write lock up front makes SQLite wait (busy timeout) for the office program
     // rather than fail half-way through a read that turns into a write.
-    if (!exec(QStringLiteral("BEGIN IMMEDIATE")))
+    if (!exec(m_place.isServer() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE")))
         return false;
     QSqlQuery update(db);
     update.prepare(QStringLiteral(
@@ -154,8 +184,10 @@ QString DiaryStore::brokerFirm()
     m_error.clear();
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     // Alone (no office program yet) the file has no info table: the office name stays empty.
-    if (!query.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'info'"))
-        || !query.next())
+    const QString infoExists = m_place.isServer()
+                                   ? QStringLiteral("SELECT 1 WHERE to_regclass('info') IS NOT NULL")
+                                   : QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'info'");
+    if (!query.exec(infoExists) || !query.next())
         return {};
     if (!query.exec(QStringLiteral("SELECT brokerfirm FROM info LIMIT 1")) || !query.next())
         return {};

@@ -3,6 +3,8 @@
 // writing: every write waits for the database lock (busy timeout) and reports what it could not
 // overcome instead of dropping the text.
 #pragma once
+#include "common/datalocation.h"
+
 #include <QList>
 #include <QString>
 #include <array>
@@ -22,12 +24,16 @@ class DiaryStore
 public:
     // The database file; the connection name keeps two stores of one process apart.
     explicit DiaryStore(QString file, QString connectionName = QStringLiteral("diary"));
+    // The office's data where the settings keep it: the data file, or the office server's
+    // database (its password from the password file, ~/.pgpass, as the office program reads it).
+    explicit DiaryStore(DataLocation place, QString connectionName = QStringLiteral("diary"));
     ~DiaryStore();
     DiaryStore(const DiaryStore &) = delete;
     DiaryStore &operator=(const DiaryStore &) = delete;
 
     // Opens the file (creating its folder and the diary table when missing) with the settings
-    // shared with the office program: WAL journal, full sync, 5 s busy timeout.
+    // shared with the office program: WAL journal, full sync, 5 s busy timeout. On the server
+    // the office program has made the diary table with the rest of the office's tables.
     bool open();
     // The error text of the last call that failed; empty after one that succeeded.
     const QString &lastError() const { return m_error; }
@@ -45,7 +51,10 @@ private:
     bool fail(const QString &what, const QString &detail);
     bool exec(const QString &sql);
 
+    bool openServer();
+
     QString m_file;
+    DataLocation m_place;
     QString m_connection;
     QString m_error;
 };

@@ -30,16 +30,20 @@ int main(int argc, char *argv[])
 
     // The diary keeps its pages in the office's own file and never makes one: a missing or
     // empty file means the office's data is out of reach (a drive not mounted), not a new office.
+    const DataLocation place = DiaryFolders::dataPlace();
     const QFileInfo office(DiaryFolders::databaseFile());
-    if (!office.isFile() || office.size() == 0) {
+    if (!place.isServer() && (!office.isFile() || office.size() == 0)) {
         ShowDiaryError(nullptr, QStringLiteral("사무실 자료 파일이 없거나 비어 있습니다.\n%1\n\n"
                                                "계약관리 프로그램을 먼저 실행하여 자료 폴더를 확인하십시오.")
                                     .arg(office.filePath()));
         return 2;
     }
-    DiaryStore store(office.filePath());
+    DiaryStore store(place);
     if (!store.open()) {
-        ShowDiaryError(nullptr, store.lastError());
+        ShowDiaryError(nullptr, place.isServer() ? QStringLiteral("사무실 서버의 자료를 열 수 없습니다.\n%1\n\n"
+                                                                  "서버 주소, 포트, 데이터베이스 이름, 사용자와 암호를 확인하십시오.")
+                                                       .arg(store.lastError())
+                                                 : store.lastError());
         return 1;
     }
 

@@ -6,6 +6,7 @@
 #include "common/ui.h"
 #include "data/contractfamily.h"
 #include "data/datamodule.h"
+#include "data/officedata.h"
 #include "data/schema.h"
 #include "print/contractprint.h"
 #include "print/printdata.h"
@@ -64,7 +65,7 @@ std::optional<int> RunPrintCommandLine(const QStringList &arguments)
     loadPrintConfig();
     TDM dataModule;
     // A scripted print never makes an office of its own.
-    if (!dataModule.open(Shared().OrgDir, Database::Creation::Never))
+    if (!dataModule.open(OfficeDataLocation(Shared().OrgDir), Database::Creation::Never))
         return fail(dataModule.problemText().isEmpty() ? dataModule.errorText() : dataModule.problemText(), 2);
     const PrintSettings settings = OfficePrintSettings();
     Shared().PrintFooter = settings.printFooter;

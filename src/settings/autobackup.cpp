@@ -5,6 +5,7 @@
 #include "data/database.h"
 #include "data/datamodule.h"
 #include "data/datatable.h"
+#include "data/officedata.h"
 #include "settings/databackup.h"
 #include "settings/loadconfig.h"
 
@@ -35,15 +36,16 @@ int BackupFromCommandLine()
     LoadConfig();
     const QString dataFolder = Shared().OrgDir;
     const QString backupFolder = Shared().BackUpDir;
+    const DataLocation location = OfficeDataLocation(dataFolder);
     // A scheduled job never makes a new, empty office of its own out of a missing or empty file.
     const QFileInfo file(QDir(dataFolder).filePath(Database::fileName()));
-    if (!file.isFile())
+    if (!location.isServer() && !file.isFile())
         return failWith(QStringLiteral("자료파일을 찾을수가 없읍니다. : ") + file.filePath());
-    if (file.size() == 0)
+    if (!location.isServer() && file.size() == 0)
         return failWith(QStringLiteral("자료파일이 비어 있읍니다. : ") + file.filePath());
     Database db;
-    if (!db.open(dataFolder, Database::Creation::Never))
-        return failWith(db.errorText());
+    if (!db.open(location, Database::Creation::Never))
+        return failWith(location.isServer() ? db.problemText() : db.errorText());
     QString made;
     QStringList copied;
     QString message;

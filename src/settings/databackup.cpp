@@ -117,6 +117,8 @@ bool isDatabaseFile(const QString &fileName)
 
 bool isInsideDataFolder(const QString &folder, const QString &dataFolder)
 {
+    if (dataFolder.isEmpty())  // the data on the office server
+        return false;
     return resolvedFolder(folder).startsWith(resolvedFolder(dataFolder));
 }
 
@@ -163,7 +165,13 @@ bool backUp(Database &db, const QString &backupFolder, BackupGenerations::Kind k
     QStringList names;
     const QString database = db.filePath();
     const QString dataFolder = db.folder();
-    bool done = runAside([&] { return writeGeneration(database, dataFolder, working, &names, error); });
+    // The server's connection belongs to this thread, and the server has no data folder whose
+    // other files would go with it.
+    bool done = db.isServer()
+                    ? BackupFile::copyFromServer(db, QDir(working).filePath(Database::fileName()), error)
+                    : runAside([&] { return writeGeneration(database, dataFolder, working, &names, error); });
+    if (done && db.isServer())
+        names << Database::fileName();
     done = done && renameFolder(working, finished, error);
     if (!done) {
         QDir(working).removeRecursively();

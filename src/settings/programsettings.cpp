@@ -15,8 +15,17 @@ const QStringList registryKeys = {QStringLiteral("LogoBold"), QStringLiteral("Si
                                   QStringLiteral("P2M"), QStringLiteral("CoverPrint"),
                                   QStringLiteral("CoverPrintMode"), QStringLiteral("PrintPreview")};
 const QString playKey = QStringLiteral("Play");
+// The data's place, kept by DataLocation under these names.
+const QStringList placeKeys = {QStringLiteral("DataPlace"), QStringLiteral("ServerHost"), QStringLiteral("ServerPort"),
+                               QStringLiteral("ServerDatabase"), QStringLiteral("ServerUser"),
+                               QStringLiteral("ServerSslMode")};
 
-bool isInfoKey(const QString &key) { return key != playKey && !registryKeys.contains(key); }
+bool isInfoKey(const QString &key)
+{
+    const SettingControl *control = FindSettingControl(key);
+    return key != playKey && !registryKeys.contains(key) && !placeKeys.contains(key) && control
+           && control->kind != SettingControlKind::Button;
+}
 
 QVariant shownValue(const SettingControl &control, const QVariant &stored)
 {
@@ -24,9 +33,11 @@ QVariant shownValue(const SettingControl &control, const QVariant &stored)
     case SettingControlKind::Check:
         return stored.toBool();
     case SettingControlKind::Spin:
-        return std::clamp(stored.toInt(), 1, 999);
+        return std::clamp(stored.toInt(), 1, control.maximum);
     case SettingControlKind::Text:
         return stored.toString();
+    case SettingControlKind::Button:
+        return {};
     case SettingControlKind::Choice:
         for (const QVariant &value : control.values)
             if (value.toString().compare(stored.toString(), Qt::CaseInsensitive) == 0)
@@ -54,6 +65,13 @@ QVariant storedValue(const QString &key)
         return registry.boolValue(configKey, key, false);
     if (registryKeys.contains(key))
         return registry.value(configKey, key);
+    // The server's fields show as last set, also while the data is in the file.
+    if (key == QLatin1String("DataPlace"))
+        return registry.value(configKey, key).compare(QLatin1String("server"), Qt::CaseInsensitive) == 0;
+    if (key == QLatin1String("ServerPort"))
+        return registry.intValue(configKey, key, DataLocation().port);
+    if (placeKeys.contains(key))
+        return registry.value(configKey, key);
     return InfoValue(key);
 }
 }  // namespace
@@ -68,7 +86,8 @@ QVariantMap load()
     for (const SettingPage &page : SettingPages())
         for (const SettingGroup &group : page.groups)
             for (const SettingControl &control : group.controls)
-                values.insert(control.key, shownValue(control, storedValue(control.key)));
+                if (control.kind != SettingControlKind::Button)
+                    values.insert(control.key, shownValue(control, storedValue(control.key)));
     return values;
 }
 
@@ -76,7 +95,7 @@ bool save(const QVariantMap &values)
 {
     QVariantMap info;
     for (auto it = values.begin(); it != values.end(); ++it)
-        if (isInfoKey(it.key()) && FindSettingControl(it.key()))
+        if (isInfoKey(it.key()))
             info.insert(it.key(), it.value());
     if (!PostInfoValues(info))
         return false;
@@ -99,9 +118,26 @@ bool save(const QVariantMap &values)
     // Read by every print when it starts (printoutput.h).
     registry.setBool(configKey, QStringLiteral("PrintPreview"), values.value(QStringLiteral("PrintPreview")).toBool());
     shared.CoverPrint = registry.intValue(configKey, QStringLiteral("CoverPrint"), 0);
+    const DataLocation place = dataPlace(values);
+    if (place.isServer() || registry.contains(configKey, QStringLiteral("DataPlace")))
+        place.toRegistry(registry, configKey);
     ContIni().setValue(soundSection, playKey,
                        values.value(playKey).toBool() ? QStringLiteral("Y") : QStringLiteral("N"));
     return true;
+}
+
+DataLocation dataPlace(const QVariantMap &values)
+{
+    DataLocation place = DataLocation::file(Shared().OrgDir);
+    if (!values.value(QStringLiteral("DataPlace")).toBool())
+        return place;
+    place.kind = DataLocation::Kind::Server;
+    place.host = values.value(QStringLiteral("ServerHost")).toString().trimmed();
+    place.port = values.value(QStringLiteral("ServerPort")).toInt();
+    place.database = values.value(QStringLiteral("ServerDatabase")).toString().trimmed();
+    place.user = values.value(QStringLiteral("ServerUser")).toString().trimmed();
+    place.sslMode = values.value(QStringLiteral("ServerSslMode")).toString();
+    return place;
 }
 
 bool isEnabled(const QString &key, const QVariantMap &values)

@@ -3,16 +3,21 @@
 // (settingpages.h): info fields, registry values, "Play" of CONT.INI [Sound], and the cover page
 // as the pair "CoverPrint" (on / off) and "CoverPrintMode" (1 automatic, 2 on request).
 #pragma once
+#include "common/datalocation.h"
+
 #include <QVariantMap>
 
 namespace ProgramSettings {
 // Every setting as the dialog shows it: stored values outside a choice's list show as its
 // fallback, numbers outside 1 to 999 as the nearest bound.
 QVariantMap load();
-// "확인": info in one post, then the registry key and CONT.INI; refreshes the shared copies of
+// "확인": info in one post, then the registry key (the data's place only once it is, or was,
+// the server, so an office that keeps its file sees no new key) and CONT.INI; refreshes the shared copies of
 // P2M, LogoBold and CoverPrint (Numeric is read at the next start). False, with nothing else
 // written, when the info post failed.
 bool save(const QVariantMap &values);
+// The place of the office's data the "자료 위치" page shows (its data folder: OrgDir).
+DataLocation dataPlace(const QVariantMap &values);
 // Whether the control of a setting is enabled with these values.
 bool isEnabled(const QString &key, const QVariantMap &values);
 }

@@ -12,14 +12,21 @@ SettingControl choice(const char *key, const QStringList &captions, const QVaria
     return {QString::fromLatin1(key), SettingControlKind::Choice, captions, values, fallback, QString::fromLatin1(enabledBy)};
 }
 
-SettingControl spin(const char *key, const QString &note = {})
+SettingControl spin(const char *key, const QString &note = {}, int maximum = 999, const char *enabledBy = "")
 {
-    return {QString::fromLatin1(key), SettingControlKind::Spin, note.isEmpty() ? QStringList{} : QStringList{note}, {}, 0, {}};
+    return {QString::fromLatin1(key), SettingControlKind::Spin, note.isEmpty() ? QStringList{} : QStringList{note},
+            {}, 0, QString::fromLatin1(enabledBy), maximum};
 }
 
-SettingControl text(const char *key, const char *enabledBy)
+SettingControl text(const char *key, const char *enabledBy, const QString &note = {})
 {
-    return {QString::fromLatin1(key), SettingControlKind::Text, {}, {}, 0, QString::fromLatin1(enabledBy)};
+    return {QString::fromLatin1(key), SettingControlKind::Text, note.isEmpty() ? QStringList{} : QStringList{note},
+            {}, 0, QString::fromLatin1(enabledBy)};
+}
+
+SettingControl button(const char *action, const QString &caption, const char *enabledBy)
+{
+    return {QString::fromLatin1(action), SettingControlKind::Button, {caption}, {}, 0, QString::fromLatin1(enabledBy)};
 }
 
 QList<SettingPage> makePages()
@@ -75,6 +82,24 @@ QList<SettingPage> makePages()
          {{QStringLiteral("계약서표지"),
            {check("CoverPrint", QStringLiteral("계약서표지 출력")),
             choice("CoverPrintMode", {QStringLiteral("자동"), QStringLiteral("수동")}, {1, 2}, 0, "CoverPrint")}}}},
+        // Where the office's data lives (DataLocation); the password is never kept here: libpq
+        // reads ~/.pgpass, or the program asks once a run.
+        {QStringLiteral("자료 위치"),
+         {{QStringLiteral("자료 위치"),
+           {choice("DataPlace", {QStringLiteral("내 컴퓨터"), QStringLiteral("사무실 서버")}, {false, true}, 0)}},
+          {QStringLiteral("사무실 서버"),
+           {text("ServerHost", "DataPlace", QStringLiteral("서버 주소")),
+            spin("ServerPort", QStringLiteral("포트"), 65535, "DataPlace"),
+            text("ServerDatabase", "DataPlace", QStringLiteral("데이터베이스")),
+            text("ServerUser", "DataPlace", QStringLiteral("사용자")),
+            button(TestConnectionAction, QStringLiteral("연결 시험"), "DataPlace")}},
+          {QStringLiteral("암호화(TLS)"),
+           {choice("ServerSslMode",
+                   {QStringLiteral("서버에 맞춤"), QStringLiteral("암호화 안 함"), QStringLiteral("암호화 필수"),
+                    QStringLiteral("인증서 확인")},
+                   {QStringLiteral("prefer"), QStringLiteral("disable"), QStringLiteral("require"),
+                    QStringLiteral("verify-full")},
+                   0, "DataPlace")}}}},
     };
 }
 }  // namespace

@@ -9,18 +9,20 @@
 enum class SettingControlKind {
     Check,   // a check box: true / false
     Choice,  // radio buttons, one per caption, each standing for the value at its place
-    Spin,    // a spin edit of whole numbers from 1 to 999
+    Spin,    // a spin edit of whole numbers from 1 to its maximum
     Text,    // a line of text
+    Button,  // a push button that runs the dialog's action of its key; stores nothing
 };
 
 struct SettingControl
 {
     QString key;                  // the setting (see ProgramSettings for where it is kept)
     SettingControlKind kind = SettingControlKind::Check;
-    QStringList captions;         // Check: its caption; Choice: one per value; Spin: a note
+    QStringList captions;         // Check, Button: its caption; Choice: one per value; Spin, Text: a note
     QVariantList values;          // Choice: the value of each caption
     int fallback = 0;             // Choice: the caption shown for a value not in the list
     QString enabledBy;            // the check box that enables this control ("" for always)
+    int maximum = 999;            // Spin: the largest number
 };
 
 struct SettingGroup
@@ -36,6 +38,8 @@ struct SettingPage
 };
 
 const QList<SettingPage> &SettingPages();
+// The action of the "자료 위치" page's button: a connection to the office server the page shows.
+inline constexpr auto TestConnectionAction = "TestConnection";
 // The control of a setting, or nullptr.
 const SettingControl *FindSettingControl(const QString &key);
 

@@ -1,5 +1,9 @@
 #include "settings/settingscr.h"
 
+#include "common/ui.h"
+#include "data/database.h"
+#include "data/officedata.h"
+
 #include "settings/programsettings.h"
 #include "settings/settingpages.h"
 
@@ -60,6 +64,16 @@ TSettingScr::TSettingScr(QWidget *parent) : QDialog(parent)
     FormShow();
 }
 
+// The note before a spin edit or a line of text; the notes of one group line up.
+static void addNote(QHBoxLayout *row, const SettingControl &control)
+{
+    if (control.captions.isEmpty())
+        return;
+    auto *note = new QLabel(control.captions.first());
+    note->setMinimumWidth(90);
+    row->addWidget(note);
+}
+
 QWidget *TSettingScr::buildControl(const SettingControl &control)
 {
     Bound bound;
@@ -80,21 +94,33 @@ QWidget *TSettingScr::buildControl(const SettingControl &control)
             bound.choice->addButton(radio, i);
             bound.widgets << radio;
         }
+        connect(bound.choice, &QButtonGroup::idToggled, this, [this](int, bool on) {
+            if (on)
+                updateEnabled();
+        });
         break;
     case SettingControlKind::Spin:
         bound.spin = new QSpinBox;
-        bound.spin->setRange(1, 999);
+        bound.spin->setRange(1, control.maximum);
         bound.spin->setAlignment(Qt::AlignRight);
         bound.spin->setMinimumWidth(70);
-        if (!control.captions.isEmpty())
-            row->addWidget(new QLabel(control.captions.first()));
+        addNote(row, control);
         bound.widgets << bound.spin;
         break;
     case SettingControlKind::Text:
         bound.text = new QLineEdit;
-        bound.text->setMinimumWidth(480);
+        addNote(row, control);
+        bound.text->setMinimumWidth(control.captions.isEmpty() ? 480 : 300);
         bound.widgets << bound.text;
         break;
+    case SettingControlKind::Button: {
+        auto *push = new QPushButton(control.captions.value(0));
+        push->setAutoDefault(false);
+        if (control.key == QLatin1String(TestConnectionAction))
+            connect(push, &QPushButton::clicked, this, &TSettingScr::TestConnectionClick);
+        bound.widgets << push;
+        break;
+    }
     }
     for (QWidget *widget : std::as_const(bound.widgets)) {
         widget->setObjectName(control.key);
@@ -110,6 +136,8 @@ QVariantMap TSettingScr::values() const
     QVariantMap values;
     for (const Bound &bound : m_bound) {
         QVariant value;
+        if (bound.control->kind == SettingControlKind::Button)
+            continue;
         if (bound.check)
             value = bound.check->isChecked();
         else if (bound.choice)
@@ -164,8 +192,57 @@ void TSettingScr::updateEnabled()
 
 void TSettingScr::FormShow() { setValues(ProgramSettings::load()); }
 
+// The server's fields that a connection cannot do without; "" when none is missing.
+static QString missingServerFields(const DataLocation &place)
+{
+    QStringList missing;
+    if (place.host.isEmpty())
+        missing << QStringLiteral("서버 주소");
+    if (place.database.isEmpty())
+        missing << QStringLiteral("데이터베이스");
+    if (place.user.isEmpty())
+        missing << QStringLiteral("사용자");
+    return missing.join(QStringLiteral(", "));
+}
+
 void TSettingScr::OkBtnClick()
 {
-    if (ProgramSettings::save(values()))
-        accept();
+    const QVariantMap now = values();
+    const DataLocation place = ProgramSettings::dataPlace(now);
+    if (place.isServer() && !missingServerFields(place).isEmpty()) {
+        ui().error(QStringLiteral("사무실 서버의 %1을(를) 입력하십시오.").arg(missingServerFields(place)));
+        return;
+    }
+    const DataLocation before = OfficeDataLocation(place.folder);
+    const bool moved = before.isServer() != place.isServer()
+                       || (place.isServer() && (before.displayName() != place.displayName() || before.sslMode != place.sslMode));
+    if (!ProgramSettings::save(now))
+        return;
+    // The open data stays where it is for this run: a move mid-run would leave open windows on
+    // the old place.
+    if (moved)
+        ui().message(QStringLiteral("자료 위치는 프로그램을 다시 시작하면 바뀝니다.\n%1")
+                         .arg(place.isServer() ? QStringLiteral("사무실 서버: ") + place.displayName()
+                                               : QStringLiteral("내 컴퓨터: ") + place.folder));
+    accept();
+}
+
+void TSettingScr::TestConnectionClick()
+{
+    const DataLocation place = ProgramSettings::dataPlace(values());
+    if (const QString missing = missingServerFields(place); !missing.isEmpty()) {
+        ui().error(QStringLiteral("사무실 서버의 %1을(를) 입력하십시오.").arg(missing));
+        return;
+    }
+    Database server;
+    bool holdsOffice = false;
+    if (!server.testServer(place, &holdsOffice)) {
+        ui().error(QStringLiteral("연결하지 못했습니다.\n\n") + server.problemText());
+        return;
+    }
+    ui().message(QStringLiteral("사무실 서버에 연결되었습니다.\n%1\n\n%2")
+                     .arg(place.displayName(),
+                          holdsOffice ? QStringLiteral("이 데이터베이스에 사무실 자료가 있습니다.")
+                                      : QStringLiteral("이 데이터베이스는 비어 있습니다. 프로그램을 다시 시작하면 "
+                                                       "새 사무실 자료를 만들지 묻습니다.")));
 }

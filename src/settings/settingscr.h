@@ -1,4 +1,4 @@
-// TSettingScr ("계약서 환경설정"): nine pages of settings built from SettingPages(). "확인" saves
+// TSettingScr ("계약서 환경설정"): ten pages of settings built from SettingPages(). "확인" saves
 // and closes; "닫기" and Esc close without saving.
 #pragma once
 #include <QDialog>
@@ -40,6 +40,7 @@ private:
     void updateEnabled();
     void FormShow();
     void OkBtnClick();
+    void TestConnectionClick();
 
     QTabWidget *m_pages;
     QList<Bound> m_bound;

@@ -55,6 +55,8 @@ class TestDueAlert : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_TEST_SERVER(); }
+
     void window_data()
     {
         QTest::addColumn<int>("offset");

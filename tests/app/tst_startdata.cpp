@@ -4,6 +4,7 @@
 #include "data/database.h"
 #include "data/datamodule.h"
 #include "data/officedata.h"
+#include "support/officefixture.h"
 #include "support/scriptedui.h"
 #include "support/tempfolders.h"
 
@@ -93,6 +94,52 @@ private slots:
         QVERIFY2(failure.contains(QStringLiteral("이 프로그램의 자료 파일이 아니거나 손상되었습니다.")), qPrintable(failure));
         QVERIFY(failure.contains(garbage.fileName()));
         QCOMPARE(QFileInfo(garbage.fileName()).size(), 8192);
+    }
+
+    // An empty database on the office server is asked about, naming the server, even on a
+    // first start; "no" (the default) leaves it empty, "yes" makes the office there.
+    void emptyServerDatabaseIsNewOfficeOnlyWhenAsked_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("no") << "no";
+        QTest::newRow("yes") << "yes";
+    }
+
+    void emptyServerDatabaseIsNewOfficeOnlyWhenAsked()
+    {
+        SKIP_WITHOUT_CLUSTER();
+        QFETCH(QString, answer);
+        TempFolders folders;
+        const DataLocation server = TestStore::newServerDatabase();
+        ScriptedUi port({answer});
+        port.install();
+        QString failure;
+        QCOMPARE(OpenOfficeDataAtStart(server, true, &failure), answer == QLatin1String("yes"));
+        QVERIFY(failure.isEmpty());
+        QCOMPARE(port.shown.size(), 1);
+        const QString asked = port.shown.first();
+        QVERIFY2(asked.startsWith(QStringLiteral("yesno|reredi|")), qPrintable(asked));
+        QVERIFY(asked.contains(server.displayName()));
+        QVERIFY(asked.contains(QStringLiteral("이 데이터베이스에 새 사무실 자료를 만들까요?")));
+        TDM dm;
+        QCOMPARE(dm.open(server, Database::Creation::Never), answer == QLatin1String("yes"));
+        if (answer == QLatin1String("yes"))
+            QVERIFY(!dm.TB_Info->isEmpty());
+    }
+
+    // A server out of reach is said in Korean, and nothing is asked or made.
+    void unreachableServerIsSaid()
+    {
+        TempFolders folders;
+        DataLocation server = DataLocation::server(QStringLiteral("host=%1nosocket;port=1;dbname=office;user=desk")
+                                                       .arg(folders.base()));
+        ScriptedUi port;
+        port.install();
+        QString failure;
+        QVERIFY(!OpenOfficeDataAtStart(server, true, &failure));
+        QVERIFY2(port.shown.isEmpty(), qPrintable(port.shown.join('|')));
+        QVERIFY2(failure.contains(QStringLiteral("사무실 서버의 자료를 열 수 없습니다.")), qPrintable(failure));
+        QVERIFY(failure.contains(server.displayName()));
     }
 };
 

@@ -722,6 +722,33 @@ private slots:
         QVERIFY(info.contains(QRegularExpression("Pages:\\s+2\\n")));  // contnum 2: the page twice
     }
 
+    // With the office's data on the server, `--print` prints the server's row.
+    void pdfThroughCommandLineFromServer()
+    {
+        SKIP_WITHOUT_CLUSTER();
+        const DataLocation server = TestStore::newServerDatabase();
+        int recno = 0;
+        {
+            TDM dm;
+            QVERIFY2(dm.open(server), qPrintable(dm.errorText()));
+            setInfo(dm, {{"Brokerfirm", "서버공인중개사"}, {"contnum", 1}});
+            recno = storeRow(dm, sampleRow(QStringLiteral("아파트"), QStringLiteral("월세"), QStringLiteral("S")));
+            QVERIFY(recno > 0);
+        }
+        const QString key = QString::fromLatin1(RegistryConfigKey);
+        QVERIFY(server.toRegistry(Registry(), key));
+        QTemporaryDir out;
+        const std::optional<int> status = RunPrintCommandLine({"davivedo", "--print", "contract", QString::number(recno),
+                                                               "--print-to-pdf", out.path()});
+        QVERIFY(DataLocation::file(m_data).toRegistry(Registry(), key));
+        QCOMPARE(status, std::optional<int>(0));
+        const QStringList files = pdfFiles(out.path());
+        QCOMPARE(files.size(), 1);
+        const QString text = pdfText(out.filePath(files.first()));
+        QVERIFY2(folded(text).contains(folded(QStringLiteral("서버공인중개사"))), qPrintable(text));
+        QVERIFY(folded(text).contains(folded(QStringLiteral("아 파 트 월 세 계 약 서"))));
+    }
+
     void commandLineErrors()
     {
         OfficeFixture office(NumericAreas);

@@ -555,6 +555,41 @@ private slots:
             QVERIFY(!QFile::exists(folder));
         }
     }
+
+    // On the office server the command-line backup writes the same single data file: every
+    // table copied from one snapshot, openable by itself.
+    void commandLineBackupFromServer()
+    {
+        SKIP_WITHOUT_CLUSTER();
+        Office office;
+        const DataLocation server = TestStore::newServerDatabase();
+        {
+            TDM office;
+            QVERIFY2(office.open(server), qPrintable(office.errorText()));
+            addContracts(office.database(), 1, 25);
+            office.close();
+        }
+        const QString key = QString::fromLatin1(RegistryConfigKey);
+        QVERIFY(server.toRegistry(Registry(), key));
+        const QString folder = office.folders().base() + QStringLiteral("nightly/");
+        Registry().setValue(key, QStringLiteral("BackUpDir"), folder);
+        QProcess run;
+        run.start(QStringLiteral(DAVIVEDO_BINARY_DIR "/davivedo"), {QStringLiteral("--backup")});
+        QVERIFY(run.waitForFinished(30000));
+        QVERIFY2(run.exitCode() == 0, run.readAllStandardError().constData());
+        const QString file = newestFile(folder);
+        QVERIFY(file.endsWith(Database::fileName()));
+        QVERIFY(QString::fromUtf8(run.readAllStandardOutput()).contains(file));
+        QString integrity;
+        QCOMPARE(countRows(file, QStringLiteral("contract"), &integrity), 25);
+        QCOMPARE(integrity, QStringLiteral("ok"));
+        QCOMPARE(countRows(file, QStringLiteral("info")), 1);
+        // The copy opens as an office of its own, its rows as they were on the server.
+        TDM copy;
+        QVERIFY2(copy.open(QFileInfo(file).path(), Database::Creation::Never), qPrintable(copy.errorText()));
+        QCOMPARE(copy.database().scalar(QStringLiteral("SELECT Salename FROM contract WHERE Recno = 7")).toString(),
+                 QStringLiteral("매도인7"));
+    }
 };
 
 QTEST_MAIN(TestBackup)

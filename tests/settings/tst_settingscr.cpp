@@ -1,9 +1,11 @@
 // The settings dialog: how stored settings show, what "확인" writes where, the enabling rules,
 // and that "닫기" and Esc store nothing.
 #include "support/officefixture.h"
+#include "support/scriptedui.h"
 
 #include "app/sounds.h"
 #include "common/sharedstate.h"
+#include "data/officedata.h"
 #include "print/printoutput.h"
 #include "settings/programsettings.h"
 #include "settings/settingpages.h"
@@ -261,17 +263,115 @@ private slots:
         QCOMPARE(ContIni().value("Sound", "Play"), QStringLiteral("Y"));
     }
 
-    void ninePagesInOrder()
+    void pagesInOrder()
     {
         OfficeFixture office;
         QVERIFY(office.ok());
         TSettingScr dialog;
         const QStringList expected = {"출력매수", "확인설명", "Color", "도래일자", "금액표시", "  폼 ",
-                                      "체크리스트", "평방미터", "계약서표지"};
+                                      "체크리스트", "평방미터", "계약서표지", "자료 위치"};
         QStringList titles;
         for (int i = 0; i < dialog.pages()->count(); ++i)
             titles << dialog.pages()->tabText(i);
         QCOMPARE(titles, expected);
+    }
+
+    // The data stays in the file unless the person picks the server: the page shows the file and
+    // the server's usual port and TLS mode, and "확인" on it adds no key to the registry.
+    void dataPlaceDefaultsToTheFile()
+    {
+        OfficeFixture office;
+        QVERIFY(office.ok());
+        const QVariantMap values = ProgramSettings::load();
+        QCOMPARE(values.value("DataPlace"), QVariant(false));
+        QCOMPARE(values.value("ServerPort"), QVariant(5432));
+        QCOMPARE(values.value("ServerSslMode"), QVariant(QStringLiteral("prefer")));
+        QVERIFY(ProgramSettings::save(values));
+        for (const char *key : {"DataPlace", "ServerHost", "ServerPort", "ServerDatabase", "ServerUser", "ServerSslMode"})
+            QVERIFY2(!Registry().contains(OfficeFixture::configKey(), key), key);
+        TSettingScr dialog;
+        for (const char *key : {"ServerHost", "ServerPort", "ServerDatabase", "ServerUser", "ServerSslMode", "TestConnection"})
+            QVERIFY2(!dialog.controlWidgets(key).value(0)->isEnabled(), key);
+        // Nothing on the page takes a password.
+        for (const QLineEdit *edit : dialog.findChildren<QLineEdit *>())
+            QVERIFY(edit->echoMode() == QLineEdit::Normal);
+    }
+
+    // The server chosen on the page is kept through DataLocation's keys, shows again, and the
+    // person is told it takes effect at the next start; back to the file keeps the fields.
+    void serverPlaceIsStoredAndShownAgain()
+    {
+        OfficeFixture office;
+        QVERIFY(office.ok());
+        ScriptedUi port;
+        port.install();
+        TSettingScr dialog;
+        dialog.show();
+        qobject_cast<QAbstractButton *>(dialog.controlWidgets("DataPlace").value(1))->setChecked(true);
+        QVERIFY(dialog.controlWidgets("ServerHost").value(0)->isEnabled());
+        qobject_cast<QLineEdit *>(dialog.controlWidgets("ServerHost").value(0))->setText(" office-pc ");
+        qobject_cast<QSpinBox *>(dialog.controlWidgets("ServerPort").value(0))->setValue(5433);
+        qobject_cast<QLineEdit *>(dialog.controlWidgets("ServerDatabase").value(0))->setText("davivedo");
+        dialog.findChild<QAbstractButton *>("OkBtn")->click();
+        // Without a user there is nothing to connect as: said, and nothing stored.
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY2(port.shown.value(0).contains(QStringLiteral("사용자")), qPrintable(port.shown.join('|')));
+        QVERIFY(!Registry().contains(OfficeFixture::configKey(), "DataPlace"));
+        qobject_cast<QLineEdit *>(dialog.controlWidgets("ServerUser").value(0))->setText("davivedo");
+        qobject_cast<QAbstractButton *>(dialog.controlWidgets("ServerSslMode").value(2))->setChecked(true);
+        dialog.findChild<QAbstractButton *>("OkBtn")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY2(port.shown.last().contains(QStringLiteral("다시 시작하면")), qPrintable(port.shown.join('|')));
+
+        const DataLocation stored = OfficeDataLocation(office.dataFolder());
+        QVERIFY(stored.isServer());
+        QCOMPARE(stored.displayName(), QStringLiteral("davivedo@office-pc:5433/davivedo"));
+        QCOMPARE(stored.sslMode, QStringLiteral("require"));
+        QVariantMap again = ProgramSettings::load();
+        QCOMPARE(again.value("DataPlace"), QVariant(true));
+        QCOMPARE(again.value("ServerPort"), QVariant(5433));
+
+        again.insert("DataPlace", false);
+        QVERIFY(ProgramSettings::save(again));
+        QVERIFY(!OfficeDataLocation(office.dataFolder()).isServer());
+        QCOMPARE(ProgramSettings::load().value("ServerHost"), QVariant(QStringLiteral("office-pc")));
+    }
+
+    // "연결 시험" opens a connection with the fields as they are and says how it went.
+    void testConnectionSaysWhetherItWorked_data()
+    {
+        QTest::addColumn<bool>("reachable");
+        QTest::newRow("the cluster") << true;
+        QTest::newRow("nobody there") << false;
+    }
+
+    void testConnectionSaysWhetherItWorked()
+    {
+        QFETCH(bool, reachable);
+        if (reachable && qEnvironmentVariableIsEmpty("DAVIVEDO_TEST_PG"))
+            QSKIP("DAVIVEDO_TEST_PG is not set: no PostgreSQL cluster (see scripts/pg-cluster)");
+        OfficeFixture office;
+        QVERIFY(office.ok());
+        ScriptedUi port;
+        port.install();
+        const DataLocation server = reachable ? DataLocation::server(qEnvironmentVariable("DAVIVEDO_TEST_PG"))
+                                              : DataLocation::server(QStringLiteral("host=%1nosocket;port=1;dbname=x;user=y")
+                                                                         .arg(office.folders().base()));
+        TSettingScr dialog;
+        QVariantMap values = dialog.values();
+        values.insert("DataPlace", true);
+        values.insert("ServerHost", server.host);
+        values.insert("ServerPort", server.port);
+        values.insert("ServerDatabase", server.database);
+        values.insert("ServerUser", server.user);
+        dialog.setValues(values);
+        qobject_cast<QAbstractButton *>(dialog.controlWidgets("TestConnection").value(0))->click();
+        QCOMPARE(port.shown.size(), 1);
+        const QString said = port.shown.first();
+        QVERIFY2(said.contains(reachable ? QStringLiteral("사무실 서버에 연결되었습니다.") : QStringLiteral("연결하지 못했습니다.")),
+                 qPrintable(said));
+        QVERIFY(said.contains(server.displayName()));
+        QVERIFY(!Registry().contains(OfficeFixture::configKey(), "DataPlace"));  // a test stores nothing
     }
 };
 

@@ -50,16 +50,23 @@ DataLocation location(const QString &dataFolder)
     static QHash<QString, DataLocation> made;
     if (const auto found = made.constFind(dataFolder); found != made.cend())
         return *found;
+    const DataLocation location = newServerDatabase();
+    made.insert(dataFolder, location);
+    return location;
+}
+
+DataLocation newServerDatabase()
+{
+    static int count = 0;
     const DataLocation cluster = DataLocation::server(qEnvironmentVariable("DAVIVEDO_TEST_PG"));
     DataLocation location = cluster;
     location.database = QStringLiteral("t_%1_%2_%3")
                             .arg(QCoreApplication::applicationName().toLower().remove(QLatin1Char('-')))
                             .arg(QCoreApplication::applicationPid())
-                            .arg(made.size());
+                            .arg(count++);
     if (!onCluster(cluster, {QStringLiteral("DROP DATABASE IF EXISTS %1").arg(location.database),
                              QStringLiteral("CREATE DATABASE %1").arg(location.database)}))
         qFatal("Cannot make the test database %s on %s", qPrintable(location.database), qPrintable(cluster.host));
-    made.insert(dataFolder, location);
     return location;
 }
 

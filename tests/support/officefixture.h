@@ -4,7 +4,7 @@
 // fixture's lifetime (TDM::instance()).
 #pragma once
 #include "common/inistore.h"
-#include "data/datalocation.h"
+#include "common/datalocation.h"
 #include "data/datamodule.h"
 #include "support/tempfolders.h"
 
@@ -20,7 +20,17 @@ QString missingServer();
 // Where the office of a data folder lives in this run: the folder's file, or a database of its
 // own on the server, empty the first time the folder is asked for.
 DataLocation location(const QString &dataFolder);
+// A new, empty database of its own on the cluster DAVIVEDO_TEST_PG names, whatever the store
+// of the run (for the tests of the program's entry points on a server).
+DataLocation newServerDatabase();
 }
+
+// Skips a test that needs the cluster when DAVIVEDO_TEST_PG names none.
+#define SKIP_WITHOUT_CLUSTER()                                                                                         \
+    do {                                                                                                               \
+        if (qEnvironmentVariableIsEmpty("DAVIVEDO_TEST_PG"))                                                           \
+            QSKIP("DAVIVEDO_TEST_PG is not set: no PostgreSQL cluster (see scripts/pg-cluster)");                      \
+    } while (false)
 
 // Skips the whole test program on a server run without a cluster (a developer's build).
 #define SKIP_WITHOUT_TEST_SERVER()                                                                                      \

@@ -25,6 +25,9 @@ struct DataLocation
     // "host=...;port=...;dbname=...;user=...;sslmode=..." (the form the tests and
     // --copy-data-to are given); a kind of Server. Unknown keys make it invalid (empty host).
     static DataLocation server(const QString &settings);
+    // The connect options of Qt's PostgreSQL driver for the server: a 10 s connect timeout and
+    // the TLS mode (only libpq's own words pass, so the setting can add nothing else).
+    QString connectOptions() const;
     // The place as the person reads it: the folder, or "user@host:port/database".
     QString displayName() const;
 

@@ -1,8 +1,9 @@
 // The data location and its registry keys; see datalocation.h.
-#include "data/datalocation.h"
+#include "common/datalocation.h"
 
 #include "common/inistore.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -46,6 +47,15 @@ DataLocation DataLocation::server(const QString &settings)
             return DataLocation{Kind::Server, {}, {}, 0, {}, {}, {}};
     }
     return location;
+}
+
+QString DataLocation::connectOptions() const
+{
+    static const QRegularExpression sslWord(QStringLiteral("^[a-z-]+$"));
+    QStringList options{QStringLiteral("connect_timeout=10")};
+    if (sslWord.match(sslMode).hasMatch())
+        options << QStringLiteral("sslmode=") + sslMode;
+    return options.join(QLatin1Char(';'));
 }
 
 QString DataLocation::displayName() const
