@@ -217,6 +217,12 @@ Outcome run(TDM &module, const QString &backupFolder, const BackupGenerations::G
     }
 
     Database &db = module.database();
+    // Restoring reads the backup file through the data file's own connection; an office whose
+    // data lives on the server is not restored this way (and must not be told it was).
+    if (db.isServer()) {
+        ui().error(QStringLiteral("사무실 서버에 있는 자료는 아직 이 화면으로 복구할 수 없읍니다. : ") + db.placeName());
+        return outcome;
+    }
     if (DataBackup::isInsideDataFolder(from.folder, db.folder())) {
         ui().error(DataBackup::folderMessage(DataBackup::FolderState::InsideDataFolder, from.folder));
         return outcome;

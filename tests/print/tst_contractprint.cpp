@@ -726,12 +726,15 @@ private slots:
     void pdfThroughCommandLineFromServer()
     {
         SKIP_WITHOUT_CLUSTER();
+        OfficeFixture office(NumericAreas);  // the desk's folders and settings
+        QVERIFY2(office.ok(), qPrintable(office.error()));
+        office.dm().close();
         const DataLocation server = TestStore::newServerDatabase();
         int recno = 0;
         {
             TDM dm;
             QVERIFY2(dm.open(server), qPrintable(dm.errorText()));
-            setInfo(dm, {{"Brokerfirm", "서버공인중개사"}, {"contnum", 1}});
+            OfficeFixture::storeInfo(dm, {{"Brokerfirm", "서버공인중개사"}, {"contnum", 1}});
             recno = storeRow(dm, sampleRow(QStringLiteral("아파트"), QStringLiteral("월세"), QStringLiteral("S")));
             QVERIFY(recno > 0);
         }
@@ -740,7 +743,7 @@ private slots:
         QTemporaryDir out;
         const std::optional<int> status = RunPrintCommandLine({"davivedo", "--print", "contract", QString::number(recno),
                                                                "--print-to-pdf", out.path()});
-        QVERIFY(DataLocation::file(m_data).toRegistry(Registry(), key));
+        QVERIFY(DataLocation::file(office.dataFolder()).toRegistry(Registry(), key));
         QCOMPARE(status, std::optional<int>(0));
         const QStringList files = pdfFiles(out.path());
         QCOMPARE(files.size(), 1);

@@ -453,6 +453,24 @@ private slots:
         QCOMPARE(again.chosenGeneration()->folder, newer);
     }
 
+    // An office whose data lives on the server is not restored through the data file's
+    // connection: it is told so, and nothing is read or written.
+    void officeOnTheServerIsToldItCannotRestoreHere()
+    {
+        SKIP_WITHOUT_CLUSTER();
+        Office office;
+        TDM server;
+        QVERIFY2(server.open(TestStore::newServerDatabase()), qPrintable(server.errorText()));
+        office.port.answers = {QStringLiteral("yes")};
+        const DataRestore::Outcome outcome = DataRestore::run(server, Shared().BackUpDir, office.generation(),
+                                                              {}, true, [](const QString &) {});
+        QVERIFY(!outcome.started);
+        QCOMPARE(office.port.texts().size(), 1);
+        QVERIFY2(office.port.texts().first().startsWith(QStringLiteral("사무실 서버에 있는 자료는 아직 이 화면으로 복구할 수 없읍니다.")),
+                 qPrintable(office.port.texts().first()));
+        QCOMPARE(server.database().scalar(QStringLiteral("SELECT count(*) FROM contract")).toInt(), 0);
+    }
+
     void itemsKeepTheirOrder()
     {
         QStringList captions;

@@ -104,9 +104,11 @@ QVariant OfficeFixture::stored(const QString &field) const
     return value;
 }
 
-void OfficeFixture::storeInfo(const QVariantMap &values)
+void OfficeFixture::storeInfo(const QVariantMap &values) { storeInfo(m_dm, values); }
+
+void OfficeFixture::storeInfo(TDM &dm, const QVariantMap &values)
 {
-    DataTable *info = m_dm.TB_Info;
+    DataTable *info = dm.TB_Info;
     QVERIFY2(info->edit(), qPrintable(info->errorText()));
     for (auto it = values.begin(); it != values.end(); ++it)
         QVERIFY2(info->setValue(it.key(), it.value()), qPrintable(info->errorText()));

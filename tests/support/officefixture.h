@@ -68,6 +68,8 @@ public:
     // Writes fields of info and posts them through the data module, as if an earlier run had
     // stored them; a failure fails the test.
     void storeInfo(const QVariantMap &values);
+    // The same in another office's data module (an office on the server).
+    static void storeInfo(TDM &dm, const QVariantMap &values);
 
     static QString configKey() { return QString::fromLatin1(RegistryConfigKey); }
 
