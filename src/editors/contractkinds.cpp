@@ -223,8 +223,7 @@ EditorDescription build(const KindTraits &k)
     b.lines({forFamily(article1, k.apartment)});
 
     b.box().row(lease ? QStringLiteral("보 증 금") : QStringLiteral("매매대금"))
-        .gum().place(QStringLiteral("BuySell")).unitLabel(QStringLiteral("원정"))
-        .wording(QStringLiteral("(")).place(QStringLiteral("Won")).wording(QStringLiteral(")"));
+        .amountWithWords(QStringLiteral("BuySell"), QStringLiteral("Won"));
     if (!lease)
         b.row(QStringLiteral("융 자 금")).gum().place(QStringLiteral("Financing")).unitLabel(QStringLiteral("원정은 현상태에서 승계함."));
     b.row(QStringLiteral("계 약 금")).gum().place(QStringLiteral("Earnest"))

@@ -385,6 +385,12 @@ EditorBuilder &EditorBuilder::place(const QString &control) { return piece(Piece
 EditorBuilder &EditorBuilder::unitLabel(const QString &text) { return piece(Piece::UnitLabel, text); }
 EditorBuilder &EditorBuilder::gum() { return piece(Piece::Gum, QStringLiteral("\u4E00\u91D1")); }
 
+EditorBuilder &EditorBuilder::amountWithWords(const QString &amount, const QString &words)
+{
+    return gum().place(amount).unitLabel(QStringLiteral("원정")).wording(QStringLiteral("(")).place(words).wording(
+        QStringLiteral(")"));
+}
+
 EditorDescription EditorBuilder::build() const
 {
     EditorDescription d = m_d;

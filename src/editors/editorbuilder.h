@@ -107,6 +107,8 @@ public:
     EditorBuilder &place(const QString &control);
     EditorBuilder &unitLabel(const QString &text);
     EditorBuilder &gum();
+    // "一金 [amount] 원정 ( [words] )": an amount with its words beside it.
+    EditorBuilder &amountWithWords(const QString &amount, const QString &words);
 
     // The description, with its views of the inputs made.
     EditorDescription build() const;

@@ -63,8 +63,7 @@ EditorDescription rightMoveKind()
         .wording(QStringLiteral("등록번호")).place(QStringLiteral("applynum"));
 
     b.heading(QStringLiteral("2. 권리양도 금액(시설비 포함) "));
-    b.lines().row().gum().place(QStringLiteral("BuySell")).unitLabel(QStringLiteral("원정"))
-        .wording(QStringLiteral("(")).place(QStringLiteral("won1")).wording(QStringLiteral(")"));
+    b.lines().row().amountWithWords(QStringLiteral("BuySell"), QStringLiteral("won1"));
 
     b.heading(QStringLiteral("3. 권리양도 계약내용"));
     b.lines({QStringLiteral("제1조 양수인은 부동산의 권리양도금액을 아래와 같이 지불하기로 한다.")});
@@ -82,10 +81,8 @@ EditorDescription rightMoveKind()
     });
 
     b.heading(QStringLiteral("제4조 부동산 소유자와의 임대차 계약내용"));
-    b.box().row(QStringLiteral("임대보증금")).gum().place(QStringLiteral("Deposit")).unitLabel(QStringLiteral("원정"))
-        .wording(QStringLiteral("(")).place(QStringLiteral("won2")).wording(QStringLiteral(")"))
-        .row(QStringLiteral("월 세")).gum().place(QStringLiteral("Rent")).unitLabel(QStringLiteral("원정"))
-        .wording(QStringLiteral("(")).place(QStringLiteral("won3")).wording(QStringLiteral(")"))
+    b.box().row(QStringLiteral("임대보증금")).amountWithWords(QStringLiteral("Deposit"), QStringLiteral("won2"))
+        .row(QStringLiteral("월 세")).amountWithWords(QStringLiteral("Rent"), QStringLiteral("won3"))
         .row(QStringLiteral("소유자성명")).place(QStringLiteral("ownername"))
         .wording(QStringLiteral("전 화")).place(QStringLiteral("ownertel"))
         .row(QStringLiteral("임대차기간")).place(QStringLiteral("RentDate")).wording(QStringLiteral("부터"))

@@ -84,8 +84,7 @@ EditorDescription transferKind(bool joint)
     for (const auto &[label, amount, words] :
          {std::tuple{"분   양      금   액", "BuySell", "won1"}, std::tuple{"현재까지 납부한 금액", "Pay", "won2"},
           std::tuple{"앞으로  납부할  금액", "NonPay", "won3"}})
-        b.row(QString::fromUtf8(label)).gum().place(QString::fromLatin1(amount)).unitLabel(QStringLiteral("원정"))
-            .wording(QStringLiteral("(")).place(QString::fromLatin1(words)).wording(QStringLiteral(")"));
+        b.row(QString::fromUtf8(label)).amountWithWords(QString::fromLatin1(amount), QString::fromLatin1(words));
 
     b.heading(QStringLiteral("3. 위 아파트분양권 매매(양도)계약을 다음과 같이 계약을 이행하는 조건으로 계약을 체결한다"));
     b.lines({
@@ -99,8 +98,7 @@ EditorDescription transferKind(bool joint)
     });
 
     b.heading(QStringLiteral("4. 주택분양권 매매(양도)금액 지불"));
-    b.box().row(QStringLiteral("매매대금")).gum().place(QStringLiteral("Total")).unitLabel(QStringLiteral("원정"))
-        .wording(QStringLiteral("(")).place(QStringLiteral("won4")).wording(QStringLiteral(")"))
+    b.box().row(QStringLiteral("매매대금")).amountWithWords(QStringLiteral("Total"), QStringLiteral("won4"))
         .row(QStringLiteral("융 자 금")).gum().place(QStringLiteral("Financing")).unitLabel(QStringLiteral("원정은 현상태에서 승계함."))
         .row(QStringLiteral("계 약 금")).gum().place(QStringLiteral("Earnest")).unitLabel(QStringLiteral("원정은 계약시에 지불하고"))
         .row(QStringLiteral("중 도 금")).gum().place(QStringLiteral("MwPay1")).unitLabel(QStringLiteral("원정은"))
