@@ -12,11 +12,14 @@
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "data/datamodule.h"
+#include "data/officeinfo.h"
+#include "data/schema.h"
 #include "data/sqltext.h"
 #include "lists/contractsearch.h"
 #include "lists/listcontroller.h"
 #include "lists/orderpositions.h"
 
+#include <QColor>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -45,13 +48,26 @@ class NoForms : public FormRegistry
 
 constexpr int ScreenRows = 30;
 
-// What a screen of the grid shows: the row count, the "NO" of its top row and its rows.
+// What a screen of the grid shows: the row count, the "NO" of its top row, its rows, and every
+// cell as the grid paints it: its text and its colour ('r' a due date, 'b' the joint mark on
+// "NO", ' ' plain).
 struct Screen
 {
     int rows = 0;
     int top = 0;
     QList<qint64> ids;
+    QStringList texts;
+    QByteArray colours;
     bool operator==(const Screen &) const = default;
+};
+
+// One row of the floor: its id, and its cells after "NO" as the grid shows them.
+struct BareRow
+{
+    qint64 id = 0;
+    QStringList texts;
+    QByteArray colours;
+    bool joint = false;
 };
 
 struct Office
@@ -62,7 +78,11 @@ struct Office
     NoForms forms;
     StderrUi quiet;
     int contracts = 100000;
-    QByteArray shownColumns;  // rowid and the fields the grid shows, for the floors
+    QByteArray shownColumns;  // rowid and the fields the grid shows, then the joint field, for the floors
+    QList<bool> dateColumn;   // per shown field: a date, shown "YYYY/MM/DD"
+    QList<bool> dueColumn;    // per shown field: red when the date is due
+    QDate today = QDate::currentDate();
+    int arrival = 0;          // the office's due days
 
     Office()
     {
@@ -80,10 +100,15 @@ struct Office
         sqlite3_busy_timeout(bare, Database::BusyTimeoutMs);
         QStringList columns{QStringLiteral("rowid")};
         const ListDescription &d = ContractListDescription();
+        const TableDef *contract = Schema::table(QStringLiteral("contract"));
         for (const ListColumn &column : d.columns)
-            if (Schema::table(QStringLiteral("contract"))->field(column.field))
+            if (const FieldDef *field = contract->field(column.field)) {
                 columns << column.field;
+                dateColumn << (field->kind == FieldKind::Date);
+                dueColumn << d.dueDateFields.contains(column.field);
+            }
         columns << d.jointField;
+        arrival = OfficeInfo::of(dm.database()).arrival;
         shownColumns = columns.join(QStringLiteral(", ")).toUtf8();
         setUi(&quiet);
         // BENCH_TRACE: every statement the program runs, with its time, to find where it goes.
@@ -113,23 +138,40 @@ struct Office
             sqlite3_bind_text(s, i + 1, params[i].constData(), int(params[i].size()), SQLITE_STATIC);
         return s;
     }
-    // Reads up to `limit` rows of the shown columns and answers their row ids.
-    QList<qint64> rows(const QByteArray &where, const QByteArray &orderBy, const QList<QByteArray> &params, int limit)
+    // Reads up to `limit` rows of the shown columns, each cell turned into the text and colour
+    // the grid shows.
+    QList<BareRow> rows(const QByteArray &where, const QByteArray &orderBy, const QList<QByteArray> &params, int limit)
     {
-        QList<qint64> ids;
+        QList<BareRow> read;
         if (limit <= 0)
-            return ids;
+            return read;
         sqlite3_stmt *s = prepare("SELECT " + shownColumns + " FROM contract WHERE " + where + " ORDER BY " + orderBy
                                       + " LIMIT ?",
                                   params);
         sqlite3_bind_int(s, int(params.size()) + 1, limit);
+        const int fields = int(dateColumn.size());
         while (sqlite3_step(s) == SQLITE_ROW) {
-            for (int c = 1, n = sqlite3_column_count(s); c < n; ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(s, c));
-            ids << sqlite3_column_int64(s, 0);
+            BareRow row;
+            row.id = sqlite3_column_int64(s, 0);
+            row.texts.reserve(fields);
+            for (int f = 0; f < fields; ++f) {
+                const char *text = reinterpret_cast<const char *>(sqlite3_column_text(s, f + 1));
+                QString shown = QString::fromUtf8(text, sqlite3_column_bytes(s, f + 1));
+                char colour = ' ';
+                if (dateColumn[f] && shown.size() == 10) {
+                    const QDate date = QDate::fromString(shown, Qt::ISODate);
+                    shown[4] = shown[7] = QLatin1Char('/');
+                    if (dueColumn[f] && date >= today && date <= today.addDays(arrival))
+                        colour = 'r';
+                }
+                row.texts << shown;
+                row.colours += colour;
+            }
+            row.joint = qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(s, fields + 1)), "D") == 0;
+            read << std::move(row);
         }
         sqlite3_reset(s);
-        return ids;
+        return read;
     }
     qint64 scalar(const QByteArray &sql, const QList<QByteArray> &params = {})
     {
@@ -198,13 +240,17 @@ Screen bareScreen(const QByteArray &field, bool descending, const QByteArray &fi
         position += int(o.scalar("SELECT count(*) FROM contract WHERE " + s.where, s.params));
     screen.top = std::max(0, std::min(position - ScreenRows / 2, screen.rows - ScreenRows));
     const int shown = std::min(ScreenRows, screen.rows - screen.top);
-    for (const Segment &s : before) {
-        const QList<qint64> ids = o.rows(s.where, s.orderBy, s.params, position - screen.top - int(screen.ids.size()));
-        for (qint64 id : ids)
-            screen.ids.prepend(id);
-    }
+    QList<BareRow> rows;
+    for (const Segment &s : before)
+        for (BareRow &row : o.rows(s.where, s.orderBy, s.params, position - screen.top - int(rows.size())))
+            rows.prepend(std::move(row));
     for (const Segment &s : from)
-        screen.ids += o.rows(s.where, s.orderBy, s.params, shown - int(screen.ids.size()));
+        rows += o.rows(s.where, s.orderBy, s.params, shown - int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        screen.ids << rows[i].id;
+        screen.texts << QString::number(screen.top + i + 1) << rows[i].texts;
+        screen.colours += (rows[i].joint ? 'b' : ' ') + rows[i].colours;
+    }
     return screen;
 }
 
@@ -215,8 +261,12 @@ Screen readScreen(ListController &c)
     screen.rows = c.model().rowCount();
     screen.top = std::max(0, std::min(c.currentRow() - ScreenRows / 2, screen.rows - ScreenRows));
     for (int r = screen.top; r < screen.top + ScreenRows && r < screen.rows; ++r) {
-        for (int col = 0; col < c.model().columnCount(); ++col)
-            benchmark::DoNotOptimize(c.model().data(c.model().index(r, col)));
+        for (int col = 0; col < c.model().columnCount(); ++col) {
+            const QModelIndex cell = c.model().index(r, col);
+            screen.texts << c.model().data(cell).toString();
+            const QVariant colour = c.model().data(cell, Qt::ForegroundRole);
+            screen.colours += !colour.isValid() ? ' ' : colour.value<QColor>() == QColor(Qt::red) ? 'r' : 'b';
+        }
         screen.ids << c.model().rowIdAt(r);
     }
     return screen;
@@ -238,8 +288,16 @@ void measure(benchmark::State &state, const std::function<Screen()> &listWork, c
         const Screen bare = bareWork();
         floor += processorTime() - started;
         if (!(shown == bare)) {
-            state.SkipWithError(qPrintable(QStringLiteral("the floor shows other rows: %1 rows from %2 against %3 from %4")
-                                               .arg(shown.rows).arg(shown.top).arg(bare.rows).arg(bare.top)));
+            int cell = 0;
+            while (cell < shown.texts.size() && cell < bare.texts.size() && shown.texts[cell] == bare.texts[cell]
+                   && shown.colours.at(cell) == bare.colours.at(cell))
+                ++cell;
+            const auto colour = [&](const Screen &screen) { return QChar::fromLatin1(cell < screen.colours.size() ? screen.colours[cell] : '-'); };
+            state.SkipWithError(qPrintable(QStringLiteral("the floor shows another screen: %1 rows from %2 against %3 from %4; "
+                                                          "cell %5 \"%6\" (%7) against \"%8\" (%9)")
+                                               .arg(shown.rows).arg(shown.top).arg(bare.rows).arg(bare.top).arg(cell)
+                                               .arg(shown.texts.value(cell), colour(shown),
+                                                    bare.texts.value(cell), colour(bare))));
             break;
         }
         if (after)
@@ -275,6 +333,7 @@ void OpenList(benchmark::State &state)
     // The table as the list finds it: in its origin order on its first row.
     t.setOrder(QStringLiteral("idx2"));
     t.first();
+    OrderPositions(t).forget();
     measure(
         state,
         [&] {
@@ -283,7 +342,8 @@ void OpenList(benchmark::State &state)
             c.create();
             return readScreen(c);
         },
-        [&] { return bareScreen("Contdate", true, "1 = 1", {}); });
+        [&] { return bareScreen("Contdate", true, "1 = 1", {}); },
+        [&] { OrderPositions(t).forget(); });  // the next opens afresh: nothing kept from this window
 }
 BENCHMARK(OpenList)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -410,7 +470,10 @@ void Search(benchmark::State &state)
             return readScreen(*c);
         },
         [&] { return bareScreen("Contdate", true, filter, params); },
-        [&] { c->searchClicked(); });  // back to the full list
+        [&] {
+            c->searchClicked();  // back to the full list
+            OrderPositions(t).forget();  // the next search counts afresh
+        });
 }
 BENCHMARK(Search)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

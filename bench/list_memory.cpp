@@ -2,7 +2,8 @@
 // BENCH_CONTRACTS contracts (10,000 by default; BENCH_OFFICE keeps or reuses the office), shows
 // it, pages to the end and back, re-sorts and goes to a name, and prints the process's resident
 // memory then and at its peak. Run it at 10,000 and at 1,000,000 contracts and compare: an open
-// list keeps a few screens of rows, whatever the size of the office.
+// list keeps a few screens of rows, whatever the size of the office, and at rest gives back the
+// memory its moves read with.
 #include "officegenerator.h"
 
 #include "common/formregistry.h"
@@ -12,9 +13,11 @@
 #include "lists/listwindow.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -72,9 +75,14 @@ int main(int argc, char **argv)
             c.backToOrigin();
             look();
         }
-        printf("contracts %d: resident %ld KiB with the list open (%ld KiB before the office opened), peak %ld KiB; "
-               "rows kept %d\n",
-               c.model().rowCount(), statusKiB("VmRSS"), before, statusKiB("VmHWM"), c.model().rowsKept());
+        const long busy = statusKiB("VmRSS");
+        // The list at rest, as it stands most of an office's day.
+        QEventLoop rest;
+        QTimer::singleShot(ListController::RestMs + 500, &rest, &QEventLoop::quit);
+        rest.exec();
+        printf("contracts %d: resident %ld KiB with the list open at rest, %ld KiB just after the moves "
+               "(%ld KiB before the office opened), peak %ld KiB; rows kept %d\n",
+               c.model().rowCount(), statusKiB("VmRSS"), busy, before, statusKiB("VmHWM"), c.model().rowsKept());
     }
     return 0;
 }

@@ -16,6 +16,10 @@
 #include <QSqlError>
 #include <sqlite3.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 int nextConnection = 0;
 
@@ -435,4 +439,13 @@ QList<DataTable *> Database::openTables(const QString &name) const
         if (table->name().compare(name, Qt::CaseInsensitive) == 0)
             found << table;
     return found;
+}
+
+void Database::releaseSpareMemory()
+{
+    if (sqlite3 *connection = m_statements.connection())
+        sqlite3_db_release_memory(connection);
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }

@@ -59,6 +59,10 @@ public:
     // Writes every committed page of the log into the database file and empties the log, so that
     // a copy of the file alone holds all the data. False when a reader held part of it back.
     bool checkpoint();
+    // Gives the memory the page cache holds beyond the pages in use, and the heap's free
+    // pages, back to the system: a list stays open all day, and the pages a count or a search
+    // read would otherwise stay resident until the program ends.
+    void releaseSpareMemory();
     bool isOpen() const { return m_db.isValid() && m_db.isOpen(); }
     QString folder() const { return m_folder; }
     QString filePath() const;

@@ -340,8 +340,19 @@ QList<TableDef> buildTables()
 
 }  // namespace
 
+void TableDef::indexFields()
+{
+    exactIndex.clear();
+    for (int i = 0; i < fields.size(); ++i)
+        exactIndex.insert(fields[i].name, i);
+}
+
 int TableDef::indexOf(const QString &name) const
 {
+    // A copy of a table whose fields were changed since may hold a stale place: it is checked.
+    if (const auto known = exactIndex.constFind(name); known != exactIndex.cend() && *known < fields.size()
+                                                       && fields[*known].name == name)
+        return *known;
     for (int i = 0; i < fields.size(); ++i)
         if (fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
             return i;
@@ -368,7 +379,12 @@ int version() { return 1; }
 
 const QList<TableDef> &tables()
 {
-    static const QList<TableDef> all = buildTables();
+    static const QList<TableDef> all = [] {
+        QList<TableDef> built = buildTables();
+        for (TableDef &table : built)
+            table.indexFields();
+        return built;
+    }();
     return all;
 }
 

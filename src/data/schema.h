@@ -2,6 +2,7 @@
 // its orders and its keys. The database is created from it, the table layer converts values by
 // it, and editors limit typing by the widths kept here.
 #pragma once
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -64,6 +65,10 @@ struct TableDef
     QString textKey;
 
     int indexOf(const QString &field) const;  // case-insensitive; -1 when absent
+    // Field places by their exact names, made once for the schema's own tables: lists and
+    // prints look fields up by name for every cell.
+    QHash<QString, int> exactIndex;
+    void indexFields();
     const FieldDef *field(const QString &name) const;
     const OrderDef *order(const QString &name) const;
     bool hasField(const QString &name) const { return indexOf(name) >= 0; }

@@ -46,6 +46,9 @@ ListController::ListController(const ListDescription &description, DataTable &ta
             reload();
     });
     connect(&m_table, &DataTable::stateChanged, this, &ListController::controlsChanged);
+    m_rest.setSingleShot(true);
+    m_rest.setInterval(RestMs);
+    connect(&m_rest, &QTimer::timeout, this, [this] { m_table.database().releaseSpareMemory(); });
 }
 
 void ListController::create()
@@ -116,6 +119,7 @@ void ListController::syncCurrent(int knownRow)
     Shared().ListEmpty = !hasRows();
     emit currentRowChanged(row);
     emit controlsChanged();
+    m_rest.start();
 }
 
 QSet<QString> ListController::enabledControls() const

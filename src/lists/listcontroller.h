@@ -9,12 +9,16 @@
 
 #include <QObject>
 #include <QSet>
+#include <QTimer>
 #include <functional>
 
 class ListController : public QObject
 {
     Q_OBJECT
 public:
+    // How long the list rests after its last move before it gives back the memory it read with.
+    static constexpr int RestMs = 3000;
+
     ListController(const ListDescription &description, DataTable &table, DataTable &info, DocumentSink &sink,
                    QObject *parent = nullptr);
 
@@ -132,4 +136,5 @@ private:
     bool m_chk1 = false;
     bool m_chk2 = false;
     bool m_quiet = false;
+    QTimer m_rest;  // a while after the last move, the memory the moves used is given back
 };

@@ -4,6 +4,7 @@
 #include "data/database.h"
 #include "data/fieldvalues.h"
 #include "data/statementcache.h"
+#include "lists/orderpositions.h"
 
 #include <QColor>
 
@@ -45,7 +46,7 @@ void ListModel::refresh()
 {
     beginResetModel();
     m_shown.clear();
-    m_rows = m_table.isOpen() ? std::max(0, m_table.rowCount()) : 0;
+    m_rows = m_table.isOpen() ? std::max(0, OrderPositions(m_table).rowCount()) : 0;
     m_currentRow = -1;
     m_where = Sql::where(m_table.def(), m_table.filter());
     m_layout = layoutFor(m_where);
@@ -197,13 +198,7 @@ QList<ListModel::ShownRow> ListModel::read(const SqlStatement &condition, int li
             }
             const FieldDef &fieldDef = def.fields[m_layout->fieldIndex[field]];
             bool due = false;
-            if (m_layout->isValue[field]) {
-                const QVariant &stored = row.values[field];
-                row.texts << gridText(fieldDef, stored);
-                due = fieldDef.kind == FieldKind::Date && isDue(FieldValues::fromStorage(fieldDef, stored).toDate(), m_shownToday);
-            } else {
-                row.texts << cellText(fieldDef, q.utf8(field + 1), &due);
-            }
+            row.texts << cellText(fieldDef, q.utf8(field + 1), &due);
             if (due && m_layout->dueColumn[c])
                 row.red |= quint64(1) << std::min(c, 63);
         }

@@ -82,18 +82,36 @@ public:
     // they were found.
     QList<Mark> &current()
     {
-        if (!m_passes.isEmpty() && fileChanged())
-            m_passes.clear();
+        dropIfChanged();
         const SqlStatement filter = Sql::where(m_table.def(), m_table.filter());
         for (Pass &pass : m_passes)
             if (pass.order == m_table.order() && pass.filterText == filter.text && pass.filterValues == filter.values)
                 return pass.marks;
-        if (m_passes.isEmpty())
-            m_known = fileState();
         m_passes.append(Pass{m_table.order(), filter.text, filter.values, {}});
         return m_passes.last().marks;
     }
-    void clear() { m_passes.clear(); }
+
+    // The rows of the table's current filter, counted once while the file stays as it was.
+    int rowCount()
+    {
+        // A detail table's rows follow its master's row: those are counted each time.
+        if (m_table.master())
+            return m_table.rowCount();
+        dropIfChanged();
+        const SqlStatement filter = Sql::where(m_table.def(), m_table.filter());
+        for (const Count &count : std::as_const(m_counts))
+            if (count.filterText == filter.text && count.filterValues == filter.values)
+                return count.rows;
+        const int rows = m_table.rowCount();
+        if (rows >= 0)
+            m_counts.append(Count{filter.text, filter.values, rows});
+        return rows;
+    }
+    void clear()
+    {
+        m_passes.clear();
+        m_counts.clear();
+    }
 
     // Compares two keys by the table's current order: negative when `a` comes first.
     int compareInOrder(const QVariantList &a, const QVariantList &b) const
@@ -119,6 +137,12 @@ private:
         QVariantList filterValues;
         QList<Mark> marks;  // in the order
     };
+    struct Count
+    {
+        QString filterText;
+        QVariantList filterValues;
+        int rows = 0;
+    };
     struct FileState
     {
         qint64 dataVersion = -1;  // commits by other connections
@@ -143,6 +167,15 @@ private:
         const FileState now = fileState();
         return now.dataVersion < 0 || !(now == m_known);
     }
+    bool holdsAnything() const { return !m_passes.isEmpty() || !m_counts.isEmpty(); }
+    // Drops what was found when the file changed since; starts watching it when nothing is held.
+    void dropIfChanged()
+    {
+        if (holdsAnything() && fileChanged())
+            clear();
+        if (!holdsAnything())
+            m_known = fileState();
+    }
 
     // The values of the row that decide where it stands in any order of the table and whether
     // it passes the filter.
@@ -164,7 +197,7 @@ private:
             m_editRow = m_table.record().rowId();
             m_editValues = watched(m_table.record());
             // Only marks that were right when the edit began can be right after it.
-            m_editTrusted = !m_passes.isEmpty() && !fileChanged();
+            m_editTrusted = holdsAnything() && !fileChanged();
             m_editFilter = Sql::where(m_table.def(), m_table.filter()).text;
         } else if (m_table.state() == DataTable::Insert) {
             m_editRow = 0;
@@ -190,6 +223,7 @@ private:
 
     DataTable &m_table;
     QList<Pass> m_passes;
+    QList<Count> m_counts;  // by filter
     FileState m_known;
     qint64 m_editRow = 0;
     QVariantList m_editValues;
@@ -202,6 +236,11 @@ OrderPositions::OrderPositions(DataTable &table) : m_table(table), m_marks(Posit
 void OrderPositions::forget()
 {
     m_marks.clear();
+}
+
+int OrderPositions::rowCount()
+{
+    return m_marks.rowCount();
 }
 
 

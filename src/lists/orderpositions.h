@@ -19,7 +19,10 @@ public:
     // The 0-based position of the row in the table's order and filter; -1 when it is not
     // among them (or the position could not be read).
     int positionOf(const Record &row);
-    // Forgets every mark (the next question counts again).
+    // The rows of the table's filter, counted once while the file stays as it was; -1 when
+    // they cannot be counted.
+    int rowCount();
+    // Forgets every mark and count (the next question counts again).
     void forget();
 
 private:
