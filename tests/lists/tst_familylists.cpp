@@ -53,6 +53,8 @@ class TestFamilyLists : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_TEST_SERVER(); }
+
     void chain_data()
     {
         // Row: list, Single, Confirm, Temp. Switches "nconf autoprint sheetpop" as letters n a s.

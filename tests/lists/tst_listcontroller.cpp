@@ -53,6 +53,8 @@ class TestListController : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_TEST_SERVER(); }
+
     void defaultOrderAndNumbers()
     {
         ListFixture f;
