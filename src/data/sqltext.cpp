@@ -80,7 +80,10 @@ QString forServer(const QString &sqliteText)
     static const QRegularExpression noCaseColumn(QStringLiteral(R"(("(?:[^"]|"")*") COLLATE NOCASE)"));
     QString text = sqliteText;
     // NOCASE folds both sides of a comparison.
-    text.replace(noCaseComparison, QStringLiteral("lower(\\1)\\2lower(CAST(? AS text))"));
+    // The value folds under the column's byte-wise rules too, not the database's default
+    // (a UTF-8 locale there would fold letters beyond ASCII, É or full-width Ａ, and the two
+    // sides would disagree).
+    text.replace(noCaseComparison, QStringLiteral("lower(\\1)\\2lower(CAST(? AS text) COLLATE ucs_basic)"));
     text.replace(noCaseColumn, QStringLiteral("lower(\\1)"));
     text.replace(QStringLiteral("instr("), QStringLiteral("strpos("));
     text.replace(QStringLiteral("length(?)"), QStringLiteral("length(CAST(? AS text))"));
