@@ -7,14 +7,6 @@
 #include "listfixture.h"
 
 namespace {
-QList<int> shownRecnos(ListController &c)
-{
-    QList<int> out;
-    for (int r = 0; r < c.model().rowCount(); ++r)
-        out << c.model().recordAt(r).recno();
-    return out;
-}
-
 // Five contracts with ties in date, seller and unit number.
 void seedFive(DataTable &t)
 {

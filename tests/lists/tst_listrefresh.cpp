@@ -12,14 +12,6 @@
 #include <QTableView>
 
 namespace {
-QList<int> shownRecnos(ListController &c)
-{
-    QList<int> out;
-    for (int r = 0; r < c.model().rowCount(); ++r)
-        out << c.model().recordAt(r).recno();
-    return out;
-}
-
 QString shownText(ListController &c, int row, const QString &field)
 {
     return c.model().data(c.model().index(row, c.description().columnOf(field))).toString();
