@@ -357,6 +357,27 @@ bool Database::lockNumbering(const TableDef &table)
     return ok;
 }
 
+ChangeStamp Database::changeStamp(const TableDef &table)
+{
+    ChangeStamp stamp;
+    if (!isOpen())
+        return stamp;
+    if (isServer()) {
+        CachedStatement q(m_statements, Sql::tableChanges(), {table.name});
+        if (q.next()) {
+            stamp.others = q.int64(0);
+            stamp.own = 0;
+        }
+        return stamp;
+    }
+    CachedStatement q(m_statements, Sql::dataVersion(), {});
+    if (q.next()) {
+        stamp.others = q.int64(0);
+        stamp.own = sqlite3_total_changes64(m_statements.connection());
+    }
+    return stamp;
+}
+
 bool Database::lastFailureWasDuplicate() const
 {
     if (isServer())

@@ -17,6 +17,18 @@
 
 class DataTable;
 
+// What tells a reader whether rows may have changed since it last looked: equal stamps mean
+// nothing was written in between. On the file, SQLite's count of commits by other connections
+// (any program, any table) and this connection's count of rows written; on the server, the
+// table's own count of writing statements, every desk's (this one's included).
+struct ChangeStamp
+{
+    qint64 others = -1;
+    qint64 own = -1;
+    bool isValid() const { return others >= 0 && own >= 0; }
+    bool operator==(const ChangeStamp &) const = default;
+};
+
 class Database
 {
 public:
@@ -94,6 +106,9 @@ public:
     bool commit();
     void rollback();
     int transactionDepth() const { return m_depth; }
+    // Whether the table may have changed: one small read (an invalid stamp when it failed).
+    ChangeStamp changeStamp(const TableDef &table);
+
     // Keeps other desks from numbering rows of the table until this transaction ends (the
     // server; on the file the transaction's write lock does it already).
     bool lockNumbering(const TableDef &table);

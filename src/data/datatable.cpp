@@ -623,6 +623,7 @@ bool DataTable::postOnce()
         return false;
     qint64 rowId = m_current.rowId();
     QSqlQuery q;
+    m_lastPostWrote = m_state == Insert || !fields.isEmpty();
     if (m_state == Insert) {
         if (!m_db.insert(Sql::insertRow(*m_def, fields, m_db.dialect()), values, &rowId)) {
             failFromDatabase();
@@ -708,22 +709,34 @@ bool DataTable::remove()
             return failFromDatabase();
     }
     Shared().DataChanged = true;
-    // The row after the deleted one becomes current, or the one before it at the end.
-    const SqlStatement beyond = Sql::before(*m_def, m_order, keyOf(doomed), true);
+    placeAfter(doomed);
+    return true;
+}
+
+// The row after `gone` in the order becomes current, or the last row when none follows it
+// (no row when none is left).
+bool DataTable::placeAfter(const Record &gone)
+{
+    const SqlStatement beyond = Sql::before(*m_def, m_order, keyOf(gone), true);
     SqlStatement condition = Sql::where(*m_def, effectiveFilter());
     condition.text = QStringLiteral("(%1) AND (%2)").arg(condition.text, beyond.text);
     condition.values += beyond.values;
     bool ok = false;
     const Record following = selectOne(Sql::selectRows(*m_def, m_order, condition, 1, 0, false), &ok);
-    if (following.isValid()) {
-        setCurrent(following);
-    } else {
-        m_current = Record();
-        loadFirst(true);
-        if (!m_current.isValid())
-            emit currentChanged();
-    }
-    return true;
+    if (!ok)
+        return false;
+    if (following.isValid())
+        return setCurrent(following);
+    m_current = Record();
+    loadFirst(true);
+    if (!m_current.isValid())
+        emit currentChanged();
+    return m_current.isValid();
+}
+
+ChangeStamp DataTable::changeStamp() const
+{
+    return m_db.changeStamp(*m_def);
 }
 
 bool DataTable::refresh()
@@ -732,10 +745,10 @@ bool DataTable::refresh()
     if (!checkOpen() || !m_current.isValid() || m_state == Insert)
         return false;
     bool ok = false;
-    const Record fresh = readRow(m_current.rowId(), &ok);
-    if (!ok)
-        return false;
     if (m_state == Edit) {
+        const Record fresh = readRow(m_current.rowId(), &ok);
+        if (!ok)
+            return false;
         // Keep the typed changes; take everything else from the file.
         if (!fresh.isValid())
             return fail(RowDeleted, Failure::Deleted);
@@ -747,7 +760,11 @@ bool DataTable::refresh()
         emit currentChanged();
         return true;
     }
-    if (!fresh.isValid())
-        return loadFirst(false);
-    return setCurrent(fresh);
+    // The row as this table shows it: only while it passes the filter and the link, which
+    // look at its values as they are now.
+    const SqlStatement among = Sql::withRowId(Sql::where(*m_def, effectiveFilter()), m_current.rowId());
+    const Record fresh = selectOne(Sql::selectRows(*m_def, m_order, among, 1), &ok);
+    if (!ok)
+        return false;
+    return fresh.isValid() ? setCurrent(fresh) : placeAfter(m_current);
 }

@@ -17,6 +17,7 @@
 
 class CachedStatement;
 class Database;
+struct ChangeStamp;
 struct SqlStatement;
 
 // One row as stored: the row id and the stored values in the table's field order. A row read
@@ -143,7 +144,14 @@ public:
     void cancel();
     bool remove();
     // Reads the current row again from the file (changes made by others or by the rules).
+    // Outside an edit, a row that is gone, or no longer passes the filter and the link, gives
+    // its place to the row that now follows it in the order (the last row when none does).
     bool refresh();
+    // Whether the table may have changed since an earlier stamp (see Database::changeStamp).
+    ChangeStamp changeStamp() const;
+    // Whether the last successful post wrote anything (an edit that changed no field writes
+    // nothing).
+    bool lastPostWrote() const { return m_lastPostWrote; }
 
     // Screens' own steps, run after the data module's rules.
     std::function<void(DataTable &)> beforeInsert;
@@ -168,6 +176,7 @@ private:
     bool moveFrom(bool backwards);
     bool loadWhere(const RowFilter &extra, bool reversed);
     bool setCurrent(const Record &row);
+    bool placeAfter(const Record &gone);
     RowFilter effectiveFilter(const RowFilter &extra = {}) const;
     bool convertFilter(const RowFilter &in, RowFilter *out);
     Record readRow(qint64 rowId, bool *ok);
@@ -192,4 +201,5 @@ private:
     QString m_error;
     Failure m_failure = Failure::Other;
     int m_failureCode = 0;
+    bool m_lastPostWrote = false;
 };

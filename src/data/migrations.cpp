@@ -1,5 +1,6 @@
 // The migrations of the database file, in order. Migration 1 makes a new data folder: every
 // table and order of the schema, and the one settings row with the office's defaults.
+// Migration 2 gives an office on the server its change counters (the file needs none).
 #include "data/migrations.h"
 
 #include "data/database.h"
@@ -34,10 +35,26 @@ bool createSchema(Database &db)
     return insertInfoDefaults(db);
 }
 
+// Every table of the server counts the statements that write it, so an open list can tell
+// cheaply whether another desk changed its rows. A table added by a later migration needs
+// its trigger there too.
+bool countChanges(Database &db)
+{
+    if (db.dialect() != SqlDialect::PostgreSQL)
+        return true;  // SQLite's data_version tells it on the file
+    for (const QString &statement : Sql::createChangeCounters())
+        if (!db.exec(statement))
+            return false;
+    for (const TableDef &table : Schema::tables())
+        if (!db.exec(Sql::countChanges(table)))
+            return false;
+    return true;
+}
+
 // Migration n is migrations()[n - 1].
 const QList<std::function<bool(Database &)>> &migrations()
 {
-    static const QList<std::function<bool(Database &)>> all{createSchema};
+    static const QList<std::function<bool(Database &)>> all{createSchema, countChanges};
     return all;
 }
 

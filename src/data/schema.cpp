@@ -375,7 +375,7 @@ const OrderDef *TableDef::order(const QString &name) const
 
 namespace Schema {
 
-int version() { return 1; }
+int version() { return 2; }  // the number of migrations (migrations.cpp)
 
 const QList<TableDef> &tables()
 {

@@ -18,13 +18,15 @@ QString walMode() { return QStringLiteral("PRAGMA journal_mode=WAL"); }
 QString fullSync() { return QStringLiteral("PRAGMA synchronous=FULL"); }
 QString busyTimeout(int milliseconds) { return QStringLiteral("PRAGMA busy_timeout=%1").arg(milliseconds); }
 QString cacheSize(int kibibytes) { return QStringLiteral("PRAGMA cache_size=-%1").arg(kibibytes); }
+QString dataVersion() { return QStringLiteral("PRAGMA data_version"); }
 
 namespace {
 bool onServer(Dialect dialect) { return dialect == Dialect::PostgreSQL; }
-// The server's tables of this database (its current schema), the version table left out.
+// The server's tables of this database (its current schema), the program's own bookkeeping
+// (the schema version, the change counters) left out.
 const QString ServerTables = QStringLiteral(
     "SELECT count(*) FROM information_schema.tables WHERE table_schema = current_schema() "
-    "AND table_name <> 'davivedo_schema'");
+    "AND table_name NOT IN ('davivedo_schema', 'davivedo_changes')");
 }  // namespace
 
 QString userVersion(Dialect dialect)
@@ -47,6 +49,30 @@ QString createVersionTable()
     return QStringLiteral("CREATE TABLE IF NOT EXISTS davivedo_schema (version bigint NOT NULL)");
 }
 
+QStringList createChangeCounters()
+{
+    return {QStringLiteral("CREATE TABLE IF NOT EXISTS davivedo_changes "
+                           "(table_name text COLLATE ucs_basic PRIMARY KEY, changes bigint NOT NULL)"),
+            QStringLiteral("CREATE OR REPLACE FUNCTION davivedo_count_change() RETURNS trigger LANGUAGE plpgsql AS $body$ "
+                           "BEGIN "
+                           "INSERT INTO davivedo_changes AS c (table_name, changes) VALUES (TG_TABLE_NAME, 1) "
+                           "ON CONFLICT (table_name) DO UPDATE SET changes = c.changes + 1; "
+                           "RETURN NULL; "
+                           "END $body$")};
+}
+
+QString countChanges(const TableDef &table)
+{
+    return QStringLiteral("CREATE OR REPLACE TRIGGER davivedo_count_change AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE "
+                          "ON %1 FOR EACH STATEMENT EXECUTE FUNCTION davivedo_count_change()")
+        .arg(quoted(table.name.toLower()));
+}
+
+QString tableChanges()
+{
+    return QStringLiteral("SELECT coalesce(max(changes), 0) FROM davivedo_changes WHERE table_name = lower(CAST(? AS text))");
+}
+
 QString forServer(const QString &sqliteText)
 {
     static const QRegularExpression noCaseComparison(
@@ -54,7 +80,10 @@ QString forServer(const QString &sqliteText)
     static const QRegularExpression noCaseColumn(QStringLiteral(R"(("(?:[^"]|"")*") COLLATE NOCASE)"));
     QString text = sqliteText;
     // NOCASE folds both sides of a comparison.
-    text.replace(noCaseComparison, QStringLiteral("lower(\\1)\\2lower(CAST(? AS text))"));
+    // The value folds under the column's byte-wise rules too, not the database's default
+    // (a UTF-8 locale there would fold letters beyond ASCII, É or full-width Ａ, and the two
+    // sides would disagree).
+    text.replace(noCaseComparison, QStringLiteral("lower(\\1)\\2lower(CAST(? AS text) COLLATE ucs_basic)"));
     text.replace(noCaseColumn, QStringLiteral("lower(\\1)"));
     text.replace(QStringLiteral("instr("), QStringLiteral("strpos("));
     text.replace(QStringLiteral("length(?)"), QStringLiteral("length(CAST(? AS text))"));
@@ -459,6 +488,11 @@ SqlStatement anyRow(const TableDef &table, const SqlStatement &condition)
 {
     return {QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2)").arg(quoted(table.name), condition.text),
             condition.values};
+}
+
+SqlStatement withRowId(const SqlStatement &condition, qint64 rowId)
+{
+    return {QStringLiteral("(%1) AND rowid = ?").arg(condition.text), condition.values + QVariantList{rowId}};
 }
 
 QString selectByIdentity(const TableDef &table)

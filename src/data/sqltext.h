@@ -31,12 +31,23 @@ QString walMode();          // PRAGMA journal_mode=WAL
 QString fullSync();         // PRAGMA synchronous=FULL
 QString busyTimeout(int milliseconds);
 QString cacheSize(int kibibytes);  // PRAGMA cache_size=-N
+QString dataVersion();      // PRAGMA data_version: moves with every commit of another connection
 QString userVersion(Dialect dialect = Dialect::SQLite);
 // The number of the office's tables in the file or database (0 for an empty or new one).
 QString tableCount(Dialect dialect = Dialect::SQLite);
 QString setUserVersion(int version, Dialect dialect = Dialect::SQLite);
 // The server keeps the schema version in a table of its own (SQLite in the file's header).
 QString createVersionTable();
+
+// The server's count of writes per table, so that a desk can tell cheaply whether any desk
+// changed a table since it last looked (the file has SQLite's data_version for that): a table
+// of counters, the function that bumps one, and per table a trigger that runs it once for
+// every statement that writes the table. The counter is bumped inside the writing transaction,
+// so readers see it change exactly when the rows do.
+QStringList createChangeCounters();
+QString countChanges(const TableDef &table);
+// The table's counter (? = table name); 0 before its first write.
+QString tableChanges();
 
 // The server's own spelling of a statement written for SQLite: NOCASE comparisons and orders
 // become comparisons of lower(...) (the server's columns compare byte by byte, "C", and lower()
@@ -87,6 +98,8 @@ SqlStatement countRows(const TableDef &table, const SqlStatement &condition);
 // 1 when any row meets the condition, else 0: stops at the first one, in no order.
 SqlStatement anyRow(const TableDef &table, const SqlStatement &condition);
 QString selectByIdentity(const TableDef &table);   // ? = identity
+// The condition narrowed to the one row of that row id (? = row id, after the condition's).
+SqlStatement withRowId(const SqlStatement &condition, qint64 rowId);
 // The same, locking the row until the transaction ends (the server; SQLite's write lock
 // already covers the whole file).
 QString selectByIdentityForUpdate(const TableDef &table);

@@ -235,6 +235,7 @@ void StatementCache::giveBack(const QString &sql, sqlite3_stmt *statement, bool 
 CachedStatement::CachedStatement(StatementCache &cache, const QString &sql, const QVariantList &values)
     : m_cache(cache), m_sql(sql)
 {
+    ++cache.m_runs;
     if (cache.isServer()) {
         m_query = cache.takeQuery(sql, &m_cached, &m_error);
         if (!m_query)

@@ -34,6 +34,9 @@ public:
     bool isServer() const { return !m_server.isEmpty(); }
     // Finalizes every statement and forgets the connection; it cannot close while one is left.
     void clear();
+    // How many statements have been run through the cache on this connection (what a caller
+    // that means to read little can check it did).
+    quint64 statementsRun() const { return m_runs; }
 
     // A value as the server's driver must be given it: the table layer's NULL (a null text,
     // as SQLite's path binds it) as a null value, the rest as it is.
@@ -61,6 +64,7 @@ private:
     sqlite3 *m_connection = nullptr;
     QString m_server;
     QHash<QString, Entry> m_entries;
+    quint64 m_runs = 0;
 };
 
 // One run of a statement: prepared (or taken from the cache), its values bound, stepped row by

@@ -91,12 +91,34 @@ void ListController::reportFailure()
 
 void ListController::reload(int knownRow)
 {
+    // Taken before the rows are read: a write that comes while they are read moves it again.
+    m_seen = m_table.changeStamp();
     {
         Quiet quiet(*this);
         m_model.refresh();
     }
     emit rowsReset();
     syncCurrent(knownRow);
+}
+
+bool ListController::refreshIfChanged()
+{
+    if (!m_table.isOpen() || editing(m_table))
+        return false;
+    const ChangeStamp now = m_table.changeStamp();
+    if (!now.isValid() || now == m_seen)
+        return false;
+    m_seen = now;
+    {
+        Quiet quiet(*this);
+        if (m_table.isEmpty())
+            m_table.first();
+        else if (!m_table.refresh() && !m_table.errorText().isEmpty())
+            reportFailure();
+        m_model.refreshRows();
+    }
+    syncCurrent();
+    return true;
 }
 
 // The current row's place in the grid: told by the move, found among the rows read, or read
@@ -418,6 +440,7 @@ void ListController::searchClicked()
             if (m_table.isEmpty()) {
                 // The search left the table on no row: the first row of the list's first page,
                 // read once for the grid, becomes current (found again by its number).
+                m_seen = m_table.changeStamp();
                 m_model.refresh();
                 const Record top = m_model.recordAt(0);
                 if (!top.isValid() || !m_table.locate(top.recno()))

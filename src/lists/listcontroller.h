@@ -4,6 +4,7 @@
 // controls may be used. The window (ListWindow) forwards the person's actions here and shows
 // what it says; tests drive it with the scripted Ui and a recording sink.
 #pragma once
+#include "data/database.h"
 #include "lists/listmodel.h"
 #include "lists/orderpositions.h"
 
@@ -25,6 +26,15 @@ public:
     const ListDescription &description() const { return m_desc; }
     DataTable &table() const { return m_table; }
     ListModel &model() { return m_model; }
+
+    // Whether another desk or program changed the rows since the list last read them: one
+    // small read of the table's change stamp, nothing more while nothing changed. When they
+    // did, the current row stays (read again) or, when it is gone or left the search result,
+    // the row that now follows it in the order takes its place, and the count and the rows
+    // the grid shows are read again. Nothing happens while the current row is being edited
+    // (a memo being typed, an editor open), so nothing typed is touched. True when the rows
+    // were read again.
+    bool refreshIfChanged();
 
     // The creation step: shared state for the forms the list opens, filter off, the table in
     // the list's origin order on its first row, ascending title sort.
@@ -137,4 +147,5 @@ private:
     bool m_chk2 = false;
     bool m_quiet = false;
     QTimer m_rest;  // a while after the last move, the memory the moves used is given back
+    ChangeStamp m_seen;  // the table's change stamp when the rows were last read
 };

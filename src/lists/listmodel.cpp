@@ -53,6 +53,24 @@ void ListModel::refresh()
     endResetModel();
 }
 
+void ListModel::refreshRows()
+{
+    setCurrentRow(-1);
+    m_shown.clear();
+    const int rows = m_table.isOpen() ? std::max(0, m_table.rowCount()) : 0;
+    if (rows > m_rows) {
+        beginInsertRows({}, m_rows, rows - 1);
+        m_rows = rows;
+        endInsertRows();
+    } else if (rows < m_rows) {
+        beginRemoveRows({}, rows, m_rows - 1);
+        m_rows = rows;
+        endRemoveRows();
+    }
+    if (m_rows > 0)
+        emit dataChanged(index(0, 0), index(m_rows - 1, columnCount() - 1));
+}
+
 std::shared_ptr<ListModel::Layout> ListModel::layoutFor(const SqlStatement &where) const
 {
     static QHash<QString, std::shared_ptr<Layout>> layouts;

@@ -41,6 +41,10 @@ public:
     // Reads the row count again and forgets the rows read (after a change of order, filter or
     // rows).
     void refresh();
+    // The same for rows that others changed, without resetting the grid: the rows it shows stay
+    // where they are on the screen (rows come and go at the end, if the count changed) and are
+    // read again as it paints them; the current row is to be placed again (setCurrentRow).
+    void refreshRows();
     // The row shown at `row` with the fields of its key (the order's fields, the identity) and
     // its joint mark; an invalid record outside the rows.
     Record recordAt(int row) const;

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -150,6 +151,10 @@ ListWindow::ListWindow(const ListDescription &description, DataTable &table, Dat
     connect(&m_controller, &ListController::rowsReset, this, &ListWindow::showSortIndicator);
     connect(&m_controller, &ListController::currentRowChanged, this, &ListWindow::showCurrentRow);
     connect(&m_controller, &ListController::controlsChanged, this, &ListWindow::updateControls);
+
+    m_refreshTimer = new QTimer(this);
+    m_refreshTimer->setInterval(RefreshEveryMs);
+    connect(m_refreshTimer, &QTimer::timeout, this, &ListWindow::refreshFromOthers);
 
     m_controller.progress = [this](const QString &text) { showProgress(text); };
     m_controller.create();
@@ -378,6 +383,7 @@ void ListWindow::showSortIndicator()
 
 void ListWindow::showCurrentRow(int row)
 {
+    const bool wasSyncing = m_syncing;
     m_syncing = true;
     if (row >= 0) {
         const QModelIndex index = m_controller.model().index(row, 0);
@@ -390,7 +396,30 @@ void ListWindow::showCurrentRow(int row)
     const QString memo = m_controller.memoText();
     if (m_memo->toPlainText() != memo && m_controller.table().state() == DataTable::Browse)
         m_memo->setPlainText(memo);
+    m_syncing = wasSyncing;
+}
+
+void ListWindow::refreshFromOthers()
+{
+    // The grid's own moves while rows come and go are not the person's choice of a row.
+    m_syncing = true;
+    m_controller.refreshIfChanged();
     m_syncing = false;
+}
+
+void ListWindow::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    // Only the window the person looks at asks: coming back to it shows what other desks
+    // wrote meanwhile at once, and while it stays in front the rows follow every few seconds.
+    if (isActiveWindow()) {
+        refreshFromOthers();
+        m_refreshTimer->start();
+    } else {
+        m_refreshTimer->stop();
+    }
 }
 
 void ListWindow::showProgress(const QString &text)

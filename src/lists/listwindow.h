@@ -17,6 +17,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTableView;
+class QTimer;
 
 class ListWindow : public QDialog
 {
@@ -24,6 +25,10 @@ class ListWindow : public QDialog
 public:
     ListWindow(const ListDescription &description, DataTable &table, DataTable &info, DocumentSink &sink,
                QWidget *parent = nullptr);
+
+    // While the list is the active window it looks this often whether other desks changed its
+    // rows (one small read each time), and once whenever it becomes active again.
+    static constexpr int RefreshEveryMs = 3000;
 
     ListController &controller() { return m_controller; }
     QTableView *grid() const { return m_grid; }
@@ -39,6 +44,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QPushButton *button(const QString &name, const QString &caption, const QString &hint = {});
@@ -50,6 +56,7 @@ private:
     // The sort arrow on the title of the column the rows are ordered by, none when no title's.
     void showSortIndicator();
     void showProgress(const QString &text);
+    void refreshFromOthers();
 
     ListController m_controller;
     QTableView *m_grid = nullptr;
@@ -64,6 +71,7 @@ private:
     QFrame *m_prtMsg = nullptr;
     QLabel *m_msg = nullptr;
     QMenu *m_contextMenu = nullptr;
+    QTimer *m_refreshTimer = nullptr;
     bool m_syncing = false;
     bool m_activated = false;
 };

@@ -4,8 +4,6 @@
 #include "data/sqltext.h"
 #include "data/statementcache.h"
 
-#include <sqlite3.h>
-
 namespace {
 
 // SQLite's own comparison of two stored values: NULL, then numbers, then texts (bytes of UTF-8;
@@ -78,8 +76,8 @@ public:
         return *new PositionMarks(table);
     }
 
-    // The marks of the table's current order and filter; none when the file changed since
-    // they were found.
+    // The marks of the table's current order and filter; none when the table may have changed
+    // since they were found (its change stamp moved).
     QList<Mark> &current()
     {
         dropIfChanged();
@@ -91,7 +89,7 @@ public:
         return m_passes.last().marks;
     }
 
-    // The rows of the table's current filter, counted once while the file stays as it was.
+    // The rows of the table's current filter, counted once while its change stamp stays.
     int rowCount()
     {
         // A detail table's rows follow its master's row: those are counted each time.
@@ -143,38 +141,20 @@ private:
         QVariantList filterValues;
         int rows = 0;
     };
-    struct FileState
+    ChangeStamp stamp() const { return m_table.changeStamp(); }
+    bool changedSince() const
     {
-        qint64 dataVersion = -1;  // commits by other connections
-        qint64 changes = -1;      // rows written by this connection
-        bool operator==(const FileState &) const = default;
-    };
-
-    FileState fileState() const
-    {
-        StatementCache &statements = m_table.database().statements();
-        FileState state;
-        if (!statements.connection())
-            return state;
-        CachedStatement q(statements, QStringLiteral("PRAGMA data_version"), {});
-        if (q.next())
-            state.dataVersion = q.int64(0);
-        state.changes = sqlite3_total_changes64(statements.connection());
-        return state;
-    }
-    bool fileChanged() const
-    {
-        const FileState now = fileState();
-        return now.dataVersion < 0 || !(now == m_known);
+        const ChangeStamp now = stamp();
+        return !now.isValid() || !(now == m_known);
     }
     bool holdsAnything() const { return !m_passes.isEmpty() || !m_counts.isEmpty(); }
-    // Drops what was found when the file changed since; starts watching it when nothing is held.
+    // Drops what was found when the table may have changed since; starts watching it when nothing is held.
     void dropIfChanged()
     {
-        if (holdsAnything() && fileChanged())
+        if (holdsAnything() && changedSince())
             clear();
         if (!holdsAnything())
-            m_known = fileState();
+            m_known = stamp();
     }
 
     // The values of the row that decide where it stands in any order of the table and whether
@@ -197,7 +177,7 @@ private:
             m_editRow = m_table.record().rowId();
             m_editValues = watched(m_table.record());
             // Only marks that were right when the edit began can be right after it.
-            m_editTrusted = holdsAnything() && !fileChanged();
+            m_editTrusted = holdsAnything() && !changedSince();
             m_editFilter = Sql::where(m_table.def(), m_table.filter()).text;
         } else if (m_table.state() == DataTable::Insert) {
             m_editRow = 0;
@@ -205,7 +185,9 @@ private:
     }
 
     // A save of an edited row that moved nothing in any order nor in or out of the filter
-    // leaves every mark where it was: its write is taken as known.
+    // leaves every mark where it was: its write is taken as known. Only its own: on the file
+    // a commit by another program moves data_version, on the server any other desk's write
+    // moves the table's counter beyond the one step of this save.
     void posted()
     {
         const Record row = m_table.record();
@@ -215,8 +197,13 @@ private:
         for (int i = 0; unmoved && i < now.size() && i < m_editValues.size(); ++i)
             unmoved = compareStored(now[i], m_editValues[i], false) == 0;
         if (unmoved) {
-            const FileState state = fileState();
-            m_known.changes = state.changes;  // a commit by another program still counts
+            const ChangeStamp state = stamp();
+            if (m_table.database().isServer()) {
+                if (state.others == m_known.others + (m_table.lastPostWrote() ? 1 : 0))
+                    m_known = state;
+            } else {
+                m_known.own = state.own;
+            }
         }
         m_editRow = 0;
     }
@@ -224,7 +211,7 @@ private:
     DataTable &m_table;
     QList<Pass> m_passes;
     QList<Count> m_counts;  // by filter
-    FileState m_known;
+    ChangeStamp m_known;
     qint64 m_editRow = 0;
     QVariantList m_editValues;
     QString m_editFilter;
@@ -297,8 +284,7 @@ int OrderPositions::positionOf(const Record &row)
     {
         const TableDef &def = m_table.def();
         const SqlStatement filter = Sql::where(def, m_table.filter());
-        const SqlStatement self = Sql::anyRow(def, {QStringLiteral("(%1) AND rowid = ?").arg(filter.text),  // SQLite
-                                                     filter.values + QVariantList{row.rowId()}});
+        const SqlStatement self = Sql::anyRow(def, Sql::withRowId(filter, row.rowId()));
         CachedStatement q(m_table.database().statements(), self.text, self.values);
         if (!q.next() || q.int64(0) == 0)
             return -1;

@@ -3,9 +3,9 @@
 // the whole order). Every position found is kept as a mark of that order and filter; a later
 // question counts only from the nearest mark before its row when that saves counting. The marks
 // belong to the table (every list window on it shares them, so they outlive the window) and are
-// dropped when the file changes under them: a write by another program (the diary for one) or
-// any write on this connection except a save of an edited row that leaves every field the
-// orders and the filter look at as it was.
+// dropped when the table's change stamp moves under them: a write by another program or desk
+// (the diary for one; on the file any write to it) or any write on this connection except a
+// save of an edited row that leaves every field the orders and the filter look at as it was.
 #pragma once
 #include "data/datatable.h"
 
@@ -19,7 +19,7 @@ public:
     // The 0-based position of the row in the table's order and filter; -1 when it is not
     // among them (or the position could not be read).
     int positionOf(const Record &row);
-    // The rows of the table's filter, counted once while the file stays as it was; -1 when
+    // The rows of the table's filter, counted once while the table's change stamp stays; -1 when
     // they cannot be counted.
     int rowCount();
     // Forgets every mark and count (the next question counts again).

@@ -558,6 +558,51 @@ private slots:
         QVERIFY(!contract.remove());  // empty table
         QVERIFY(!contract.errorText().isEmpty());
     }
+
+    // What an open list asks before it reads again: a write by another connection moves the
+    // table's change stamp, reading does not, and the own connection's writes move it too.
+    // On the server the stamp is the table's own: a write to another table leaves it.
+    void changeStampMovesWithWrites()
+    {
+        Office office;
+        DataTable &mine = *office.dm.TB_Contract;
+        TDM other;
+        QVERIFY(other.open(TestStore::location(office.dataFolder()), Database::Creation::Never));
+        const ChangeStamp start = mine.changeStamp();
+        QVERIFY(start.isValid());
+        other.TB_Contract->first();
+        QCOMPARE(other.TB_Contract->rowCount(), 0);
+        QCOMPARE(mine.changeStamp(), start);
+        addRow(*other.TB_Contract, {{QStringLiteral("ContName"), QStringLiteral("1")}});
+        const ChangeStamp afterTheirs = mine.changeStamp();
+        QVERIFY(afterTheirs.isValid() && !(afterTheirs == start));
+        addRow(mine, {{QStringLiteral("ContName"), QStringLiteral("1")}});
+        const ChangeStamp afterMine = mine.changeStamp();
+        QVERIFY(!(afterMine == afterTheirs));
+        QVERIFY(other.TB_Info->edit() && other.TB_Info->setValue(QStringLiteral("Brokerfirm"), QStringLiteral("행복부동산")));
+        QVERIFY(other.TB_Info->post());
+        if (TestStore::onServer())
+            QCOMPARE(mine.changeStamp(), afterMine);
+    }
+
+    // An office on the server made before the change counters gets them when a desk opens it.
+    void serverOfficeFromBeforeTheCountersGetsThem()
+    {
+        if (!TestStore::onServer())
+            QSKIP("the change counters are the server's (the data file has SQLite's data_version)");
+        Office office;
+        Database &db = office.dm.database();
+        QVERIFY(db.exec(QStringLiteral("DROP FUNCTION davivedo_count_change() CASCADE")));
+        QVERIFY(db.exec(QStringLiteral("DROP TABLE davivedo_changes")));
+        QVERIFY(db.exec(QStringLiteral("DELETE FROM davivedo_schema WHERE version > 1")));
+        TDM later;
+        QVERIFY2(later.open(TestStore::location(office.dataFolder()), Database::Creation::Never), qPrintable(later.errorText()));
+        QCOMPARE(later.database().scalar(Sql::userVersion(SqlDialect::PostgreSQL)).toInt(), Schema::version());
+        const ChangeStamp before = later.TB_Contract->changeStamp();
+        QVERIFY(before.isValid());
+        addRow(*office.dm.TB_Contract, {{QStringLiteral("ContName"), QStringLiteral("1")}});
+        QCOMPARE(later.TB_Contract->changeStamp().others, before.others + 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDataTable)

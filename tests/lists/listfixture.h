@@ -6,6 +6,7 @@
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "data/datamodule.h"
+#include "lists/listcontroller.h"
 #include "support/officefixture.h"
 #include "support/scriptedui.h"
 #include "support/tempfolders.h"
@@ -36,6 +37,15 @@ inline int addRow(DataTable &table, const QVariantMap &values)
     if (!table.post())
         qFatal("post: %s", qPrintable(table.errorText()));
     return table.recno();
+}
+
+// The Recno of every row the list shows, in its order.
+inline QList<int> shownRecnos(ListController &c)
+{
+    QList<int> out;
+    for (int r = 0; r < c.model().rowCount(); ++r)
+        out << c.model().recordAt(r).recno();
+    return out;
 }
 
 // A contract row with the usual identity fields.

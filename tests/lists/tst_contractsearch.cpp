@@ -64,6 +64,8 @@ class TestContractSearch : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_TEST_SERVER(); }
+
     void filterText_data()
     {
         QTest::addColumn<SearchCriteria>("c");

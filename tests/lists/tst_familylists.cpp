@@ -7,6 +7,7 @@
 #include "editors/contractkinds.h"
 #include "lists/listcontroller.h"
 #include "lists/listwindow.h"
+#include "lists/orderpositions.h"
 #include "listfixture.h"
 
 #include <QGroupBox>
@@ -53,6 +54,8 @@ class TestFamilyLists : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_TEST_SERVER(); }
+
     void chain_data()
     {
         // Row: list, Single, Confirm, Temp. Switches "nconf autoprint sheetpop" as letters n a s.
@@ -236,6 +239,74 @@ private slots:
         QCOMPARE(table.order(), QStringLiteral("idx1"));
         QCOMPARE(table.recno(), start);
         QVERIFY(!controller.isEnabled(QStringLiteral("OrgPos")));
+    }
+
+    // The names' orders compare without case as NOCASE does (ASCII letters only; É and
+    // full-width Ａ keep theirs), empty names first, ties by Recno: the grid's pages (read on
+    // from a row's key) and the current row's place agree with that order on either store.
+    void namesOrderWithoutCase()
+    {
+        const ListDescription &d = TransferListDescription();
+        Office office;
+        DataTable &table = familyTable(office, d);
+        const QStringList names{QStringLiteral("Lee"), QStringLiteral("lee"), QStringLiteral("LEE"), QStringLiteral("Émile"),
+                                QStringLiteral("ÉMILE"), QStringLiteral("émile"), QStringLiteral("ＬＥＥ"), QStringLiteral("ｌｅｅ"),
+                                QStringLiteral("김철수"), QString(), QStringLiteral("lea"), QStringLiteral("LEB")};
+        const int rows = 240;
+        Database &db = office.dm.database();
+        QVERIFY(db.begin());
+        for (int i = 1; i <= rows; ++i) {
+            const QString name = names[(i * 5) % names.size()];
+            QVERIFY(db.exec(QStringLiteral("INSERT INTO transfer (Recno, ContName, Single, Contdate, Salename) VALUES (?, ?, 'S', ?, ?)"),
+                            {i, d.familyCode, QDate(2024, 1, 1).addDays(i % 7).toString(Qt::ISODate),
+                             name.isNull() ? QVariant() : QVariant(name)}));
+        }
+        QVERIFY(db.commit());
+        // The order as the data file's NOCASE gives it.
+        QList<QPair<QString, int>> byName;
+        for (int i = 1; i <= rows; ++i)
+            byName << qMakePair(names[(i * 5) % names.size()], i);
+        auto folded = [](const QString &name) {
+            QByteArray bytes = name.toUtf8();
+            for (char &c : bytes)
+                if (c >= 'A' && c <= 'Z')
+                    c = char(c - 'A' + 'a');
+            return bytes;
+        };
+        std::stable_sort(byName.begin(), byName.end(), [&](const auto &a, const auto &b) {
+            if (a.first.isNull() != b.first.isNull())
+                return a.first.isNull();
+            const int c = folded(a.first).compare(folded(b.first));
+            return c != 0 ? c < 0 : a.second < b.second;
+        });
+        QList<int> expected;
+        for (const auto &row : std::as_const(byName))
+            expected << row.second;
+
+        QStringList log;
+        RecordingSink sink(&log);
+        ListController controller(d, table, office.info(), sink);
+        controller.model().setScreenRows(20);
+        controller.create();
+        QVERIFY(table.locate(rows / 2));
+        controller.goTo(1, QStringLiteral("Lee"));  // the seller's order, idx2
+        QCOMPARE(table.order(), QStringLiteral("idx2"));
+        QCOMPARE(table.text(QStringLiteral("Salename")), QStringLiteral("Lee"));
+        QCOMPARE(controller.currentRow(), int(expected.indexOf(table.recno())));
+        // The pages after the current one, then those before it, each read from a neighbour's key.
+        QList<int> shown(rows);
+        for (int r = controller.currentRow(); r < rows; ++r)
+            shown[r] = controller.model().recordAt(r).recno();
+        for (int r = controller.currentRow() - 1; r >= 0; --r)
+            shown[r] = controller.model().recordAt(r).recno();
+        QCOMPARE(shown, expected);
+        // Every row's place, counted in the order's index.
+        for (int r = 0; r < rows; r += 7) {
+            controller.rowChosen(r);
+            QCOMPARE(table.recno(), expected[r]);
+            OrderPositions positions(table);
+            QCOMPARE(positions.positionOf(table.record()), r);
+        }
     }
 
     // The windows: caption, grid titles, "중개형식" where the family has joint contracts, and

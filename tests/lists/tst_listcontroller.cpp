@@ -7,14 +7,6 @@
 #include "listfixture.h"
 
 namespace {
-QList<int> shownRecnos(ListController &c)
-{
-    QList<int> out;
-    for (int r = 0; r < c.model().rowCount(); ++r)
-        out << c.model().recordAt(r).recno();
-    return out;
-}
-
 // Five contracts with ties in date, seller and unit number.
 void seedFive(DataTable &t)
 {
@@ -53,6 +45,8 @@ class TestListController : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_TEST_SERVER(); }
+
     void defaultOrderAndNumbers()
     {
         ListFixture f;
@@ -610,7 +604,9 @@ private slots:
         DataTable &t = f.office.contract();
         Database &db = f.office.dm.database();
         const int rows = 700;
-        const QStringList sellers{QStringLiteral("김철수"), QStringLiteral("박영희"), QStringLiteral("Lee"), QStringLiteral("lee"), QString()};
+        // Names that differ only in case, in ASCII and beyond it (case folds ASCII letters only).
+        const QStringList sellers{QStringLiteral("김철수"), QStringLiteral("박영희"), QStringLiteral("Lee"), QStringLiteral("lee"), QString(),
+                                  QStringLiteral("Émile"), QStringLiteral("ÉMILE"), QStringLiteral("ＬＥＥ"), QStringLiteral("ｌｅｅ")};
         const QStringList kinds{QStringLiteral("아파트"), QStringLiteral("상가"), QStringLiteral("토지")};
         QVERIFY(db.begin());
         for (int i = 1; i <= rows; ++i) {

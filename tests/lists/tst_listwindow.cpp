@@ -47,6 +47,8 @@ class TestListWindow : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { SKIP_WITHOUT_TEST_SERVER(); }
+
     void layoutAndKeys()
     {
         Office office;

@@ -65,7 +65,10 @@ DataLocation newServerDatabase()
                             .arg(QCoreApplication::applicationPid())
                             .arg(count++);
     if (!onCluster(cluster, {QStringLiteral("DROP DATABASE IF EXISTS %1").arg(location.database),
-                             QStringLiteral("CREATE DATABASE %1").arg(location.database)}))
+                             // As an office's database made by createdb on a UTF-8 system: its
+                             // default case rules know letters beyond ASCII.
+                             QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' "
+                                            "LC_COLLATE 'C.utf8' LC_CTYPE 'C.utf8'").arg(location.database)}))
         qFatal("Cannot make the test database %s on %s", qPrintable(location.database), qPrintable(cluster.host));
     return location;
 }
