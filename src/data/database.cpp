@@ -102,10 +102,8 @@ bool Database::open(const DataLocation &location, Creation creation)
     m_sqlState.clear();
     m_problem = Problem::None;
     m_location = location;
-    if (location.isServer()) {
-        m_folder.clear();
+    if (location.isServer())
         return openServer(creation);
-    }
     const QString dataFolder = location.folder;
     m_folder = QDir::fromNativeSeparators(dataFolder);
     if (!m_folder.endsWith(QLatin1Char('/')))
@@ -164,7 +162,7 @@ bool Database::open(const DataLocation &location, Creation creation)
     return true;
 }
 
-bool Database::connectServer()
+bool Database::connectWithPassword()
 {
     m_db.setHostName(m_location.host);
     m_db.setPort(m_location.port);
@@ -193,16 +191,24 @@ bool Database::connectServer()
     return true;
 }
 
-// Connects to the server and counts the office's tables in its database (-1 on failure).
-int Database::connectAndCountTables()
+// Connects to the server of the location and counts the office's tables in its database (-1
+// on failure).
+int Database::connectAndCountTables(const DataLocation &location)
 {
+    close();
+    m_error.clear();
+    m_code = 0;
+    m_sqlState.clear();
+    m_problem = Problem::None;
+    m_location = location;
+    m_folder.clear();
     m_connectionName = QStringLiteral("davivedo-%1").arg(++nextConnection);
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);
     if (!m_db.isValid()) {
         openFailed(Problem::Other, QStringLiteral("The PostgreSQL driver of Qt is not installed (libqt6sql6-psql)"));
         return -1;
     }
-    if (!connectServer()) {
+    if (!connectWithPassword()) {
         openFailed(Problem::Other, m_error);
         return -1;
     }
@@ -218,7 +224,7 @@ int Database::connectAndCountTables()
 
 bool Database::openServer(Creation creation)
 {
-    const int tables = connectAndCountTables();
+    const int tables = connectAndCountTables(m_location);
     if (tables < 0)
         return false;
     // A server database without the office's tables is a new office only when one may be made.
@@ -234,18 +240,18 @@ bool Database::openServer(Creation creation)
 
 bool Database::testServer(const DataLocation &location, bool *holdsOffice)
 {
-    close();
-    m_error.clear();
-    m_problem = Problem::None;
-    m_location = location;
-    m_folder.clear();
-    const int tables = connectAndCountTables();
+    const int tables = connectAndCountTables(location);
     if (tables < 0)
         return false;
     if (holdsOffice)
         *holdsOffice = tables > 0;
     close();
     return true;
+}
+
+bool Database::connectServer(const DataLocation &location)
+{
+    return location.isServer() && connectAndCountTables(location) >= 0;
 }
 
 bool Database::configure()
