@@ -194,7 +194,7 @@ bool tally(Database &db, const TableRows &rows, Tally *result, QString *error)
     return tallyOf(db, rows, result, error);
 }
 
-bool copyRows(SqliteFile &from, Database &to, const TableRows &rows, QString *error, qint64 *copied)
+bool copyRows(SqliteFile &from, Database &to, const TableRows &rows, QString *error, const RowsSoFar &inserted)
 {
     if (rows.columns.isEmpty())
         return failed(error, QStringLiteral("자료파일의 %1 표에 옮길 항목이 없읍니다.").arg(rows.table->name));
@@ -203,7 +203,7 @@ bool copyRows(SqliteFile &from, Database &to, const TableRows &rows, QString *er
         columns.prepend(QStringLiteral("rowid"));
     Tally read;
     QString reason;
-    const bool inserted = readRows(from, rows, &reason, [&](const QList<QVariantList> &page) {
+    const bool allRead = readRows(from, rows, &reason, [&](const QList<QVariantList> &page) {
         QVariantList values;
         for (const QVariantList &row : page) {
             const QVariantList part = copiedPart(rows, row);
@@ -211,12 +211,15 @@ bool copyRows(SqliteFile &from, Database &to, const TableRows &rows, QString *er
             for (const QVariant &value : part)
                 values << (value.isNull() ? QVariant(QMetaType::fromType<QString>()) : value);
         }
-        if (to.exec(BackupSql::insertRows(rows.table->name, columns, int(page.size())), values))
+        if (to.exec(BackupSql::insertRows(rows.table->name, columns, int(page.size())), values)) {
+            if (inserted)
+                inserted(read.rows());
             return true;
+        }
         reason = to.errorText();
         return false;
     });
-    if (!inserted)
+    if (!allRead)
         return failed(error, QStringLiteral("%1 표를 서버에 옮겨 적지 못했읍니다. (%2)").arg(describedTable(rows), reason));
     Tally written;
     if (!tally(to, rows, &written, &reason))
@@ -228,17 +231,15 @@ bool copyRows(SqliteFile &from, Database &to, const TableRows &rows, QString *er
         return failed(error, QStringLiteral("%1 표: 서버에 옮긴 내용이 자료파일과 다릅니다. (검사값 %2, 서버 %3)")
                                  .arg(describedTable(rows), QString::fromLatin1(read.checksum().left(12)),
                                       QString::fromLatin1(written.checksum().left(12))));
-    if (copied)
-        *copied = read.rows();
     return true;
 }
 
-bool replaceRows(SqliteFile &from, Database &to, const TableRows &rows, QString *error, qint64 *copied)
+bool replaceRows(SqliteFile &from, Database &to, const TableRows &rows, QString *error, const RowsSoFar &inserted)
 {
     const QVariantList code = rows.contName ? QVariantList{*rows.contName} : QVariantList{};
     if (!to.exec(BackupSql::deleteRows(rows.table->name, rows.contName.has_value()), code))
         return failed(error, QStringLiteral("서버의 %1 표를 지우지 못했읍니다. (%2)").arg(describedTable(rows), to.errorText()));
-    return copyRows(from, to, rows, error, copied);
+    return copyRows(from, to, rows, error, inserted);
 }
 
 bool copyOffice(const QString &dataFile, Database &server, const Progress &progress, QString *error)
@@ -253,8 +254,14 @@ bool copyOffice(const QString &dataFile, Database &server, const Progress &progr
                                             "이 프로그램으로 자료파일을 한 번 연 뒤에 다시 옮기십시오.")
                                  .arg(dataFile, version)
                                  .arg(Migrations::latestVersion()));
+    const QList<TableDef> &all = Schema::tables();
+    const auto tell = [&](const Step &step) {
+        if (progress)
+            progress(step);
+    };
+    tell({QString(), 0, 0, int(all.size()), false});
     QStringList names;
-    for (const TableDef &table : Schema::tables())
+    for (const TableDef &table : all)
         names << table.name;
     if (!checkFile(file, names, &reason))
         return failed(error, reason + QStringLiteral(" : ") + dataFile);
@@ -283,17 +290,21 @@ bool copyOffice(const QString &dataFile, Database &server, const Progress &progr
     // of a new office) give way to the file's.
     if (!Migrations::run(server))
         return failed(error, QStringLiteral("서버에 표를 만들지 못했읍니다. (%1)").arg(server.errorText()));
-    const QList<TableDef> &all = Schema::tables();
     for (int i = 0; i < all.size(); ++i) {
         const TableDef &table = all[i];
         const TableRows rows{&table, sharedColumns(file, table), std::nullopt, true};
-        qint64 copied = 0;
-        if (!replaceRows(file, server, rows, error, &copied))
+        Step step{table.name, 0, i, int(all.size()), false};
+        const auto inserted = [&](qint64 rowsSoFar) {
+            step.rows = rowsSoFar;
+            tell(step);
+        };
+        if (!replaceRows(file, server, rows, error, inserted))
             return false;
         if (!continueRowIds(server, table))
             return failed(error, QStringLiteral("서버의 %1 표의 번호를 맞추지 못했읍니다. (%2)").arg(table.name, server.errorText()));
-        if (progress)
-            progress(table.name, copied, i + 1, int(all.size()));
+        step.tablesDone = i + 1;
+        step.finished = true;
+        tell(step);
     }
     if (!transaction.commit())
         return failed(error, QStringLiteral("서버에 옮긴 자료를 확정하지 못했읍니다. (%1)").arg(server.errorText()));

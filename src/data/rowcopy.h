@@ -61,14 +61,25 @@ bool tally(Database &db, const TableRows &rows, Tally *result, QString *error);
 
 // Inserts the file's rows into the server's table with bound values, a batch at a time, then
 // reads them back from the server and compares number and checksum. Runs inside the caller's
-// transaction on the server; false with the reason in Korean (the caller rolls back). *copied
-// gets the number of rows.
-bool copyRows(SqliteFile &from, Database &to, const TableRows &rows, QString *error, qint64 *copied = nullptr);
+// transaction on the server; false with the reason in Korean (the caller rolls back).
+// `inserted` is told the rows inserted so far after each batch.
+using RowsSoFar = std::function<void(qint64 rows)>;
+bool copyRows(SqliteFile &from, Database &to, const TableRows &rows, QString *error, const RowsSoFar &inserted = {});
 // The same after deleting the server's rows of the table (those of the ContName, or all).
-bool replaceRows(SqliteFile &from, Database &to, const TableRows &rows, QString *error, qint64 *copied = nullptr);
+bool replaceRows(SqliteFile &from, Database &to, const TableRows &rows, QString *error, const RowsSoFar &inserted = {});
 
-// Told the table that has just been copied, its rows, its place and the number of tables.
-using Progress = std::function<void(const QString &table, qint64 rows, int done, int total)>;
+// Where the copy of a whole office has got to: the table being copied and its rows so far, the
+// tables finished before it and the number of tables; `finished` once the table is copied and
+// checked (its rows then all it has). Told once before the file is checked too (no table yet).
+struct Step
+{
+    QString table;
+    qint64 rows = 0;
+    int tablesDone = 0;
+    int tables = 0;
+    bool finished = false;
+};
+using Progress = std::function<void(const Step &step)>;
 
 // Copies the office of the data file `dataFile` into the server database `server` is connected
 // to (Database::connectServer), which must be empty: no table at all in its schema, not

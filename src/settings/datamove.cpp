@@ -80,11 +80,11 @@ bool copyToServer(const QString &dataFile, const DataLocation &server, const Row
     Database db;
     if (!db.connectServer(server))
         return failed(message, QStringLiteral("사무실 서버에 연결하지 못했읍니다.\n\n") + db.problemText());
-    const RowCopy::Progress told = [&](const QString &table, qint64 rows, int done, int total) {
-        if (report)
-            *report << QStringLiteral("%1 %2건").arg(table, QLocale(QLocale::Korean).toString(rows));
+    const RowCopy::Progress told = [&](const RowCopy::Step &step) {
+        if (report && step.finished)
+            *report << QStringLiteral("%1 %2건").arg(step.table, QLocale(QLocale::Korean).toString(step.rows));
         if (progress)
-            progress(table, rows, done, total);
+            progress(step);
     };
     QString reason;
     if (!RowCopy::copyOffice(dataFile, db, told, &reason))
@@ -125,8 +125,11 @@ int CopyDataFromCommandLine(const QString &settings)
     QStringList report;
     QString message;
     const bool done = copyToServer(file.filePath(), server,
-                                   [](const QString &table, qint64 rows, int, int) {
-                                       std::printf("%s %lld\n", table.toUtf8().constData(), static_cast<long long>(rows));
+                                   [](const RowCopy::Step &step) {
+                                       if (!step.finished)
+                                           return;
+                                       std::printf("%s %lld\n", step.table.toUtf8().constData(),
+                                                   static_cast<long long>(step.rows));
                                        std::fflush(stdout);
                                    },
                                    &report, &message);

@@ -16,7 +16,7 @@ QString question(const QString &dataFile, const DataLocation &server);
 
 // Copies the office of the data file into the server's database, which must be empty. Connects
 // to the server as the program does (a password from the password file, else asked once this
-// run). `progress` is told each table copied. On success *report holds the tables and their
+// run). `progress` is told how far the copy has got. On success *report holds the tables and their
 // rows ("contract 3건"); on failure *message says why in Korean and the server is as it was.
 bool copyToServer(const QString &dataFile, const DataLocation &server, const RowCopy::Progress &progress,
                   QStringList *report, QString *message);

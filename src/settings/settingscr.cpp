@@ -12,10 +12,12 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -262,19 +264,27 @@ void TSettingScr::CopyToServerClick()
     const QString dataFile = module->database().filePath();
     if (ui().askYesNo(DataMove::question(dataFile, place), QString::fromLatin1(DefaultCaption), Ui::DefaultNo) != Ui::Yes)
         return;
+    // A large office takes a while: the window says which table is being copied.
     QProgressDialog progress(QStringLiteral("자료를 사무실 서버로 옮기고 있읍니다...."), QString(), 0, 1, this);
     progress.setWindowTitle(QStringLiteral("자료 옮기기"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
+    progress.setMinimumWidth(420);
     QStringList report;
     QString message;
-    const bool done = DataMove::copyToServer(dataFile, place,
-                                             [&](const QString &table, qint64, int copied, int total) {
-                                                 progress.setMaximum(total);
-                                                 progress.setLabelText(QStringLiteral("자료를 사무실 서버로 옮기고 있읍니다.... (%1)").arg(table));
-                                                 progress.setValue(copied);
-                                             },
-                                             &report, &message);
+    const bool done = DataMove::copyToServer(
+        dataFile, place,
+        [&](const RowCopy::Step &step) {
+            progress.setMaximum(step.tables);
+            if (!step.table.isEmpty())
+                progress.setLabelText(QStringLiteral("자료를 사무실 서버로 옮기고 있읍니다....\n%1 %2건")
+                                          .arg(step.table, QLocale(QLocale::Korean).toString(step.rows)));
+            progress.setValue(step.tablesDone);
+            // The copy runs on this thread (the server connection belongs to it): the window is
+            // shown once the copy has taken half a second, and kept drawn, taking no input.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        },
+        &report, &message);
     progress.reset();
     if (!done) {
         ui().error(message);
