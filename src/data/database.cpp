@@ -94,7 +94,8 @@ bool Database::open(const QString &dataFolder, Creation creation)
     return open(DataLocation::file(dataFolder), creation);
 }
 
-bool Database::open(const DataLocation &location, Creation creation)
+// Closes what is open and forgets the last failure, for a new open of the location.
+void Database::startOver(const DataLocation &location)
 {
     close();
     m_error.clear();
@@ -102,6 +103,11 @@ bool Database::open(const DataLocation &location, Creation creation)
     m_sqlState.clear();
     m_problem = Problem::None;
     m_location = location;
+}
+
+bool Database::open(const DataLocation &location, Creation creation)
+{
+    startOver(location);
     if (location.isServer())
         return openServer(creation);
     const QString dataFolder = location.folder;
@@ -195,12 +201,7 @@ bool Database::connectWithPassword()
 // on failure).
 int Database::connectAndCountTables(const DataLocation &location)
 {
-    close();
-    m_error.clear();
-    m_code = 0;
-    m_sqlState.clear();
-    m_problem = Problem::None;
-    m_location = location;
+    startOver(location);
     m_folder.clear();
     m_connectionName = QStringLiteral("davivedo-%1").arg(++nextConnection);
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);

@@ -114,6 +114,7 @@ public:
     QSqlDatabase connection() const { return m_db; }
 
 private:
+    void startOver(const DataLocation &location);
     bool openServer(Creation creation);
     bool connectWithPassword();
     int connectAndCountTables(const DataLocation &location);

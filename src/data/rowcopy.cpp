@@ -28,23 +28,16 @@ bool failed(QString *error, const QString &text)
 
 // One value in the form both engines give alike: its kind, then its value (a real number in
 // the shortest text that reads back as the same number).
-QByteArray canonical(const QVariant &value)
+QByteArray canonical(const QVariant &read)
 {
-    if (value.isNull())
+    if (read.isNull())
         return QByteArrayLiteral("N");
+    // Every whole number as a 64-bit one, whichever type the driver chose.
+    const QVariant value = StatementCache::fromServer(read);
     switch (value.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong:
         return 'I' + QByteArray::number(value.toLongLong());
     case QMetaType::Double:
-    case QMetaType::Float:
         return 'R' + QByteArray::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
     case QMetaType::QByteArray:
         return 'B' + value.toByteArray().toHex();
