@@ -6,6 +6,7 @@
 #include "data/officedata.h"
 #include "print/printcommand.h"
 #include "settings/autobackup.h"
+#include "settings/datamove.h"
 
 #include <QApplication>
 #include <cstring>
@@ -17,6 +18,13 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("davivedo"));
         return BackupFromCommandLine();
+    }
+    // --copy-data-to "host=...;dbname=...;user=...": the office's data file copied onto an empty
+    // server database, without a window.
+    if (argc >= 2 && std::strcmp(argv[1], "--copy-data-to") == 0) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("davivedo"));
+        return DataMove::CopyDataFromCommandLine(argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString());
     }
     QApplication app(argc, argv);
     InstallKoreanTranslations(app);

@@ -25,28 +25,60 @@ DataLocation DataLocation::file(const QString &folder)
     return location;
 }
 
-DataLocation DataLocation::server(const QString &settings)
+DataLocation DataLocation::server(const QString &settings, QString *problem)
 {
     DataLocation location;
     location.kind = Kind::Server;
+    const auto invalid = [&](const QString &why) {
+        if (problem)
+            *problem = why;
+        return DataLocation{Kind::Server, {}, {}, 0, {}, {}, {}};
+    };
+    QStringList seen;
     for (const QString &pair : settings.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const qsizetype equals = pair.indexOf(QLatin1Char('='));
+        if (equals < 0)
+            return invalid(QStringLiteral("\"%1\"에 \"=\"가 없읍니다.").arg(pair.trimmed()));
         const QString key = pair.left(equals).trimmed().toLower();
-        const QString value = equals < 0 ? QString() : pair.mid(equals + 1).trimmed();
-        if (key == QLatin1String("host"))
+        const QString value = pair.mid(equals + 1).trimmed();
+        const QString name = key == QLatin1String("database") ? QStringLiteral("dbname") : key;
+        if (seen.contains(name))
+            return invalid(QStringLiteral("%1이(가) 두 번 적혀 있읍니다.").arg(key));
+        seen << name;
+        if (name == QLatin1String("host")) {
             location.host = value;
-        else if (key == QLatin1String("port"))
-            location.port = value.toInt();
-        else if (key == QLatin1String("dbname") || key == QLatin1String("database"))
+        } else if (name == QLatin1String("port")) {
+            bool number = false;
+            location.port = value.toInt(&number);
+            if (!number || location.port < 1 || location.port > 65535)
+                return invalid(QStringLiteral("포트 \"%1\"는 1부터 65535까지의 숫자여야 합니다.").arg(value));
+        } else if (name == QLatin1String("dbname")) {
             location.database = value;
-        else if (key == QLatin1String("user"))
+        } else if (name == QLatin1String("user")) {
             location.user = value;
-        else if (key == QLatin1String("sslmode"))
+        } else if (name == QLatin1String("sslmode")) {
             location.sslMode = value;
-        else
-            return DataLocation{Kind::Server, {}, {}, 0, {}, {}, {}};
+        } else {
+            return invalid(QStringLiteral("\"%1\"은(는) 쓸 수 없는 항목입니다. "
+                                          "(host, port, dbname, user, sslmode만 씁니다. 암호는 적지 않습니다.)")
+                               .arg(key));
+        }
     }
+    if (problem)
+        problem->clear();
     return location;
+}
+
+QString DataLocation::missingServerFields() const
+{
+    QStringList missing;
+    if (host.isEmpty())
+        missing << QStringLiteral("서버 주소");
+    if (database.isEmpty())
+        missing << QStringLiteral("데이터베이스");
+    if (user.isEmpty())
+        missing << QStringLiteral("사용자");
+    return missing.join(QStringLiteral(", "));
 }
 
 QString DataLocation::connectOptions() const

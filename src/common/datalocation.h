@@ -23,8 +23,14 @@ struct DataLocation
     bool isServer() const { return kind == Kind::Server; }
     static DataLocation file(const QString &folder);
     // "host=...;port=...;dbname=...;user=...;sslmode=..." (the form the tests and
-    // --copy-data-to are given); a kind of Server. Unknown keys make it invalid (empty host).
-    static DataLocation server(const QString &settings);
+    // --copy-data-to are given; port and sslmode may be left out); a kind of Server. Read
+    // strictly: an unknown key (a password too: it is never given this way), a key given twice,
+    // a pair without "=" or a port that is no number from 1 to 65535 make it invalid (empty
+    // host), with the reason in Korean in *problem.
+    static DataLocation server(const QString &settings, QString *problem = nullptr);
+    // The server's fields a connection cannot do without that are empty, in Korean ("서버 주소",
+    // "데이터베이스", "사용자"), joined by ", "; empty when none is missing.
+    QString missingServerFields() const;
     // The connect options of Qt's PostgreSQL driver for the server: a 10 s connect timeout and
     // the TLS mode (only libpq's own words pass, so the setting can add nothing else).
     QString connectOptions() const;

@@ -3,72 +3,17 @@
 #include "data/backupsql.h"
 #include "data/database.h"
 #include "data/schema.h"
+#include "data/sqlitefile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
-#include <QUrl>
 #include <sqlite3.h>
 #include <thread>
 
 namespace BackupFile {
 
 namespace {
-
-// A connection of this module's own, closed when it goes out of scope.
-class Connection
-{
-public:
-    Connection() = default;
-    ~Connection() { sqlite3_close_v2(m_db); }
-    Connection(const Connection &) = delete;
-    Connection &operator=(const Connection &) = delete;
-
-    bool open(const QString &name, int flags, QString *error)
-    {
-        if (sqlite3_open_v2(name.toUtf8().constData(), &m_db, flags, nullptr) == SQLITE_OK) {
-            sqlite3_busy_timeout(m_db, Database::BusyTimeoutMs);
-            return true;
-        }
-        return fail(error);
-    }
-    sqlite3 *handle() const { return m_db; }
-
-    // Runs a statement to its end; *values (when given) gets each row's first column.
-    bool column(const QString &sql, QStringList *values, QString *error)
-    {
-        sqlite3_stmt *statement = nullptr;
-        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
-            return fail(error);
-        int rc;
-        while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
-            if (values)
-                *values << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
-        sqlite3_finalize(statement);
-        return rc == SQLITE_DONE || fail(error);
-    }
-
-    // Runs a statement to its end; *first (when given) gets the first column of its first row.
-    bool run(const QString &sql, QString *first, QString *error)
-    {
-        QStringList values;
-        if (!column(sql, &values, error))
-            return false;
-        if (first)
-            *first = values.value(0);
-        return true;
-    }
-
-    bool fail(QString *error) const
-    {
-        if (error)
-            *error = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
-        return false;
-    }
-
-private:
-    sqlite3 *m_db = nullptr;
-};
 
 void removeWithLogs(const QString &file)
 {
@@ -78,7 +23,7 @@ void removeWithLogs(const QString &file)
 
 // The pages of `from` into `to` in one step, so the whole copy is read in one snapshot. A
 // moment of contention (the log being recovered by another connection) is waited out.
-bool copyPages(Connection &from, Connection &to, QString *error)
+bool copyPages(SqliteFile &from, SqliteFile &to, QString *error)
 {
     sqlite3_backup *backup = sqlite3_backup_init(to.handle(), "main", from.handle(), "main");
     if (!backup)
@@ -99,20 +44,12 @@ bool copyPages(Connection &from, Connection &to, QString *error)
     return false;
 }
 
-// A file opened read-only as an unchanging file: no locks, and no log read or made beside it.
-bool openUnchanging(Connection &connection, const QString &file, QString *error)
-{
-    QUrl uri = QUrl::fromLocalFile(file);
-    uri.setQuery(QStringLiteral("immutable=1"));
-    return connection.open(uri.toString(QUrl::FullyEncoded), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, error);
-}
-
 // The quick check of the copy, read as the file alone holds it.
 bool check(const QString &target, QString *error)
 {
-    Connection copy;
+    SqliteFile copy;
     QString verdict;
-    if (!openUnchanging(copy, target, error) || !copy.run(BackupSql::mapFile(), nullptr, error)
+    if (!copy.openUnchanging(target, error) || !copy.run(BackupSql::mapFile(), nullptr, error)
         || !copy.run(BackupSql::quickCheck(), &verdict, error))
         return false;
     if (verdict != QLatin1String("ok")) {
@@ -127,13 +64,13 @@ bool check(const QString &target, QString *error)
 // alone is readable anywhere, even read-only, without a log made beside it.
 bool settle(const QString &target, QString *error)
 {
-    Connection copy;
+    SqliteFile copy;
     return copy.open(target, SQLITE_OPEN_READWRITE, error) && copy.run(BackupSql::noSync(), nullptr, error)
            && copy.run(BackupSql::rollbackJournal(), nullptr, error);
 }
 
 // Waits until the pages written through the connection are on the disk.
-bool writeOut(Connection &connection)
+bool writeOut(SqliteFile &connection)
 {
     sqlite3_file *file = nullptr;
     if (sqlite3_file_control(connection.handle(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
@@ -144,8 +81,8 @@ bool writeOut(Connection &connection)
 
 bool copyChecked(const QString &source, const QString &target, QString *error)
 {
-    Connection from;
-    Connection to;
+    SqliteFile from;
+    SqliteFile to;
     // The copy is written where nobody reads it until it is complete and checked, and is thrown
     // away whole when anything fails: it needs no journal, no page cache (each page is written
     // once) and one wait for the disk at the end.
@@ -277,9 +214,9 @@ Summary summarize(const QString &file)
     Summary summary;
     if (!QFile::exists(file))
         return summary;
-    Connection backup;
+    SqliteFile backup;
     QStringList tables;
-    if (!openUnchanging(backup, file, nullptr) || !backup.column(BackupSql::tableNames(), &tables, nullptr))
+    if (!backup.openUnchanging(file, nullptr) || !backup.column(BackupSql::tableNames(), &tables, nullptr))
         return summary;
     for (const QString &table : contractTables()) {
         if (!tables.contains(table, Qt::CaseInsensitive))

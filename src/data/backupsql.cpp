@@ -4,6 +4,14 @@
 
 namespace BackupSql {
 
+static QString columnList(const QStringList &columns)
+{
+    QStringList quotedColumns;
+    for (const QString &column : columns)
+        quotedColumns << Sql::quoted(column);
+    return quotedColumns.join(QStringLiteral(", "));
+}
+
 static QString attached() { return Sql::quoted(QString::fromLatin1(AttachedName)); }
 
 QString attach() { return QStringLiteral("ATTACH DATABASE ? AS %1").arg(attached()); }
@@ -43,15 +51,46 @@ QString deleteLiveRows(const QString &table, bool byContName)
 
 QString copyAttachedRows(const QString &table, const QStringList &columns, bool byContName)
 {
-    QStringList quotedColumns;
-    for (const QString &column : columns)
-        quotedColumns << Sql::quoted(column);
-    const QString list = quotedColumns.join(QStringLiteral(", "));
     QString text = QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3.%1")
-                       .arg(Sql::quoted(table), list, attached());
+                       .arg(Sql::quoted(table), columnList(columns), attached());
     if (byContName)
         text += QStringLiteral(" WHERE \"ContName\" = ?");
     return text;
+}
+
+QString pageOfRows(const QString &table, const QStringList &columns, bool byContName, int rows)
+{
+    return QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3rowid > ? ORDER BY rowid LIMIT %4")
+        .arg(columnList(columns), Sql::quoted(table), byContName ? QStringLiteral("\"ContName\" = ? AND ") : QString())
+        .arg(rows);
+}
+
+QString deleteRows(const QString &table, bool byContName)
+{
+    return QStringLiteral("DELETE FROM %1%2")
+        .arg(Sql::quoted(table), byContName ? QStringLiteral(" WHERE \"ContName\" = ?") : QString());
+}
+
+QString insertRows(const QString &table, const QStringList &columns, int rows)
+{
+    QStringList marks;
+    marks.fill(QStringLiteral("?"), columns.size());
+    QStringList tuples;
+    tuples.fill(QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')'), rows);
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+        .arg(Sql::quoted(table), columnList(columns), tuples.join(QStringLiteral(", ")));
+}
+
+QString serverTableCount()
+{
+    return QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE table_schema = current_schema()");
+}
+
+QString continueRowIds(const QString &table)
+{
+    return QStringLiteral("SELECT setval(pg_get_serial_sequence(CAST(? AS text), 'rowid'), max(rowid)) FROM %1 "
+                          "HAVING max(rowid) IS NOT NULL")
+        .arg(Sql::quoted(table));
 }
 
 }

@@ -44,4 +44,19 @@ QString countRows(const QString &table);
 // ContName (? = the code) where `byContName`.
 QString deleteLiveRows(const QString &table, bool byContName);
 QString copyAttachedRows(const QString &table, const QStringList &columns, bool byContName);
+
+// Copying a data file's rows into the office server, the same texts read on both sides (the
+// server's through Sql::forServer):
+// a page of rows in row-id order, the row id first (? = the ContName code where `byContName`,
+// then the row id the page starts after).
+QString pageOfRows(const QString &table, const QStringList &columns, bool byContName, int rows);
+// Every row of the table, or those of one ContName (? = the code).
+QString deleteRows(const QString &table, bool byContName);
+// `rows` rows of values at once.
+QString insertRows(const QString &table, const QStringList &columns, int rows);
+// The server's own: every table of the database's schema (the version table too); the number
+// the server gives a new row of a table without Recno set past the copied rows (? = the quoted
+// table name).
+QString serverTableCount();
+QString continueRowIds(const QString &table);
 }

@@ -98,7 +98,8 @@ bool Database::open(const QString &dataFolder, Creation creation)
     return open(DataLocation::file(dataFolder), creation);
 }
 
-bool Database::open(const DataLocation &location, Creation creation)
+// Closes what is open and forgets the last failure, for a new open of the location.
+void Database::startOver(const DataLocation &location)
 {
     close();
     m_error.clear();
@@ -106,10 +107,13 @@ bool Database::open(const DataLocation &location, Creation creation)
     m_sqlState.clear();
     m_problem = Problem::None;
     m_location = location;
-    if (location.isServer()) {
-        m_folder.clear();
+}
+
+bool Database::open(const DataLocation &location, Creation creation)
+{
+    startOver(location);
+    if (location.isServer())
         return openServer(creation);
-    }
     const QString dataFolder = location.folder;
     m_folder = QDir::fromNativeSeparators(dataFolder);
     if (!m_folder.endsWith(QLatin1Char('/')))
@@ -168,7 +172,7 @@ bool Database::open(const DataLocation &location, Creation creation)
     return true;
 }
 
-bool Database::connectServer()
+bool Database::connectWithPassword()
 {
     m_db.setHostName(m_location.host);
     m_db.setPort(m_location.port);
@@ -197,16 +201,19 @@ bool Database::connectServer()
     return true;
 }
 
-// Connects to the server and counts the office's tables in its database (-1 on failure).
-int Database::connectAndCountTables()
+// Connects to the server of the location and counts the office's tables in its database (-1
+// on failure).
+int Database::connectAndCountTables(const DataLocation &location)
 {
+    startOver(location);
+    m_folder.clear();
     m_connectionName = QStringLiteral("davivedo-%1").arg(++nextConnection);
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);
     if (!m_db.isValid()) {
         openFailed(Problem::Other, QStringLiteral("The PostgreSQL driver of Qt is not installed (libqt6sql6-psql)"));
         return -1;
     }
-    if (!connectServer()) {
+    if (!connectWithPassword()) {
         openFailed(Problem::Other, m_error);
         return -1;
     }
@@ -222,7 +229,7 @@ int Database::connectAndCountTables()
 
 bool Database::openServer(Creation creation)
 {
-    const int tables = connectAndCountTables();
+    const int tables = connectAndCountTables(m_location);
     if (tables < 0)
         return false;
     // A server database without the office's tables is a new office only when one may be made.
@@ -238,18 +245,18 @@ bool Database::openServer(Creation creation)
 
 bool Database::testServer(const DataLocation &location, bool *holdsOffice)
 {
-    close();
-    m_error.clear();
-    m_problem = Problem::None;
-    m_location = location;
-    m_folder.clear();
-    const int tables = connectAndCountTables();
+    const int tables = connectAndCountTables(location);
     if (tables < 0)
         return false;
     if (holdsOffice)
         *holdsOffice = tables > 0;
     close();
     return true;
+}
+
+bool Database::connectServer(const DataLocation &location)
+{
+    return location.isServer() && connectAndCountTables(location) >= 0;
 }
 
 bool Database::configure()

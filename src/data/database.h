@@ -62,6 +62,10 @@ public:
     // whether the settings reach it (a password asked as open() asks it). *holdsOffice tells
     // whether the database has the office's tables. On failure, problemText() says why.
     bool testServer(const DataLocation &location, bool *holdsOffice);
+    // Connects to the server of the location and leaves its tables as they are, neither making
+    // nor migrating an office there (an office's rows are copied into an empty database so,
+    // see RowCopy). A password is asked as open() asks it; on failure problemText() says why.
+    bool connectServer(const DataLocation &location);
     DataLocation location() const { return m_location; }
     bool isServer() const { return m_location.isServer(); }
     SqlDialect dialect() const { return isServer() ? SqlDialect::PostgreSQL : SqlDialect::SQLite; }
@@ -129,9 +133,10 @@ public:
     QSqlDatabase connection() const { return m_db; }
 
 private:
+    void startOver(const DataLocation &location);
     bool openServer(Creation creation);
-    bool connectServer();
-    int connectAndCountTables();
+    bool connectWithPassword();
+    int connectAndCountTables(const DataLocation &location);
     bool configure();
     bool openFailed(Problem problem, const QString &text);
     void setAsideLeftoverLog();

@@ -7,7 +7,9 @@
 #include "data/datamodule.h"
 #include "data/datatable.h"
 #include "data/officeinfo.h"
+#include "data/rowcopy.h"
 #include "data/schema.h"
+#include "data/sqlitefile.h"
 #include "settings/databackup.h"
 
 #include <QDir>
@@ -99,30 +101,36 @@ QStringList sharedColumns(Database &db, const TableDef &table)
         return {};
     while (query.next())
         backupColumns << query.value(0).toString();
-    QStringList columns;
-    for (const FieldDef &field : table.fields)
-        if (backupColumns.contains(field.name, Qt::CaseInsensitive))
-            columns << field.name;
-    return columns;
+    return RowCopy::columnsIn(table, backupColumns);
 }
 
-bool replaceRows(Database &db, const TableCopy &copy, const QString &familyCode, bool wholeTable)
+// The backup's rows in place of the live ones. The data file reads them from the backup attached
+// to its own connection; the server gets them from `backup`, the private copy read on a
+// connection of its own, with bound values and a check of what it then holds.
+bool replaceRows(Database &db, const TableCopy &copy, const QString &familyCode, bool wholeTable, SqliteFile *backup,
+                 QString *reason)
 {
     const TableDef *table = Schema::table(copy.table);
     if (!table)
         return false;
+    const bool byCode = copy.familyRowsOnly && !wholeTable;
+    if (backup)
+        return RowCopy::replaceRows(*backup, db,
+                                    {table, RowCopy::sharedColumns(*backup, *table),
+                                     byCode ? std::optional<QString>(familyCode) : std::nullopt, false},
+                                    reason);
     const QStringList columns = sharedColumns(db, *table);
     if (columns.isEmpty())
         return false;
-    const bool byCode = copy.familyRowsOnly && !wholeTable;
     const QVariantList values = byCode ? QVariantList{familyCode} : QVariantList{};
     return db.exec(BackupSql::deleteLiveRows(table->name, byCode), values)
            && db.exec(BackupSql::copyAttachedRows(table->name, columns, byCode), values);
 }
 
-// One group in one transaction. Answers the error text of the step that failed (empty when the
-// group came back); `shown` gets the progress texts of the steps that copied something.
-QString restoreGroup(Database &db, const Item &item, bool everything, const QSet<QString> &done,
+// One group in one transaction. Answers the error text of the step that failed, with the reason
+// where one is known (empty when the group came back); `shown` gets the progress texts of the
+// steps that copied something.
+QString restoreGroup(Database &db, const Item &item, bool everything, const QSet<QString> &done, SqliteFile *backup,
                      QStringList *tables, QStringList *shown)
 {
     Transaction transaction(db);
@@ -134,8 +142,9 @@ QString restoreGroup(Database &db, const Item &item, bool everything, const QSet
             // A restore of everything takes each table whole, once (the checklist group once).
             if (everything && done.contains(copy.table))
                 continue;
-            if (!replaceRows(db, copy, item.familyCode, everything))
-                return step.error;
+            QString reason;
+            if (!replaceRows(db, copy, item.familyCode, everything, backup, &reason))
+                return reason.isEmpty() ? step.error : step.error + QStringLiteral("\n") + reason;
             *tables << copy.table;
             copied = true;
         }
@@ -217,12 +226,6 @@ Outcome run(TDM &module, const QString &backupFolder, const BackupGenerations::G
     }
 
     Database &db = module.database();
-    // Restoring reads the backup file through the data file's own connection; an office whose
-    // data lives on the server is not restored this way (and must not be told it was).
-    if (db.isServer()) {
-        ui().error(QStringLiteral("사무실 서버에 있는 자료는 아직 이 화면으로 복구할 수 없읍니다. : ") + db.placeName());
-        return outcome;
-    }
     if (DataBackup::isInsideDataFolder(from.folder, db.folder())) {
         ui().error(DataBackup::folderMessage(DataBackup::FolderState::InsideDataFolder, from.folder));
         return outcome;
@@ -241,22 +244,36 @@ Outcome run(TDM &module, const QString &backupFolder, const BackupGenerations::G
             for (const TableCopy &copy : step.tables)
                 if (!needed.contains(copy.table))
                     needed << copy.table;
-    // The chosen file alone, copied where nothing else reads or writes it.
-    const QTemporaryDir privateFolder(QDir(db.folder()).filePath(QStringLiteral(".restore-XXXXXX")));
+    // The chosen file alone, copied where nothing else reads or writes it (beside the data file,
+    // or in the temporary folder when the data is on the server).
+    const QTemporaryDir privateFolder(
+        QDir(db.isServer() ? QDir::tempPath() : db.folder()).filePath(QStringLiteral(".restore-XXXXXX")));
     const QString privateCopy = QDir(privateFolder.path()).filePath(Database::fileName());
     if (!privateFolder.isValid() || !QFile::copy(file, privateCopy)) {
         ui().error(QStringLiteral("보관된 자료를 읽을수가 없읍니다. : ") + file);
         return outcome;
     }
-    if (!attachChecked(db, privateCopy, needed)) {
+    // The data file attaches the copy; the server's restore reads it on a connection of its own.
+    std::optional<SqliteFile> backup;
+    if (db.isServer())
+        backup.emplace();
+    const bool sound = backup ? backup->openUnchanging(privateCopy, nullptr) && RowCopy::checkFile(*backup, needed, nullptr)
+                              : attachChecked(db, privateCopy, needed);
+    if (!sound) {
         ui().error(QStringLiteral("보관된 자료가 손상되어 복구할 수 없읍니다. : ") + file);
         return outcome;
     }
+    const auto release = [&] {
+        if (db.isServer())
+            backup.reset();
+        else
+            db.exec(BackupSql::detach());
+    };
     QString reason;
     if (DataBackup::prepareFolder(backupFolder, db.folder()) != DataBackup::FolderState::Ready
         || !DataBackup::backUp(db, backupFolder, BackupGenerations::Kind::BeforeRestore, &outcome.keptCopy, nullptr,
                                &reason)) {
-        db.exec(BackupSql::detach());
+        release();
         ui().error(QStringLiteral("지금의 자료를 따로 보관하지 못하여 복구를 하지 않았읍니다. : ") + backupFolder);
         return outcome;
     }
@@ -267,7 +284,7 @@ Outcome run(TDM &module, const QString &backupFolder, const BackupGenerations::G
     for (const Item *item : std::as_const(chosen)) {
         QStringList tables;
         QStringList shown;
-        const QString error = restoreGroup(db, *item, everything, done, &tables, &shown);
+        const QString error = restoreGroup(db, *item, everything, done, backup ? &*backup : nullptr, &tables, &shown);
         if (!error.isEmpty()) {
             ui().error(error);
             outcome.clean = false;
@@ -282,7 +299,7 @@ Outcome run(TDM &module, const QString &backupFolder, const BackupGenerations::G
             for (const QString &text : std::as_const(shown))
                 progress(text);
     }
-    db.exec(BackupSql::detach());
+    release();
     db.checkpoint();
     reopenTables(module, outcome.restoredTables);
     return outcome;

@@ -40,6 +40,8 @@ struct SettingPage
 const QList<SettingPage> &SettingPages();
 // The action of the "자료 위치" page's button: a connection to the office server the page shows.
 inline constexpr auto TestConnectionAction = "TestConnection";
+// The action of its other button: the data file copied onto the server the page shows.
+inline constexpr auto CopyToServerAction = "CopyToServer";
 // The control of a setting, or nullptr.
 const SettingControl *FindSettingControl(const QString &key);
 

@@ -1,18 +1,24 @@
 #include "settings/settingscr.h"
 
+#include "common/inistore.h"
 #include "common/ui.h"
 #include "data/database.h"
+#include "data/datamodule.h"
 #include "data/officedata.h"
 
+#include "settings/datamove.h"
 #include "settings/programsettings.h"
 #include "settings/settingpages.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -118,6 +124,8 @@ QWidget *TSettingScr::buildControl(const SettingControl &control)
         push->setAutoDefault(false);
         if (control.key == QLatin1String(TestConnectionAction))
             connect(push, &QPushButton::clicked, this, &TSettingScr::TestConnectionClick);
+        else if (control.key == QLatin1String(CopyToServerAction))
+            connect(push, &QPushButton::clicked, this, &TSettingScr::CopyToServerClick);
         bound.widgets << push;
         break;
     }
@@ -192,25 +200,20 @@ void TSettingScr::updateEnabled()
 
 void TSettingScr::FormShow() { setValues(ProgramSettings::load()); }
 
-// The server's fields that a connection cannot do without; "" when none is missing.
-static QString missingServerFields(const DataLocation &place)
+// A new place of the data is taken at the next start.
+static QString restartNotice(const DataLocation &place)
 {
-    QStringList missing;
-    if (place.host.isEmpty())
-        missing << QStringLiteral("서버 주소");
-    if (place.database.isEmpty())
-        missing << QStringLiteral("데이터베이스");
-    if (place.user.isEmpty())
-        missing << QStringLiteral("사용자");
-    return missing.join(QStringLiteral(", "));
+    return QStringLiteral("자료 위치는 프로그램을 다시 시작하면 바뀝니다.\n%1")
+        .arg(place.isServer() ? QStringLiteral("사무실 서버: ") + place.displayName()
+                              : QStringLiteral("내 컴퓨터: ") + place.folder);
 }
 
 void TSettingScr::OkBtnClick()
 {
     const QVariantMap now = values();
     const DataLocation place = ProgramSettings::dataPlace(now);
-    if (place.isServer() && !missingServerFields(place).isEmpty()) {
-        ui().error(QStringLiteral("사무실 서버의 %1을(를) 입력하십시오.").arg(missingServerFields(place)));
+    if (place.isServer() && !place.missingServerFields().isEmpty()) {
+        ui().error(QStringLiteral("사무실 서버의 %1을(를) 입력하십시오.").arg(place.missingServerFields()));
         return;
     }
     const DataLocation before = OfficeDataLocation(place.folder);
@@ -221,16 +224,14 @@ void TSettingScr::OkBtnClick()
     // The open data stays where it is for this run: a move mid-run would leave open windows on
     // the old place.
     if (moved)
-        ui().message(QStringLiteral("자료 위치는 프로그램을 다시 시작하면 바뀝니다.\n%1")
-                         .arg(place.isServer() ? QStringLiteral("사무실 서버: ") + place.displayName()
-                                               : QStringLiteral("내 컴퓨터: ") + place.folder));
+        ui().message(restartNotice(place));
     accept();
 }
 
 void TSettingScr::TestConnectionClick()
 {
     const DataLocation place = ProgramSettings::dataPlace(values());
-    if (const QString missing = missingServerFields(place); !missing.isEmpty()) {
+    if (const QString missing = place.missingServerFields(); !missing.isEmpty()) {
         ui().error(QStringLiteral("사무실 서버의 %1을(를) 입력하십시오.").arg(missing));
         return;
     }
@@ -245,4 +246,60 @@ void TSettingScr::TestConnectionClick()
                           holdsOffice ? QStringLiteral("이 데이터베이스에 사무실 자료가 있습니다.")
                                       : QStringLiteral("이 데이터베이스는 비어 있습니다. 프로그램을 다시 시작하면 "
                                                        "새 사무실 자료를 만들지 묻습니다.")));
+}
+
+void TSettingScr::CopyToServerClick()
+{
+    const DataLocation place = ProgramSettings::dataPlace(values());
+    if (const QString missing = place.missingServerFields(); !missing.isEmpty()) {
+        ui().error(QStringLiteral("사무실 서버의 %1을(를) 입력하십시오.").arg(missing));
+        return;
+    }
+    // What is moved is the data file this run works on.
+    TDM *module = TDM::instance();
+    if (!module || module->database().isServer()) {
+        ui().error(QStringLiteral("지금 쓰는 자료가 내 컴퓨터의 자료파일이 아니어서 서버로 옮길 수 없읍니다."));
+        return;
+    }
+    const QString dataFile = module->database().filePath();
+    if (ui().askYesNo(DataMove::question(dataFile, place), QString::fromLatin1(DefaultCaption), Ui::DefaultNo) != Ui::Yes)
+        return;
+    // A large office takes a while: the window says which table is being copied.
+    QProgressDialog progress(QStringLiteral("자료를 사무실 서버로 옮기고 있읍니다...."), QString(), 0, 1, this);
+    progress.setWindowTitle(QStringLiteral("자료 옮기기"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setMinimumWidth(420);
+    QStringList report;
+    QString message;
+    const bool done = DataMove::copyToServer(
+        dataFile, place,
+        [&](const RowCopy::Step &step) {
+            progress.setMaximum(step.tables);
+            if (!step.table.isEmpty())
+                progress.setLabelText(QStringLiteral("자료를 사무실 서버로 옮기고 있읍니다....\n%1 %2건")
+                                          .arg(step.table, QLocale(QLocale::Korean).toString(step.rows)));
+            progress.setValue(step.tablesDone);
+            // The copy runs on this thread (the server connection belongs to it): the window is
+            // shown once the copy has taken half a second, and kept drawn, taking no input.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        },
+        &report, &message);
+    progress.reset();
+    if (!done) {
+        ui().error(message);
+        return;
+    }
+    ui().message(DataMove::doneText(place, report));
+    if (ui().askYesNo(QStringLiteral("자료 위치를 이 사무실 서버로 바꾸시겠습니까?\n%1\n\n"
+                                     "프로그램을 다시 시작하면 서버의 자료로 일합니다.")
+                          .arg(place.displayName()),
+                      QString::fromLatin1(DefaultCaption), Ui::DefaultNo)
+        != Ui::Yes)
+        return;
+    if (!place.toRegistry(Registry(), QString::fromLatin1(RegistryConfigKey))) {
+        ui().error(QStringLiteral("자료 위치를 저장하지 못했읍니다. : ") + Registry().path());
+        return;
+    }
+    ui().message(restartNotice(place));
 }

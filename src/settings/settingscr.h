@@ -41,6 +41,7 @@ private:
     void FormShow();
     void OkBtnClick();
     void TestConnectionClick();
+    void CopyToServerClick();
 
     QTabWidget *m_pages;
     QList<Bound> m_bound;

@@ -1,13 +1,14 @@
 // The restore: everything or single groups, each family's checklists on their own, a damaged
 // backup refused, a failing group left as it was, the question first and the office kept before
 // (so a restore can be undone), the chosen backup among several, a backup of an earlier version,
-// a stray log beside the backup ignored, and the dialog's texts.
+// a stray log beside the backup ignored, the dialog's texts, and one family restored into the office server.
 #include "common/paths.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "data/database.h"
 #include "data/datamodule.h"
 #include "data/officedata.h"
+#include "data/rowcopy.h"
 #include "settings/databackup.h"
 #include "settings/datarestore.h"
 #include "settings/loadconfig.h"
@@ -93,20 +94,22 @@ struct Office : OfficeFixture
             exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
     }
     // The tag a row carries now: the text field of the row of that table (and family code).
-    QString tag(const QString &table, const QString &code = {})
+    QString tag(const QString &table, const QString &code = {}, Database *on = nullptr)
     {
+        Database &source = on ? *on : db();
         const QString field = table == QLatin1String("Nconf") ? QStringLiteral("F001")
                               : table == QLatin1String("Midiate") ? QStringLiteral("F009")
                               : table.startsWith(QLatin1String("confirm")) ? QStringLiteral("Address")
                               : table == QLatin1String("info") ? QStringLiteral("Brokerfirm")
                                                                 : QStringLiteral("Salename");
-        QString sql = QStringLiteral("SELECT group_concat(%1) FROM %2").arg(field, table);
+        QString sql = QString::fromLatin1(source.isServer() ? "SELECT string_agg(%1, ',') FROM %2" : "SELECT group_concat(%1) FROM %2")
+                          .arg(field, table);
         QVariantList values;
         if (!code.isEmpty()) {
             sql += QStringLiteral(" WHERE ContName = ?");
             values << code;
         }
-        return db().scalar(sql, values).toString();
+        return source.scalar(sql, values).toString();
     }
     DataRestore::Outcome restore(const QStringList &checked, bool everything = false, const QString &folder = {})
     {
@@ -453,22 +456,56 @@ private slots:
         QCOMPARE(again.chosenGeneration()->folder, newer);
     }
 
-    // An office whose data lives on the server is not restored through the data file's
-    // connection: it is told so, and nothing is read or written.
-    void officeOnTheServerIsToldItCannotRestoreHere()
+    // On the office server a family comes back as it does in the data file: its own rows and
+    // its checklists (by ContName) are replaced in one transaction, every other family's rows
+    // stay. A group the server refuses leaves the server's rows as they were and says why.
+    void restoresOneFamilyIntoTheServer_data()
     {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("restored") << false;
+        QTest::newRow("the server refuses a row") << true;
+    }
+    void restoresOneFamilyIntoTheServer()
+    {
+        QFETCH(bool, refused);
         SKIP_WITHOUT_CLUSTER();
         Office office;
+        const DataLocation place = TestStore::newServerDatabase();
+        {
+            Database copy;
+            QString error;
+            QVERIFY(copy.connectServer(place));
+            QVERIFY2(RowCopy::copyOffice(office.db().filePath(), copy, {}, &error), qPrintable(error));
+            if (refused)
+                QVERIFY(copy.exec(QStringLiteral("ALTER TABLE store ADD CONSTRAINT kept CHECK (Salename <> 'before')")));
+        }
         TDM server;
-        QVERIFY2(server.open(TestStore::newServerDatabase()), qPrintable(server.errorText()));
+        QVERIFY2(server.open(place), qPrintable(server.errorText()));
         office.port.answers = {QStringLiteral("yes")};
         const DataRestore::Outcome outcome = DataRestore::run(server, Shared().BackUpDir, office.generation(),
-                                                              {}, true, [](const QString &) {});
-        QVERIFY(!outcome.started);
-        QCOMPARE(office.port.texts().size(), 1);
-        QVERIFY2(office.port.texts().first().startsWith(QStringLiteral("사무실 서버에 있는 자료는 아직 이 화면으로 복구할 수 없읍니다.")),
-                 qPrintable(office.port.texts().first()));
-        QCOMPARE(server.database().scalar(QStringLiteral("SELECT count(*) FROM contract")).toInt(), 0);
+                                                              {QStringLiteral("점포매매(권리양도)계약서")}, false);
+        QVERIFY(outcome.started);
+        QCOMPARE(outcome.clean, !refused);
+        Database &db = server.database();
+        const QString family = refused ? after : before;
+        QCOMPARE(office.tag(QStringLiteral("store"), {}, &db), family);
+        QCOMPARE(office.tag(QStringLiteral("Nconf"), QStringLiteral("7"), &db), family);
+        QCOMPARE(office.tag(QStringLiteral("confirmX"), QStringLiteral("7"), &db), family);
+        for (const char *table : {"contract", "transfer", "confirm", "Midiate", "info"})
+            QCOMPARE(office.tag(QLatin1String(table), {}, &db), after);
+        for (const char *code : {"1", "2"})
+            QCOMPARE(office.tag(QStringLiteral("Nconf"), QLatin1String(code), &db), after);
+        QCOMPARE(office.tag(QStringLiteral("confirmX"), QStringLiteral("2"), &db), after);
+        const QStringList texts = office.port.texts();
+        QCOMPARE(texts.first(), DataRestore::question(office.generation()));
+        if (refused) {
+            QCOMPARE(texts.size(), 2);
+            QVERIFY2(texts[1].startsWith(QStringLiteral("상가/점포매매계약서 자료 복구 ERROR\n")), qPrintable(texts[1]));
+            QVERIFY2(texts[1].contains(QStringLiteral("store")) && texts[1].contains(QStringLiteral("kept")), qPrintable(texts[1]));
+        } else {
+            QCOMPARE(texts.size(), 1);
+            QCOMPARE(outcome.restoredTables, (QStringList{QStringLiteral("confirmX"), QStringLiteral("Nconf"), QStringLiteral("store")}));
+        }
     }
 
     void itemsKeepTheirOrder()
