@@ -6,8 +6,11 @@
 // the columns the grid shows, and the current row's "NO" position, on a connection with the
 // settings of the program's own (page cache, pragmas). The floor's rows are checked against the
 // list's. "ratio" is the list's time over the floor's; both are measured in the thread's
-// processor time, so that other programs on the machine do not blur the ratio.
-#include "officegenerator.h"
+// processor time (on the server plus that of the server process serving the connection), so
+// that other programs on the machine do not blur the ratio. BENCH_STORE=server runs them on an
+// office server (see benchstore.h), with the floors on a bare libpq connection. NewContract
+// measures numbering, insert and post of one new contract against a bare insert of the same row.
+#include "benchstore.h"
 
 #include "common/sharedstate.h"
 #include "common/ui.h"
@@ -31,13 +34,6 @@
 
 namespace {
 
-double processorTime()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
 // No forms: the list's own work only.
 class NoForms : public FormRegistry
 {
@@ -58,26 +54,25 @@ struct Office
 {
     QTemporaryDir dir;
     TDM dm;
-    sqlite3 *bare = nullptr;
+    std::unique_ptr<BareConnection> bare;
     NoForms forms;
     StderrUi quiet;
     int contracts = 100000;
+    bool server = false;
+    qint64 backend = 0;        // the server process of the program's connection
     QByteArray shownColumns;  // rowid and the fields the grid shows, for the floors
 
     Office()
     {
         if (qEnvironmentVariableIsSet("BENCH_CONTRACTS"))
             contracts = qEnvironmentVariableIntValue("BENCH_CONTRACTS");
-        const QString folder = OfficeGenerator::benchmarkOffice(dir.path() + QStringLiteral("/DATA/"), contracts);
-        if (!dm.open(folder))
+        const DataLocation location = BenchStore::office(dir.path() + QStringLiteral("/DATA/"), contracts);
+        if (!dm.open(location))
             qFatal("opening the office: %s", qPrintable(dm.errorText()));
-        if (sqlite3_open_v2(dm.database().filePath().toUtf8().constData(), &bare, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            qFatal("bare open failed");
-        // The settings of the program's connection.
-        for (const QString &pragma : {Sql::fullSync(), Sql::cacheSize(Database::CacheKiB)})
-            if (sqlite3_exec(bare, pragma.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-                qFatal("%s: %s", qPrintable(pragma), sqlite3_errmsg(bare));
-        sqlite3_busy_timeout(bare, Database::BusyTimeoutMs);
+        server = dm.database().isServer();
+        if (server)
+            backend = dm.database().scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
+        bare = BareConnection::open(dm.database());
         QStringList columns{QStringLiteral("rowid")};
         const ListDescription &d = ContractListDescription();
         for (const ListColumn &column : d.columns)
@@ -86,8 +81,8 @@ struct Office
         columns << d.jointField;
         shownColumns = columns.join(QStringLiteral(", ")).toUtf8();
         setUi(&quiet);
-        // BENCH_TRACE: every statement the program runs, with its time, to find where it goes.
-        if (qEnvironmentVariableIsSet("BENCH_TRACE"))
+        // BENCH_TRACE: every statement the program runs on the file, with its time, to find where it goes.
+        if (qEnvironmentVariableIsSet("BENCH_TRACE") && !server)
             sqlite3_trace_v2(dm.database().statements().connection(), SQLITE_TRACE_PROFILE,
                              [](unsigned, void *, void *statement, void *nanoseconds) {
                                  fprintf(stderr, "%8.1f us  %.160s\n", double(*static_cast<qint64 *>(nanoseconds)) / 1000,
@@ -96,58 +91,23 @@ struct Office
                              },
                              nullptr);
     }
-    ~Office()
-    {
-        for (sqlite3_stmt *s : std::as_const(statements))
-            sqlite3_finalize(s);
-        sqlite3_close(bare);
-    }
 
-    sqlite3_stmt *prepare(const QByteArray &sql, const QList<QByteArray> &params)
-    {
-        // Prepared once and kept, as the program keeps its statements.
-        sqlite3_stmt *&s = statements[sql];
-        if (!s && sqlite3_prepare_v3(bare, sql.constData(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK)
-            qFatal("%s: %s", sql.constData(), sqlite3_errmsg(bare));
-        for (int i = 0; i < params.size(); ++i)
-            sqlite3_bind_text(s, i + 1, params[i].constData(), int(params[i].size()), SQLITE_STATIC);
-        return s;
-    }
     // Reads up to `limit` rows of the shown columns and answers their row ids.
     QList<qint64> rows(const QByteArray &where, const QByteArray &orderBy, const QList<QByteArray> &params, int limit)
     {
         QList<qint64> ids;
         if (limit <= 0)
             return ids;
-        sqlite3_stmt *s = prepare("SELECT " + shownColumns + " FROM contract WHERE " + where + " ORDER BY " + orderBy
-                                      + " LIMIT ?",
-                                  params);
-        sqlite3_bind_int(s, int(params.size()) + 1, limit);
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            for (int c = 1, n = sqlite3_column_count(s); c < n; ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(s, c));
-            ids << sqlite3_column_int64(s, 0);
-        }
-        sqlite3_reset(s);
+        bare->each("SELECT " + shownColumns + " FROM contract WHERE " + where + " ORDER BY " + orderBy + " LIMIT ?",
+                   params + QList<QByteArray>{QByteArray::number(limit)}, [&](const BareRow &row) {
+                       for (int c = 1, n = row.columnCount(); c < n; ++c)
+                           benchmark::DoNotOptimize(row.text(c));
+                       ids << QByteArray(row.text(0)).toLongLong();
+                   });
         return ids;
     }
-    qint64 scalar(const QByteArray &sql, const QList<QByteArray> &params = {})
-    {
-        sqlite3_stmt *s = prepare(sql, params);
-        const qint64 value = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
-        sqlite3_reset(s);
-        return value;
-    }
-    QByteArray text(const QByteArray &sql, const QList<QByteArray> &params)
-    {
-        sqlite3_stmt *s = prepare(sql, params);
-        const QByteArray value = sqlite3_step(s) == SQLITE_ROW ? QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)))
-                                                               : QByteArray();
-        sqlite3_reset(s);
-        return value;
-    }
-
-    QHash<QByteArray, sqlite3_stmt *> statements;
+    qint64 scalar(const QByteArray &sql, const QList<QByteArray> &params = {}) { return bare->scalar(sql, params); }
+    QByteArray text(const QByteArray &sql, const QList<QByteArray> &params) { return bare->text(sql, params); }
 };
 
 Office &office()
@@ -172,7 +132,7 @@ Screen bareScreen(const QByteArray &field, bool descending, const QByteArray &fi
                   const QByteArray &key = {}, qint64 recno = 0)
 {
     Office &o = office();
-    const QByteArray asc = " ASC", desc = " DESC";
+    const QByteArray asc = o.bare->ascending(), desc = o.bare->descending();
     const QByteArray forward = field + (descending ? desc : asc) + ", Recno" + (descending ? desc : asc);
     const QByteArray backward = field + (descending ? asc : desc) + ", Recno" + (descending ? asc : desc);
     const QByteArray recnoForward = "Recno" + (descending ? desc : asc), recnoBackward = "Recno" + (descending ? asc : desc);
@@ -222,21 +182,39 @@ Screen readScreen(ListController &c)
     return screen;
 }
 
+// The program's and the floor's times per round and their ratio; on the server the wall-clock
+// ratio beside it (round trips wait on the socket as well).
+void report(benchmark::State &state, double program, double floor, double programWall, double floorWall)
+{
+    const double n = double(state.iterations());
+    state.counters["bare_us"] = benchmark::Counter(floor / n * 1e6);
+    state.counters["list_us"] = benchmark::Counter(program / n * 1e6);
+    state.counters["ratio"] = benchmark::Counter(floor > 0 ? program / floor : 0);
+    if (office().server)
+        state.counters["wall_ratio"] = benchmark::Counter(floorWall > 0 ? programWall / floorWall : 0);
+}
+
 // Runs the list's work and the floor in turn; `after` runs untimed after each round (going back
 // to the state the round starts from). Stops with an error when the floor shows other rows.
 void measure(benchmark::State &state, const std::function<Screen()> &listWork, const std::function<Screen()> &bareWork,
              const std::function<void()> &after = {})
 {
-    double list = 0, floor = 0;
+    Office &o = office();
+    const qint64 bareBackend = o.bare->backend();
+    double list = 0, floor = 0, listWall = 0, floorWall = 0;
     for (auto _ : state) {
-        double started = processorTime();
+        double started = BenchStore::processorTime(o.backend);
+        double wall = BenchStore::wallTime();
         const Screen shown = listWork();
-        const double elapsed = processorTime() - started;
+        const double elapsed = BenchStore::processorTime(o.backend) - started;
+        listWall += BenchStore::wallTime() - wall;
         list += elapsed;
         state.SetIterationTime(elapsed);
-        started = processorTime();
+        started = BenchStore::processorTime(bareBackend);
+        wall = BenchStore::wallTime();
         const Screen bare = bareWork();
-        floor += processorTime() - started;
+        floor += BenchStore::processorTime(bareBackend) - started;
+        floorWall += BenchStore::wallTime() - wall;
         if (!(shown == bare)) {
             state.SkipWithError(qPrintable(QStringLiteral("the floor shows other rows: %1 rows from %2 against %3 from %4")
                                                .arg(shown.rows).arg(shown.top).arg(bare.rows).arg(bare.top)));
@@ -245,10 +223,7 @@ void measure(benchmark::State &state, const std::function<Screen()> &listWork, c
         if (after)
             after();
     }
-    const double n = double(state.iterations());
-    state.counters["bare_us"] = benchmark::Counter(floor / n * 1e6);
-    state.counters["list_us"] = benchmark::Counter(list / n * 1e6);
-    state.counters["ratio"] = benchmark::Counter(floor > 0 ? list / floor : 0);
+    report(state, list, floor, listWall, floorWall);
 }
 
 // The list opened afresh in its origin order, on the row at `percent` of that order, with no
@@ -398,7 +373,7 @@ void Search(benchmark::State &state)
         criteria.addressOnly = true;
         criteria.address = sample.text(QStringLiteral("Address")).section(QLatin1Char(' '), 2, 2);
         params = {criteria.address.toUtf8()};
-        filter = "instr(Address, ?) > 0";
+        filter = o.server ? "strpos(Address, ?) > 0" : "instr(Address, ?) > 0";
         state.SetLabel("address substring");
     }
     const QDate today = QDate::currentDate();
@@ -413,6 +388,62 @@ void Search(benchmark::State &state)
         [&] { c->searchClicked(); });  // back to the full list
 }
 BENCHMARK(Search)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A new contract as an editor saves it (numbering, insert, the row as stored, the rules, the
+// commit) against a bare insert of the same fields with the next number, committed on its own.
+void newContract(benchmark::State &state, DataTable &contract)
+{
+    Office &o = office();
+    const qint64 before = o.scalar("SELECT max(Recno) FROM contract");
+    const QByteArray name = QStringLiteral("김철수").toUtf8();
+    const QByteArray address = QStringLiteral("서울특별시 강남구 역삼동 123-4").toUtf8();
+    const qint64 bareBackend = o.bare->backend();
+    double program = 0, floor = 0, programWall = 0, floorWall = 0;
+    for (auto _ : state) {
+        double started = BenchStore::processorTime(o.backend);
+        double wall = BenchStore::wallTime();
+        if (!contract.append() || !contract.setValue(QStringLiteral("Salename"), QStringLiteral("김철수"))
+            || !contract.setValue(QStringLiteral("Address"), QStringLiteral("서울특별시 강남구 역삼동 123-4"))
+            || !contract.setValue(QStringLiteral("Buysell"), 45000) || !contract.setValue(QStringLiteral("Contdate"), QDate(2024, 5, 1))
+            || !contract.setValue(QStringLiteral("ContName"), QStringLiteral("1")) || !contract.post()) {
+            state.SkipWithError(qPrintable(contract.errorText()));
+            break;
+        }
+        const double elapsed = BenchStore::processorTime(o.backend) - started;
+        programWall += BenchStore::wallTime() - wall;
+        program += elapsed;
+        state.SetIterationTime(elapsed);
+
+        const QByteArray next = QByteArray::number(contract.recno() + 1);
+        started = BenchStore::processorTime(bareBackend);
+        wall = BenchStore::wallTime();
+        if (!o.bare->each("INSERT INTO contract (Recno, Salename, Address, Buysell, Contdate, ContName) VALUES (?, ?, ?, ?, ?, ?)",
+                          {next, name, address, "45000", "2024-05-01", "1"}, [](const BareRow &) {})) {
+            state.SkipWithError(o.bare->errorText().constData());
+            break;
+        }
+        floor += BenchStore::processorTime(bareBackend) - started;
+        floorWall += BenchStore::wallTime() - wall;
+    }
+    // The office stays as generated for the next run.
+    o.bare->each("DELETE FROM contract WHERE Recno > ?", {QByteArray::number(before)}, [](const BareRow &) {});
+    contract.first();
+    report(state, program, floor, programWall, floorWall);
+}
+// The table layer's own work: a contract table of its own.
+void NewContract(benchmark::State &state)
+{
+    DataTable contract(office().dm.database(), QStringLiteral("contract"));
+    if (!contract.open())
+        state.SkipWithError(qPrintable(contract.errorText()));
+    else
+        newContract(state, contract);
+}
+// The data module's contract table, whose confirmation documents and checklist follow it: each
+// save reads the new contract's detail rows too.
+void NewContractWithDetails(benchmark::State &state) { newContract(state, *office().dm.TB_Contract); }
+BENCHMARK(NewContract)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(NewContractWithDetails)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
