@@ -6,8 +6,11 @@
 // the columns the grid shows, and the current row's "NO" position, on a connection with the
 // settings of the program's own (page cache, pragmas). The floor's rows are checked against the
 // list's. "ratio" is the list's time over the floor's; both are measured in the thread's
-// processor time, so that other programs on the machine do not blur the ratio.
-#include "officegenerator.h"
+// processor time (on the server plus that of the server process serving the connection), so
+// that other programs on the machine do not blur the ratio. BENCH_STORE=server runs them on an
+// office server (see benchstore.h), with the floors on a bare libpq connection. NewContract
+// measures numbering, insert and post of one new contract against a bare insert of the same row.
+#include "benchstore.h"
 
 #include "common/sharedstate.h"
 #include "common/ui.h"
@@ -34,13 +37,6 @@
 
 namespace {
 
-double processorTime()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
 // No forms: the list's own work only.
 class NoForms : public FormRegistry
 {
@@ -48,6 +44,7 @@ class NoForms : public FormRegistry
 
 constexpr int ScreenRows = 30;
 
+// What a screen of the grid shows: the row count, the "NO" of its top row and its rows.
 // What a screen of the grid shows: the row count, the "NO" of its top row, its rows, and every
 // cell as the grid paints it: its text and its colour ('r' a due date, 'b' the joint mark on
 // "NO", ' ' plain).
@@ -62,7 +59,7 @@ struct Screen
 };
 
 // One row of the floor: its id, and its cells after "NO" as the grid shows them.
-struct BareRow
+struct ShownRow
 {
     qint64 id = 0;
     QStringList texts;
@@ -74,10 +71,12 @@ struct Office
 {
     QTemporaryDir dir;
     TDM dm;
-    sqlite3 *bare = nullptr;
+    std::unique_ptr<BareConnection> bare;
     NoForms forms;
     StderrUi quiet;
     int contracts = 100000;
+    bool server = false;
+    qint64 backend = 0;        // the server process of the program's connection
     QByteArray shownColumns;  // rowid and the fields the grid shows, then the joint field, for the floors
     QList<bool> dateColumn;   // per shown field: a date, shown "YYYY/MM/DD"
     QList<bool> dueColumn;    // per shown field: red when the date is due
@@ -88,16 +87,13 @@ struct Office
     {
         if (qEnvironmentVariableIsSet("BENCH_CONTRACTS"))
             contracts = qEnvironmentVariableIntValue("BENCH_CONTRACTS");
-        const QString folder = OfficeGenerator::benchmarkOffice(dir.path() + QStringLiteral("/DATA/"), contracts);
-        if (!dm.open(folder))
+        const DataLocation location = BenchStore::office(dir.path() + QStringLiteral("/DATA/"), contracts);
+        if (!dm.open(location))
             qFatal("opening the office: %s", qPrintable(dm.errorText()));
-        if (sqlite3_open_v2(dm.database().filePath().toUtf8().constData(), &bare, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            qFatal("bare open failed");
-        // The settings of the program's connection.
-        for (const QString &pragma : {Sql::fullSync(), Sql::cacheSize(Database::CacheKiB)})
-            if (sqlite3_exec(bare, pragma.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-                qFatal("%s: %s", qPrintable(pragma), sqlite3_errmsg(bare));
-        sqlite3_busy_timeout(bare, Database::BusyTimeoutMs);
+        server = dm.database().isServer();
+        if (server)
+            backend = dm.database().scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
+        bare = BareConnection::open(dm.database());
         QStringList columns{QStringLiteral("rowid")};
         const ListDescription &d = ContractListDescription();
         const TableDef *contract = Schema::table(QStringLiteral("contract"));
@@ -111,8 +107,8 @@ struct Office
         arrival = OfficeInfo::of(dm.database()).arrival;
         shownColumns = columns.join(QStringLiteral(", ")).toUtf8();
         setUi(&quiet);
-        // BENCH_TRACE: every statement the program runs, with its time, to find where it goes.
-        if (qEnvironmentVariableIsSet("BENCH_TRACE"))
+        // BENCH_TRACE: every statement the program runs on the file, with its time, to find where it goes.
+        if (qEnvironmentVariableIsSet("BENCH_TRACE") && !server)
             sqlite3_trace_v2(dm.database().statements().connection(), SQLITE_TRACE_PROFILE,
                              [](unsigned, void *, void *statement, void *nanoseconds) {
                                  fprintf(stderr, "%8.1f us  %.160s\n", double(*static_cast<qint64 *>(nanoseconds)) / 1000,
@@ -121,75 +117,39 @@ struct Office
                              },
                              nullptr);
     }
-    ~Office()
-    {
-        for (sqlite3_stmt *s : std::as_const(statements))
-            sqlite3_finalize(s);
-        sqlite3_close(bare);
-    }
 
-    sqlite3_stmt *prepare(const QByteArray &sql, const QList<QByteArray> &params)
-    {
-        // Prepared once and kept, as the program keeps its statements.
-        sqlite3_stmt *&s = statements[sql];
-        if (!s && sqlite3_prepare_v3(bare, sql.constData(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK)
-            qFatal("%s: %s", sql.constData(), sqlite3_errmsg(bare));
-        for (int i = 0; i < params.size(); ++i)
-            sqlite3_bind_text(s, i + 1, params[i].constData(), int(params[i].size()), SQLITE_STATIC);
-        return s;
-    }
     // Reads up to `limit` rows of the shown columns, each cell turned into the text and colour
     // the grid shows.
-    QList<BareRow> rows(const QByteArray &where, const QByteArray &orderBy, const QList<QByteArray> &params, int limit)
+    QList<ShownRow> rows(const QByteArray &where, const QByteArray &orderBy, const QList<QByteArray> &params, int limit)
     {
-        QList<BareRow> read;
+        QList<ShownRow> read;
         if (limit <= 0)
             return read;
-        sqlite3_stmt *s = prepare("SELECT " + shownColumns + " FROM contract WHERE " + where + " ORDER BY " + orderBy
-                                      + " LIMIT ?",
-                                  params);
-        sqlite3_bind_int(s, int(params.size()) + 1, limit);
         const int fields = int(dateColumn.size());
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            BareRow row;
-            row.id = sqlite3_column_int64(s, 0);
-            row.texts.reserve(fields);
-            for (int f = 0; f < fields; ++f) {
-                const char *text = reinterpret_cast<const char *>(sqlite3_column_text(s, f + 1));
-                QString shown = QString::fromUtf8(text, sqlite3_column_bytes(s, f + 1));
-                char colour = ' ';
-                if (dateColumn[f] && shown.size() == 10) {
-                    const QDate date = QDate::fromString(shown, Qt::ISODate);
-                    shown[4] = shown[7] = QLatin1Char('/');
-                    if (dueColumn[f] && date >= today && date <= today.addDays(arrival))
-                        colour = 'r';
-                }
-                row.texts << shown;
-                row.colours += colour;
-            }
-            row.joint = qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(s, fields + 1)), "D") == 0;
-            read << std::move(row);
-        }
-        sqlite3_reset(s);
+        bare->each("SELECT " + shownColumns + " FROM contract WHERE " + where + " ORDER BY " + orderBy + " LIMIT ?",
+                   params + QList<QByteArray>{QByteArray::number(limit)}, [&](const BareRow &bareRow) {
+                       ShownRow row;
+                       row.id = QByteArrayView(bareRow.text(0)).toLongLong();
+                       row.texts.reserve(fields);
+                       for (int f = 0; f < fields; ++f) {
+                           QString shown = QString::fromUtf8(bareRow.text(f + 1));
+                           char colour = ' ';
+                           if (dateColumn[f] && shown.size() == 10) {
+                               const QDate date = QDate::fromString(shown, Qt::ISODate);
+                               shown[4] = shown[7] = QLatin1Char('/');
+                               if (dueColumn[f] && date >= today && date <= today.addDays(arrival))
+                                   colour = 'r';
+                           }
+                           row.texts << shown;
+                           row.colours += colour;
+                       }
+                       row.joint = qstrcmp(bareRow.text(fields + 1), "D") == 0;
+                       read << std::move(row);
+                   });
         return read;
     }
-    qint64 scalar(const QByteArray &sql, const QList<QByteArray> &params = {})
-    {
-        sqlite3_stmt *s = prepare(sql, params);
-        const qint64 value = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
-        sqlite3_reset(s);
-        return value;
-    }
-    QByteArray text(const QByteArray &sql, const QList<QByteArray> &params)
-    {
-        sqlite3_stmt *s = prepare(sql, params);
-        const QByteArray value = sqlite3_step(s) == SQLITE_ROW ? QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)))
-                                                               : QByteArray();
-        sqlite3_reset(s);
-        return value;
-    }
-
-    QHash<QByteArray, sqlite3_stmt *> statements;
+    qint64 scalar(const QByteArray &sql, const QList<QByteArray> &params = {}) { return bare->scalar(sql, params); }
+    QByteArray text(const QByteArray &sql, const QList<QByteArray> &params) { return bare->text(sql, params); }
 };
 
 Office &office()
@@ -214,7 +174,7 @@ Screen bareScreen(const QByteArray &field, bool descending, const QByteArray &fi
                   const QByteArray &key = {}, qint64 recno = 0)
 {
     Office &o = office();
-    const QByteArray asc = " ASC", desc = " DESC";
+    const QByteArray asc = o.bare->ascending(), desc = o.bare->descending();
     const QByteArray forward = field + (descending ? desc : asc) + ", Recno" + (descending ? desc : asc);
     const QByteArray backward = field + (descending ? asc : desc) + ", Recno" + (descending ? asc : desc);
     const QByteArray recnoForward = "Recno" + (descending ? desc : asc), recnoBackward = "Recno" + (descending ? asc : desc);
@@ -240,9 +200,9 @@ Screen bareScreen(const QByteArray &field, bool descending, const QByteArray &fi
         position += int(o.scalar("SELECT count(*) FROM contract WHERE " + s.where, s.params));
     screen.top = std::max(0, std::min(position - ScreenRows / 2, screen.rows - ScreenRows));
     const int shown = std::min(ScreenRows, screen.rows - screen.top);
-    QList<BareRow> rows;
+    QList<ShownRow> rows;
     for (const Segment &s : before)
-        for (BareRow &row : o.rows(s.where, s.orderBy, s.params, position - screen.top - int(rows.size())))
+        for (ShownRow &row : o.rows(s.where, s.orderBy, s.params, position - screen.top - int(rows.size())))
             rows.prepend(std::move(row));
     for (const Segment &s : from)
         rows += o.rows(s.where, s.orderBy, s.params, shown - int(rows.size()));
@@ -272,21 +232,39 @@ Screen readScreen(ListController &c)
     return screen;
 }
 
+// The program's and the floor's times per round and their ratio; on the server the wall-clock
+// ratio beside it (round trips wait on the socket as well).
+void report(benchmark::State &state, double program, double floor, double programWall, double floorWall)
+{
+    const double n = double(state.iterations());
+    state.counters["bare_us"] = benchmark::Counter(floor / n * 1e6);
+    state.counters["list_us"] = benchmark::Counter(program / n * 1e6);
+    state.counters["ratio"] = benchmark::Counter(floor > 0 ? program / floor : 0);
+    if (office().server)
+        state.counters["wall_ratio"] = benchmark::Counter(floorWall > 0 ? programWall / floorWall : 0);
+}
+
 // Runs the list's work and the floor in turn; `after` runs untimed after each round (going back
 // to the state the round starts from). Stops with an error when the floor shows other rows.
 void measure(benchmark::State &state, const std::function<Screen()> &listWork, const std::function<Screen()> &bareWork,
              const std::function<void()> &after = {})
 {
-    double list = 0, floor = 0;
+    Office &o = office();
+    const qint64 bareBackend = o.bare->backend();
+    double list = 0, floor = 0, listWall = 0, floorWall = 0;
     for (auto _ : state) {
-        double started = processorTime();
+        double started = BenchStore::processorTime(o.backend);
+        double wall = BenchStore::wallTime();
         const Screen shown = listWork();
-        const double elapsed = processorTime() - started;
+        const double elapsed = BenchStore::processorTime(o.backend) - started;
+        listWall += BenchStore::wallTime() - wall;
         list += elapsed;
         state.SetIterationTime(elapsed);
-        started = processorTime();
+        started = BenchStore::processorTime(bareBackend);
+        wall = BenchStore::wallTime();
         const Screen bare = bareWork();
-        floor += processorTime() - started;
+        floor += BenchStore::processorTime(bareBackend) - started;
+        floorWall += BenchStore::wallTime() - wall;
         if (!(shown == bare)) {
             int cell = 0;
             while (cell < shown.texts.size() && cell < bare.texts.size() && shown.texts[cell] == bare.texts[cell]
@@ -296,17 +274,13 @@ void measure(benchmark::State &state, const std::function<Screen()> &listWork, c
             state.SkipWithError(qPrintable(QStringLiteral("the floor shows another screen: %1 rows from %2 against %3 from %4; "
                                                           "cell %5 \"%6\" (%7) against \"%8\" (%9)")
                                                .arg(shown.rows).arg(shown.top).arg(bare.rows).arg(bare.top).arg(cell)
-                                               .arg(shown.texts.value(cell), colour(shown),
-                                                    bare.texts.value(cell), colour(bare))));
+                                               .arg(shown.texts.value(cell), colour(shown), bare.texts.value(cell), colour(bare))));
             break;
         }
         if (after)
             after();
     }
-    const double n = double(state.iterations());
-    state.counters["bare_us"] = benchmark::Counter(floor / n * 1e6);
-    state.counters["list_us"] = benchmark::Counter(list / n * 1e6);
-    state.counters["ratio"] = benchmark::Counter(floor > 0 ? list / floor : 0);
+    report(state, list, floor, listWall, floorWall);
 }
 
 // The list opened afresh in its origin order, on the row at `percent` of that order, with no
@@ -458,7 +432,7 @@ void Search(benchmark::State &state)
         criteria.addressOnly = true;
         criteria.address = sample.text(QStringLiteral("Address")).section(QLatin1Char(' '), 2, 2);
         params = {criteria.address.toUtf8()};
-        filter = "instr(Address, ?) > 0";
+        filter = o.server ? "strpos(Address, ?) > 0" : "instr(Address, ?) > 0";
         state.SetLabel("address substring");
     }
     const QDate today = QDate::currentDate();
@@ -476,6 +450,62 @@ void Search(benchmark::State &state)
         });
 }
 BENCHMARK(Search)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A new contract as an editor saves it (numbering, insert, the row as stored, the rules, the
+// commit) against a bare insert of the same fields with the next number, committed on its own.
+void newContract(benchmark::State &state, DataTable &contract)
+{
+    Office &o = office();
+    const qint64 before = o.scalar("SELECT max(Recno) FROM contract");
+    const QByteArray name = QStringLiteral("김철수").toUtf8();
+    const QByteArray address = QStringLiteral("서울특별시 강남구 역삼동 123-4").toUtf8();
+    const qint64 bareBackend = o.bare->backend();
+    double program = 0, floor = 0, programWall = 0, floorWall = 0;
+    for (auto _ : state) {
+        double started = BenchStore::processorTime(o.backend);
+        double wall = BenchStore::wallTime();
+        if (!contract.append() || !contract.setValue(QStringLiteral("Salename"), QStringLiteral("김철수"))
+            || !contract.setValue(QStringLiteral("Address"), QStringLiteral("서울특별시 강남구 역삼동 123-4"))
+            || !contract.setValue(QStringLiteral("Buysell"), 45000) || !contract.setValue(QStringLiteral("Contdate"), QDate(2024, 5, 1))
+            || !contract.setValue(QStringLiteral("ContName"), QStringLiteral("1")) || !contract.post()) {
+            state.SkipWithError(qPrintable(contract.errorText()));
+            break;
+        }
+        const double elapsed = BenchStore::processorTime(o.backend) - started;
+        programWall += BenchStore::wallTime() - wall;
+        program += elapsed;
+        state.SetIterationTime(elapsed);
+
+        const QByteArray next = QByteArray::number(contract.recno() + 1);
+        started = BenchStore::processorTime(bareBackend);
+        wall = BenchStore::wallTime();
+        if (!o.bare->each("INSERT INTO contract (Recno, Salename, Address, Buysell, Contdate, ContName) VALUES (?, ?, ?, ?, ?, ?)",
+                          {next, name, address, "45000", "2024-05-01", "1"}, [](const BareRow &) {})) {
+            state.SkipWithError(o.bare->errorText().constData());
+            break;
+        }
+        floor += BenchStore::processorTime(bareBackend) - started;
+        floorWall += BenchStore::wallTime() - wall;
+    }
+    // The office stays as generated for the next run.
+    o.bare->each("DELETE FROM contract WHERE Recno > ?", {QByteArray::number(before)}, [](const BareRow &) {});
+    contract.first();
+    report(state, program, floor, programWall, floorWall);
+}
+// The table layer's own work: a contract table of its own.
+void NewContract(benchmark::State &state)
+{
+    DataTable contract(office().dm.database(), QStringLiteral("contract"));
+    if (!contract.open())
+        state.SkipWithError(qPrintable(contract.errorText()));
+    else
+        newContract(state, contract);
+}
+// The data module's contract table, whose confirmation documents and checklist follow it: each
+// save reads the new contract's detail rows too.
+void NewContractWithDetails(benchmark::State &state) { newContract(state, *office().dm.TB_Contract); }
+BENCHMARK(NewContract)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(NewContractWithDetails)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "data/fieldvalues.h"
 #include "data/schema.h"
 #include "data/sqltext.h"
+#include "data/statementcache.h"
 #include "data/tablerules.h"
 
 #include <QDate>
@@ -176,16 +177,17 @@ QVariant fieldValue(Faker &f, const Deal &d, const QString &table, const FieldDe
     return QVariant();
 }
 
-// One prepared insert per table, with every field.
+// One prepared insert per table, with every field, in the spelling of the database's store.
 class Inserter
 {
 public:
-    Inserter(Database &db, const TableDef &table) : m_table(table), m_query(db.connection())
+    Inserter(Database &db, const TableDef &table) : m_table(table), m_query(db.connection()), m_server(db.isServer())
     {
         QStringList names;
         for (const FieldDef &field : table.fields)
             names << field.name;
-        m_prepared = m_query.prepare(Sql::insertRow(table, names));
+        const QString insert = Sql::insertRow(table, names);
+        m_prepared = m_query.prepare(m_server ? Sql::forServer(insert) : insert);
     }
     bool insert(const QVariantList &programValues, QString *error)
     {
@@ -197,7 +199,7 @@ public:
             const QVariant stored = FieldValues::toStorage(m_table.fields[i], programValues[i], error);
             if (!error->isEmpty())
                 return false;
-            m_query.bindValue(i, stored);
+            m_query.bindValue(i, m_server ? StatementCache::serverValue(stored) : stored);
         }
         if (!m_query.exec()) {
             *error = m_query.lastError().text();
@@ -209,6 +211,7 @@ public:
 private:
     const TableDef &m_table;
     QSqlQuery m_query;
+    bool m_server = false;
     bool m_prepared = false;
 };
 

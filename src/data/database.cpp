@@ -1,6 +1,7 @@
 // Opening the data folder's database file and running statements on it.
 #include "data/database.h"
 
+#include "common/serverpassword.h"
 #include "common/ui.h"
 #include "data/backupsql.h"
 #include "data/datatable.h"
@@ -29,21 +30,6 @@ QString describe(const QSqlError &error)
     if (text.isEmpty())
         text = error.text();
     return text.trimmed();
-}
-
-// Passwords the person typed for a server this run, by user@host:port/database; never written
-// anywhere.
-QHash<QString, QString> &typedPasswords()
-{
-    static QHash<QString, QString> passwords;
-    return passwords;
-}
-
-// libpq's words for a server that wants a password it was not given, or refused the one given.
-bool wantsPassword(const QString &error)
-{
-    return error.contains(QLatin1String("no password supplied"))
-           || error.contains(QLatin1String("password authentication failed"));
 }
 }  // namespace
 
@@ -179,26 +165,17 @@ bool Database::connectWithPassword()
     m_db.setDatabaseName(m_location.database);
     m_db.setUserName(m_location.user);
     m_db.setConnectOptions(m_location.connectOptions());
-    const QString key = m_location.displayName();
-    m_db.setPassword(typedPasswords().value(key));
-    if (m_db.open())
-        return true;
-    // The password file (~/.pgpass, PGPASSFILE) had none for this server: ask once this run.
-    const QString error = describe(m_db.lastError());
-    const std::optional<QString> typed =
-        wantsPassword(error) ? ui().askText(QStringLiteral("사무실 서버(%1)의 암호를 입력하십시오.").arg(key), {}, true)
-                             : std::nullopt;
-    if (!typed) {
+    QString error;
+    const bool connected = ServerPassword::connect(
+        m_location,
+        [&](const QString &password) {
+            m_db.setPassword(password);
+            return m_db.open() ? QString() : describe(m_db.lastError());
+        },
+        [](const QString &question) { return ui().askText(question, {}, true); }, &error);
+    if (!connected)
         setError(error);
-        return false;
-    }
-    m_db.setPassword(*typed);
-    if (!m_db.open()) {
-        setError(describe(m_db.lastError()));
-        return false;
-    }
-    typedPasswords().insert(key, *typed);
-    return true;
+    return connected;
 }
 
 // Connects to the server of the location and counts the office's tables in its database (-1
@@ -312,6 +289,15 @@ bool Database::exec(const QString &sql, const QVariantList &values, QSqlQuery *q
         m_error = QStringLiteral("The database is not open");
         return false;
     }
+    if (isServer() && !query && !values.isEmpty()) {
+        // Rows written with values: prepared once per connection, as the reads are.
+        CachedStatement q(m_statements, sql, values);
+        if (!q.run()) {
+            takeError(q.errorText(), q.sqlState());
+            return false;
+        }
+        return true;
+    }
     QSqlQuery own(m_db);
     QSqlQuery &q = query ? *query : own;
     q = QSqlQuery(m_db);
@@ -343,15 +329,45 @@ bool Database::exec(const QString &sql, const QVariantList &values, QSqlQuery *q
     return true;
 }
 
-bool Database::insert(const QString &sql, const QVariantList &values, qint64 *rowId)
+bool Database::insert(const QString &sql, const QVariantList &values, qint64 *rowId, StoredRowPtr *row)
 {
+    if (isServer() && isOpen()) {
+        // Prepared once per connection; the server answers with the new row's id (RETURNING rowid).
+        CachedStatement q(m_statements, sql, values);
+        const bool answered = q.next();
+        if (!q.isValid()) {
+            takeError(q.errorText(), q.sqlState());
+            return false;
+        }
+        if (rowId)
+            *rowId = answered ? q.int64(0) : 0;
+        if (row && answered)
+            *row = q.row(1, q.columnCount() - 1);
+        return true;
+    }
     QSqlQuery q;
     if (!exec(sql, values, &q))
         return false;
-    // The server answers the insert with the new row's id (RETURNING rowid).
-    const QVariant id = isServer() ? (q.next() ? q.value(0) : QVariant()) : q.lastInsertId();
     if (rowId)
-        *rowId = id.toLongLong();
+        *rowId = q.lastInsertId().toLongLong();
+    return true;
+}
+
+bool Database::write(const QString &sql, const QVariantList &values, int *rows)
+{
+    if (isServer() && isOpen()) {
+        CachedStatement q(m_statements, sql, values);
+        if (!q.run()) {
+            takeError(q.errorText(), q.sqlState());
+            return false;
+        }
+        *rows = q.rowsAffected();
+        return true;
+    }
+    QSqlQuery q;
+    if (!exec(sql, values, &q))
+        return false;
+    *rows = q.numRowsAffected();
     return true;
 }
 
@@ -383,6 +399,32 @@ ChangeStamp Database::changeStamp(const TableDef &table)
         stamp.own = sqlite3_total_changes64(m_statements.connection());
     }
     return stamp;
+}
+
+bool Database::beginNumbering(const TableDef &table, QVariant *largest)
+{
+    if (!isServer() || m_depth > 0) {
+        if (!begin())
+            return false;
+        if (!lockNumbering(table)) {
+            rollback();
+            return false;
+        }
+    } else {
+        if (!exec(Sql::beginWithNumberingLock(table))) {
+            // The transaction may have begun before the lock failed.
+            const QString error = m_error;
+            exec(Sql::rollback());
+            m_error = error;
+            return false;
+        }
+        ++m_depth;
+    }
+    bool ok = false;
+    *largest = scalar(Sql::maxRecno(table), {}, &ok);
+    if (!ok)
+        rollback();
+    return ok;
 }
 
 bool Database::lastFailureWasDuplicate() const

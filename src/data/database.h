@@ -98,7 +98,11 @@ public:
     // Runs one statement with its bound values; `query` (when given) keeps the result.
     bool exec(const QString &sql, const QVariantList &values = {}, QSqlQuery *query = nullptr);
     // Inserts a row (an insertRow statement of this database's dialect); *rowId gets its id.
-    bool insert(const QString &sql, const QVariantList &values, qint64 *rowId = nullptr);
+    // On the server *row (when asked) gets the row as stored, from the insert's own answer;
+    // on the file it stays empty (read the row back).
+    bool insert(const QString &sql, const QVariantList &values, qint64 *rowId = nullptr, StoredRowPtr *row = nullptr);
+    // Runs a statement that writes rows; *rows gets how many it wrote.
+    bool write(const QString &sql, const QVariantList &values, int *rows);
     // The first column of the first row, or a null value (and false in *ok) on failure.
     QVariant scalar(const QString &sql, const QVariantList &values = {}, bool *ok = nullptr);
     // The statements prepared once on the SQLite connection itself, for reads that run often
@@ -116,6 +120,10 @@ public:
     // Keeps other desks from numbering rows of the table until this transaction ends (the
     // server; on the file the transaction's write lock does it already).
     bool lockNumbering(const TableDef &table);
+    // begin() and lockNumbering() (in one exchange with the server for the outermost
+    // transaction), then *largest gets the table's largest Recno (null when it has no rows).
+    // False, with nothing begun, on failure.
+    bool beginNumbering(const TableDef &table, QVariant *largest);
 
     // Tables of the table layer open on this database, told when the rules change rows
     // behind their back.
@@ -159,6 +167,9 @@ class Transaction
 {
 public:
     explicit Transaction(Database &db) : m_db(db), m_open(db.begin()) {}
+    // A transaction that numbers a new row of the table: *largest gets its largest Recno.
+    Transaction(Database &db, const TableDef &numbered, QVariant *largest)
+        : m_db(db), m_open(db.beginNumbering(numbered, largest)) {}
     ~Transaction() { if (m_open) m_db.rollback(); }
     bool isOpen() const { return m_open; }
     bool commit()

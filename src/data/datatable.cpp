@@ -10,7 +10,7 @@
 #include "data/statementcache.h"
 #include "data/tablerules.h"
 
-#include <QSqlQuery>
+#include <optional>
 
 // ---- Record ----
 
@@ -304,7 +304,13 @@ bool DataTable::setCurrent(const Record &row)
 // current. Finding none is not an error: the table is then empty, or the move fails.
 bool DataTable::loadWhere(const RowFilter &extra, bool reversed)
 {
-    SqlStatement condition = Sql::where(*m_def, effectiveFilter(extra));
+    const RowFilter filter = effectiveFilter(extra);
+    // A field asked to equal NULL passes no row (a detail of a master row not yet saved): there
+    // is nothing to ask the database.
+    for (const Condition &c : filter)
+        if (c.op == Condition::Equal && c.value.isNull())
+            return false;
+    SqlStatement condition = Sql::where(*m_def, filter);
     bool ok = false;
     const Record row = selectOne(Sql::selectRows(*m_def, m_order, condition, 1, 0, reversed), &ok);
     return row.isValid() && setCurrent(row);
@@ -489,16 +495,11 @@ bool DataTable::edit()
     return true;
 }
 
-bool DataTable::numberNewRow(QStringList *fields, QVariantList *values)
+// `largest` is the table's largest Recno, read as the posting transaction began: on the server
+// the transaction holds no lock of its own, and the table's numbering lock, taken with that
+// read, keeps two desks from reading the same MAX until this one commits.
+bool DataTable::numberNewRow(const QVariant &largest, QStringList *fields, QVariantList *values)
 {
-    // On the server the transaction holds no lock of its own: the table's numbering lock keeps
-    // two desks from reading the same MAX until this one commits.
-    if (!m_db.lockNumbering(*m_def))
-        return failFromDatabase();
-    bool ok = false;
-    const QVariant largest = m_db.scalar(Sql::maxRecno(*m_def), {}, &ok);
-    if (!ok)
-        return failFromDatabase();
     const int recnoIndex = m_def->indexOf(QStringLiteral("Recno"));
     const qint64 taken = largest.isNull() ? 0 : largest.toLongLong();
     const QVariant chosen = m_current.storedAt(recnoIndex);
@@ -612,20 +613,26 @@ bool DataTable::postOnce()
         fields << m_def->fields[i].name;
         values << m_current.storedAt(i);
     }
-    Transaction transaction(m_db);
-    if (!transaction.isOpen())
+    const bool numbering = m_state == Insert && m_def->numbered;
+    QVariant largest;
+    std::optional<Transaction> transaction;
+    if (numbering)
+        transaction.emplace(m_db, *m_def, &largest);
+    else
+        transaction.emplace(m_db);
+    if (!transaction->isOpen())
         return failFromDatabase();
     // The number of a new row is taken under the write lock, so two programs on one data
     // folder can never both take the same one.
-    if (m_state == Insert && m_def->numbered && !numberNewRow(&fields, &values))
+    if (numbering && !numberNewRow(largest, &fields, &values))
         return false;
     if (m_state == Edit && !checkNoConflict())
         return false;
     qint64 rowId = m_current.rowId();
-    QSqlQuery q;
+    StoredRowPtr inserted;  // the server's answer to the insert: the row as stored
     m_lastPostWrote = m_state == Insert || !fields.isEmpty();
     if (m_state == Insert) {
-        if (!m_db.insert(Sql::insertRow(*m_def, fields, m_db.dialect()), values, &rowId)) {
+        if (!m_db.insert(Sql::insertRow(*m_def, fields, m_db.dialect()), values, &rowId, &inserted)) {
             failFromDatabase();
             if (m_def->numbered && m_db.lastFailureWasDuplicate()) {
                 // The next try numbers the row afresh.
@@ -635,19 +642,19 @@ bool DataTable::postOnce()
             return false;
         }
     } else if (!fields.isEmpty()) {
-        if (!m_db.exec(Sql::updateRow(*m_def, fields), values + QVariantList{rowId}, &q))
+        int written = 0;
+        if (!m_db.write(Sql::updateRow(*m_def, fields), values + QVariantList{rowId}, &written))
             return failFromDatabase();
-        if (q.numRowsAffected() == 0)
+        if (written == 0)
             return fail(RowDeleted, Failure::Deleted);
     }
-    q.finish();
-    bool ok = false;
-    const Record written = readRow(rowId, &ok);
+    bool ok = true;
+    const Record written = inserted ? Record(m_def, rowId, inserted) : readRow(rowId, &ok);
     if (!ok)
         return false;
     if (!TableRules::afterWrite(m_db, *m_def, written))
         return failFromDatabase();
-    if (!transaction.commit())
+    if (!transaction->commit())
         return failFromDatabase();
     m_written = written;
     return false;

@@ -168,7 +168,7 @@ private:
     bool failFromDatabase();
     bool postOnce();
     bool finishPost();
-    bool numberNewRow(QStringList *fields, QVariantList *values);
+    bool numberNewRow(const QVariant &largest, QStringList *fields, QVariantList *values);
     bool checkNoConflict();
     bool checkOpen();
     bool finishEdit();  // post when modified, else cancel

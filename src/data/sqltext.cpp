@@ -73,7 +73,8 @@ QString tableChanges()
     return QStringLiteral("SELECT coalesce(max(changes), 0) FROM davivedo_changes WHERE table_name = lower(CAST(? AS text))");
 }
 
-QString forServer(const QString &sqliteText)
+namespace {
+QString spellForServer(const QString &sqliteText)
 {
     static const QRegularExpression noCaseComparison(
         QStringLiteral(R"(("(?:[^"]|"")*") COLLATE NOCASE( (?:>=|<=|=|<|>) )\?)"));
@@ -106,8 +107,31 @@ QString forServer(const QString &sqliteText)
     }
     return text;
 }
+}  // namespace
+
+QString forServer(const QString &sqliteText)
+{
+    // The same few texts come again and again (transactions, the table layer's writes): each is
+    // spelled once per thread.
+    thread_local QHash<QString, QString> spelled;
+    if (const auto found = spelled.constFind(sqliteText); found != spelled.cend())
+        return *found;
+    if (spelled.size() >= 1024)
+        spelled.clear();
+    const QString text = spellForServer(sqliteText);
+    spelled.insert(sqliteText, text);
+    return text;
+}
 
 QString lockNumbering() { return QStringLiteral("SELECT pg_advisory_xact_lock(?)"); }
+
+QString beginWithNumberingLock(const TableDef &table)
+{
+    // Two statements in one exchange, neither answering anything the caller reads (Qt's driver
+    // gives only the first one's answer). The key is the program's own number, never outside
+    // input.
+    return QStringLiteral("BEGIN; SELECT pg_advisory_xact_lock(%1)").arg(numberingLockKey(table));
+}
 
 qint64 numberingLockKey(const TableDef &table)
 {
@@ -512,8 +536,9 @@ QString maxRecno(const TableDef &table)
 
 QString insertRow(const TableDef &table, const QStringList &fields, Dialect dialect)
 {
-    // The server tells the new row's id in the answer (SQLite through its last insert id).
-    const QString returning = onServer(dialect) ? QStringLiteral(" RETURNING rowid") : QString();
+    // The server answers with the new row as stored, its id first, as a select of the row reads
+    // it (SQLite tells the id through its last insert id).
+    const QString returning = onServer(dialect) ? QStringLiteral(" RETURNING ") + columnList(table) : QString();
     if (fields.isEmpty())
         return QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table.name)) + returning;
     QStringList columns, marks;

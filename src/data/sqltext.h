@@ -58,6 +58,9 @@ QString forServer(const QString &sqliteText);
 // (? = lock key, see numberingLockKey).
 QString lockNumbering();
 qint64 numberingLockKey(const TableDef &table);
+// The server's transaction begun with the lock of a table's numbering already taken: one text
+// of two statements, run without values.
+QString beginWithNumberingLock(const TableDef &table);
 // The lock key of the schema's migrations.
 inline constexpr qint64 MigrationLockKey = 0x6461766900000000;
 // The server's error code of a duplicate key.
@@ -104,6 +107,7 @@ SqlStatement withRowId(const SqlStatement &condition, qint64 rowId);
 // already covers the whole file).
 QString selectByIdentityForUpdate(const TableDef &table);
 QString maxRecno(const TableDef &table);
+// On the server it answers with the new row, as selectByIdentity reads it.
 QString insertRow(const TableDef &table, const QStringList &fields, Dialect dialect = Dialect::SQLite);
 QString updateRow(const TableDef &table, const QStringList &fields);  // values, then identity
 QString deleteRow(const TableDef &table);           // ? = identity

@@ -316,6 +316,13 @@ bool CachedStatement::run()
     return isValid();
 }
 
+int CachedStatement::rowsAffected() const
+{
+    if (m_query)
+        return m_query->numRowsAffected();
+    return m_statement ? sqlite3_changes(m_cache.connection()) : 0;
+}
+
 int CachedStatement::columnCount() const
 {
     if (m_query)

@@ -90,6 +90,8 @@ public:
     bool run();
 
     int columnCount() const;
+    // The rows a write changed.
+    int rowsAffected() const;
     // A column of the current row as Qt's SQLite driver gives it: INTEGER as qint64, REAL as
     // double, TEXT as QString, BLOB as QByteArray, NULL as a null QString variant.
     QVariant value(int column) const;

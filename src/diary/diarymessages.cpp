@@ -1,5 +1,7 @@
 #include "diary/diarymessages.h"
 
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
@@ -8,6 +10,12 @@ namespace {
 std::function<void(const QString &)> &hook()
 {
     static std::function<void(const QString &)> h;
+    return h;
+}
+
+std::function<std::optional<QString>(const QString &)> &passwordHook()
+{
+    static std::function<std::optional<QString>(const QString &)> h;
     return h;
 }
 
@@ -36,3 +44,25 @@ bool DiaryScriptedRun()
 void ShowDiaryMessage(QWidget *parent, const QString &text) { show(parent, text, QMessageBox::NoIcon); }
 void ShowDiaryError(QWidget *parent, const QString &text) { show(parent, text, QMessageBox::Warning); }
 void SetDiaryMessageHook(std::function<void(const QString &)> hook_) { hook() = std::move(hook_); }
+
+std::optional<QString> AskDiaryPassword(QWidget *parent, const QString &question)
+{
+    if (passwordHook())
+        return passwordHook()(question);
+    if (DiaryScriptedRun()) {
+        std::fprintf(stderr, "%s: %s\n", DiaryCaption, question.toUtf8().constData());
+        std::fflush(stderr);
+        return std::nullopt;
+    }
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(QString::fromUtf8(DiaryCaption));
+    dialog.setLabelText(question);
+    dialog.setTextEchoMode(QLineEdit::Password);
+    dialog.setOkButtonText(QStringLiteral("확인"));
+    dialog.setCancelButtonText(QStringLiteral("취소"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+void SetDiaryPasswordHook(std::function<std::optional<QString>(const QString &)> hook_) { passwordHook() = std::move(hook_); }

@@ -3,6 +3,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -14,3 +15,9 @@ void ShowDiaryError(QWidget *parent, const QString &text);
 bool DiaryScriptedRun();
 // Receives every text instead of a box while set; an empty function removes it.
 void SetDiaryMessageHook(std::function<void(const QString &)> hook);
+
+// Asks for a password (the office server's), its letters hidden; nothing when cancelled. A
+// scripted run prints the question and cancels; tests answer through the hook.
+std::optional<QString> AskDiaryPassword(QWidget *parent, const QString &question);
+// Answers every password question instead of a box while set; an empty function removes it.
+void SetDiaryPasswordHook(std::function<std::optional<QString>(const QString &)> hook);

@@ -1,5 +1,8 @@
 #include "diary/diarystore.h"
 
+#include "common/serverpassword.h"
+#include "diary/diarymessages.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -49,8 +52,17 @@ bool DiaryStore::openServer()
     db.setDatabaseName(m_place.database);
     db.setUserName(m_place.user);
     db.setConnectOptions(m_place.connectOptions());
-    if (!db.open())
-        return fail(m_place.displayName(), db.lastError().text());
+    // A password the password file does not hold is asked once this run, as the office program asks it.
+    QString error;
+    const bool connected = ServerPassword::connect(
+        m_place,
+        [&](const QString &password) {
+            db.setPassword(password);
+            return db.open() ? QString() : db.lastError().text();
+        },
+        [](const QString &question) { return AskDiaryPassword(nullptr, question); }, &error);
+    if (!connected)
+        return fail(m_place.displayName(), error);
     // The office program makes the diary table with the office; without it this is no office.
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT to_regclass('diary') IS NOT NULL")) || !query.next())

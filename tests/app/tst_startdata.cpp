@@ -127,6 +127,31 @@ private slots:
             QVERIFY(!dm.TB_Info->isEmpty());
     }
 
+    // A server user whose password no password file holds: asked once per run through Ui,
+    // refused when cancelled, kept in memory only (the next open of the run asks nothing).
+    void serverPasswordIsAskedOncePerRun()
+    {
+        const QString secretUser = qEnvironmentVariable("DAVIVEDO_TEST_PG_PASSWORD_USER");
+        if (secretUser.isEmpty())
+            QSKIP("DAVIVEDO_TEST_PG_PASSWORD_USER is not set: the cluster has no user with a password (scripts/pg-cluster)");
+        TempFolders folders;
+        qputenv("PGPASSFILE", QFile::encodeName(folders.base() + QStringLiteral("no-pgpass")));
+        DataLocation server = TestStore::newServerDatabase();
+        server.user = secretUser.section(QLatin1Char(':'), 0, 0);
+        const QString question = QStringLiteral("사무실 서버(%1)의 암호를 입력하십시오.").arg(server.displayName());
+        ScriptedUi port({QStringLiteral("cancel"), secretUser.section(QLatin1Char(':'), 1)});
+        port.install();
+        Database refused;
+        QVERIFY(!refused.open(server));
+        QVERIFY2(refused.errorText().contains(QStringLiteral("no password supplied")), qPrintable(refused.errorText()));
+        Database first;
+        QVERIFY2(first.open(server), qPrintable(first.errorText()));
+        Database second;
+        QVERIFY2(second.open(server), qPrintable(second.errorText()));
+        QCOMPARE(port.texts(), (QStringList{question, question}));
+        QVERIFY(port.shown.last().startsWith(QStringLiteral("text|")));
+    }
+
     // A server out of reach is said in Korean, and nothing is asked or made.
     void unreachableServerIsSaid()
     {

@@ -174,6 +174,32 @@ private slots:
         QCOMPARE(theirs.value("Salename").toString(), QStringLiteral("다른자리"));
     }
 
+    // While one desk numbers a new row, no other desk can take the table's numbering lock, and
+    // the number read is the largest stored; the lock ends with the transaction.
+    void numberingHoldsTheTablesLockUntilTheEnd()
+    {
+        if (!TestStore::onServer())
+            QSKIP("the server's numbering lock (the file's write lock covers numbering there)");
+        TempFolders folders;
+        const DataLocation place = TestStore::location(folders.base() + QStringLiteral("DATA/"));
+        TDM here;
+        QVERIFY(here.open(place));
+        DataTable &contract = *here.TB_Contract;
+        QVERIFY(contract.append() && contract.setValue("Salename", QStringLiteral("김철수")) && contract.post());
+        Database other;
+        QVERIFY(other.open(place));
+        const TableDef &def = contract.def();
+        const QString tryLock = QStringLiteral("SELECT pg_try_advisory_lock(?)");
+        QVariant largest;
+        {
+            Transaction numbering(here.database(), def, &largest);
+            QVERIFY2(numbering.isOpen(), qPrintable(here.database().errorText()));
+            QCOMPARE(largest.toInt(), contract.recno());
+            QCOMPARE(other.scalar(tryLock, {Sql::numberingLockKey(def)}).toBool(), false);
+        }
+        QCOMPARE(other.scalar(tryLock, {Sql::numberingLockKey(def)}).toBool(), true);
+    }
+
     // Two programs posting new contracts as fast as they can on one file: every post succeeds
     // and every contract has its own number.
     void twoProgramsNumberNewRowsAtOnce()

@@ -4,11 +4,13 @@
 #include "common/inistore.h"
 #include "common/paths.h"
 #include "diary/diaryfolders.h"
+#include "diary/diarymessages.h"
 #include "diary/diarystore.h"
 #include "diaryfixture.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -79,6 +81,78 @@ private slots:
         QVERIFY2(store.save(entry), qPrintable(store.lastError()));  // the second save replaces the row
         QCOMPARE(store.find(entry.diarydate), std::optional<DiaryEntry>(entry));
         QCOMPARE(store.range(QStringLiteral("2026/12/01"), QStringLiteral("2026/12/31")), QList<DiaryEntry>{entry});
+    }
+
+    // A server user whose password the password file does not hold: the diary asks for it once
+    // per start, as the office program does, keeps it in memory only, and a cancelled question
+    // or a wrong password leaves the server's refusal.
+    void asksForAPasswordTheFileDoesNotHold()
+    {
+        const QString secretUser = qEnvironmentVariable("DAVIVEDO_TEST_PG_PASSWORD_USER");
+        if (secretUser.isEmpty())
+            QSKIP("DAVIVEDO_TEST_PG_PASSWORD_USER is not set: the cluster has no user with a password (scripts/pg-cluster)");
+        DiaryFolderFixture folders;
+        QTemporaryDir home;
+        qputenv("PGPASSFILE", QFile::encodeName(home.filePath(QStringLiteral("no-pgpass"))));
+        auto office = [](const QString &name, const QString &user) {
+            DataLocation place = newDatabase(name);
+            if (!onServer(place, {QStringLiteral("CREATE TABLE diary (diarydate text, week text, memo1 text, memo2 text, "
+                                                 "memo3 text, memo4 text)")}))
+                qFatal("cannot make the diary table");
+            place.user = user;
+            return place;
+        };
+        const QString user = secretUser.section(QLatin1Char(':'), 0, 0);
+        const QString secret = secretUser.section(QLatin1Char(':'), 1);
+        QStringList questions;
+        std::optional<QString> answer;
+        SetDiaryPasswordHook([&](const QString &question) {
+            questions << question;
+            return answer;
+        });
+
+        // Cancelled: the server's refusal, and nothing remembered.
+        const DataLocation place = office(QStringLiteral("secret"), user);
+        {
+            DiaryStore store(place, QStringLiteral("cancelled"));
+            QVERIFY(!store.open());
+            QVERIFY2(store.lastError().contains(QStringLiteral("no password supplied")), qPrintable(store.lastError()));
+        }
+        QCOMPARE(questions, QStringList{QStringLiteral("사무실 서버(%1)의 암호를 입력하십시오.").arg(place.displayName())});
+
+        // A wrong password is refused and asked again next time.
+        answer = QStringLiteral("wrong");
+        {
+            DiaryStore store(place, QStringLiteral("wrong"));
+            QVERIFY(!store.open());
+            QVERIFY2(store.lastError().contains(QStringLiteral("password authentication failed")), qPrintable(store.lastError()));
+        }
+        QCOMPARE(questions.size(), 2);
+
+        // The right one opens the diary and is not asked again in this run.
+        answer = secret;
+        {
+            DiaryStore store(place, QStringLiteral("first"));
+            QVERIFY2(store.open(), qPrintable(store.lastError()));
+            DiaryEntry entry{QStringLiteral("2026/12/14"), QStringLiteral("월요일"), {QStringLiteral("암호로 연결"), {}, {}, {}}};
+            QVERIFY2(store.save(entry), qPrintable(store.lastError()));
+        }
+        QCOMPARE(questions.size(), 3);
+        answer = std::nullopt;
+        {
+            DiaryStore store(place, QStringLiteral("again"));
+            QVERIFY2(store.open(), qPrintable(store.lastError()));
+            QCOMPARE(store.find(QStringLiteral("2026/12/14")).value().memos[0], QStringLiteral("암호로 연결"));
+        }
+        QCOMPARE(questions.size(), 3);
+        SetDiaryPasswordHook({});
+
+        // Never written anywhere the diary keeps things.
+        for (const QString &file : {Paths::registryFile(), home.filePath(QStringLiteral("no-pgpass"))}) {
+            QFile f(file);
+            if (f.open(QIODevice::ReadOnly))
+                QVERIFY(!f.readAll().contains(secret.toUtf8()));
+        }
     }
 
     void emptyDatabaseIsNoOffice()
