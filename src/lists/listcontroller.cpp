@@ -129,7 +129,14 @@ int ListController::currentPosition(int knownRow)
         return -1;
     if (knownRow >= 0 && knownRow < m_model.rowCount())
         return knownRow;
-    if (const int loaded = m_model.loadedRowOf(m_table.record().rowId()); loaded >= 0)
+    const qint64 rowId = m_table.record().rowId();
+    if (const int loaded = m_model.loadedRowOf(rowId); loaded >= 0)
+        return loaded;
+    // A row on the first screen is found by reading that screen, which the grid then shows,
+    // for less than counting up to it; a row further down is counted through the index.
+    if (m_model.rowIdAt(0) == rowId)
+        return 0;
+    if (const int loaded = m_model.loadedRowOf(rowId); loaded >= 0)
         return loaded;
     return m_positions.positionOf(m_table.record());
 }
