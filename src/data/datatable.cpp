@@ -521,6 +521,40 @@ bool DataTable::numberNewRow(const QVariant &largest, QStringList *fields, QVari
     return true;
 }
 
+// On the server a new numbered row that no rule follows up is numbered by its own insert, one
+// statement committed by itself (a save is one exchange with the server instead of five). Two
+// desks that take the same number meanwhile meet at the unique Recno: the later one fails on
+// the duplicate and tries again with the next number, as a post does after the lock.
+bool DataTable::insertNumberingItself(QStringList fields, QVariantList values)
+{
+    const int recnoIndex = m_def->indexOf(QStringLiteral("Recno"));
+    const QString recno = m_def->fields[recnoIndex].name;
+    const QVariant given = m_current.storedAt(recnoIndex);
+    if (const int at = int(fields.indexOf(recno)); at >= 0)
+        values[at] = given;
+    else {
+        fields << recno;
+        values << given;
+    }
+    m_lastPostWrote = true;
+    qint64 rowId = 0;
+    StoredRowPtr inserted;
+    if (!m_db.insert(Sql::insertNumberedRow(*m_def, fields), values, &rowId, &inserted)) {
+        failFromDatabase();
+        if (m_db.lastFailureWasDuplicate()) {
+            // The next try numbers the row afresh.
+            m_current.editable()[recnoIndex] = QVariant(QMetaType::fromType<QString>());
+            return true;
+        }
+        return false;
+    }
+    bool ok = true;
+    const Record written = inserted ? Record(m_def, rowId, inserted) : readRow(rowId, &ok);
+    if (ok)
+        m_written = written;
+    return false;
+}
+
 bool DataTable::checkNoConflict()
 {
     // Read under the write lock (SQLite) or with the row locked until the commit (the server),
@@ -586,9 +620,9 @@ bool DataTable::post()
     if (m_state != Edit && m_state != Insert)
         return fail(NotEditing);
     // A number another program took between the MAX and the insert (one that does not take
-    // the numbering lock) is a duplicate key: the post runs again with the next number,
-    // unseen by the person.
-    constexpr int Attempts = 5;
+    // the numbering lock, or another desk's insert that numbers itself) is a duplicate key: the
+    // post runs again with the next number, unseen by the person.
+    constexpr int Attempts = 20;
     for (int attempt = 1;; ++attempt) {
         const bool duplicate = postOnce();
         if (!duplicate || attempt == Attempts)
@@ -614,6 +648,8 @@ bool DataTable::postOnce()
         values << m_current.storedAt(i);
     }
     const bool numbering = m_state == Insert && m_def->numbered;
+    if (numbering && m_db.isServer() && m_db.transactionDepth() == 0 && !TableRules::writesAfterWrite(*m_def, m_current))
+        return insertNumberingItself(fields, values);
     QVariant largest;
     std::optional<Transaction> transaction;
     if (numbering)

@@ -183,6 +183,7 @@ private:
     Record recordOf(const CachedStatement &row) const;
     Record selectOne(const SqlStatement &select, bool *ok);
     void followMaster();
+    bool insertNumberingItself(QStringList fields, QVariantList values);
     void setState(State state);
 
     Database &m_db;

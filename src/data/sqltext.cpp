@@ -551,6 +551,22 @@ QString insertRow(const TableDef &table, const QStringList &fields, Dialect dial
            + returning;
 }
 
+QString insertNumberedRow(const TableDef &table, const QStringList &fields)
+{
+    // The number given stays when it is beyond every stored one, else the next free number
+    // (GREATEST passes over a NULL given).
+    QString text = insertRow(table, fields, Dialect::PostgreSQL);
+    QStringList marks;
+    for (const QString &f : fields)
+        marks << (f.compare(QLatin1String("Recno"), Qt::CaseInsensitive) == 0
+                      ? QStringLiteral("GREATEST(CAST(? AS bigint), (SELECT coalesce(max(%1), 0) + 1 FROM %2))")
+                            .arg(quoted(QStringLiteral("Recno")), quoted(table.name))
+                      : QStringLiteral("?"));
+    const int values = int(text.indexOf(QLatin1String(" VALUES (")));
+    const int end = int(text.indexOf(QLatin1String(") RETURNING ")));
+    return text.left(values) + QStringLiteral(" VALUES (") + marks.join(QStringLiteral(", ")) + text.mid(end);
+}
+
 QString updateRow(const TableDef &table, const QStringList &fields)
 {
     QStringList sets;

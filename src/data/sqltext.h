@@ -109,6 +109,9 @@ QString selectByIdentityForUpdate(const TableDef &table);
 QString maxRecno(const TableDef &table);
 // On the server it answers with the new row, as selectByIdentity reads it.
 QString insertRow(const TableDef &table, const QStringList &fields, Dialect dialect = Dialect::SQLite);
+// The server's insert of a numbered row that takes its Recno itself: the value given for Recno
+// when it is beyond every stored number, else the next free one; answers the row as stored.
+QString insertNumberedRow(const TableDef &table, const QStringList &fields);
 QString updateRow(const TableDef &table, const QStringList &fields);  // values, then identity
 QString deleteRow(const TableDef &table);           // ? = identity
 

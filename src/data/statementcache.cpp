@@ -325,8 +325,16 @@ int CachedStatement::rowsAffected() const
 
 int CachedStatement::columnCount() const
 {
-    if (m_query)
-        return m_query->record().count();
+    if (m_query) {
+        // The driver looks up the table of every column of the answer on the server to tell
+        // them: a round trip asked once per prepared statement.
+        const auto found = m_cache.m_entries.find(m_sql);
+        if (found == m_cache.m_entries.end() || found->query != m_query)
+            return m_query->record().count();
+        if (found->columns < 0)
+            found->columns = m_query->record().count();
+        return found->columns;
+    }
     return m_statement ? sqlite3_column_count(m_statement) : 0;
 }
 

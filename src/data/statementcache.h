@@ -54,6 +54,7 @@ private:
         sqlite3_stmt *statement = nullptr;
         QSqlQuery *query = nullptr;  // on the server
         bool inUse = false;
+        int columns = -1;  // of the server's answer, once known
     };
     sqlite3_stmt *take(const QString &sql, bool *cached, QString *error);
     void giveBack(const QString &sql, sqlite3_stmt *statement, bool cached, bool failed);

@@ -46,6 +46,8 @@ bool afterWrite(Database &db, const TableDef &table, const Record &row)
                    {QStringLiteral("Y"), row.stored(QStringLiteral("Recno")), row.stored(QStringLiteral("ContName"))});
 }
 
+bool writesAfterWrite(const TableDef &table, const Record &row) { return checklistFamily(table, row) != nullptr; }
+
 void afterPost(DataTable &table, const Record &row)
 {
     Shared().DataChanged = true;

@@ -15,6 +15,8 @@ bool beforeInsert(DataTable &table);
 // Inside the transaction of a post: a posted checklist marks its contract (Temp := "Y") in the
 // family table of its ContName, found by (Recno, ContName).
 bool afterWrite(Database &db, const TableDef &table, const Record &row);
+// Whether afterWrite writes anything for the row.
+bool writesAfterWrite(const TableDef &table, const Record &row);
 // After the post is committed: DataChanged, PrintFooter after the settings row, and a refresh
 // of the open tables whose rows the rules changed.
 void afterPost(DataTable &table, const Record &row);
