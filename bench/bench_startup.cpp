@@ -4,61 +4,22 @@
 // BENCH_CONTRACTS contracts (100,000 by default; BENCH_OFFICE keeps it), to show that start-up
 // does no work that grows with the data. Times are the processor time of the started program
 // (user and system), so that other programs on the machine do not blur the ratio.
-#include "officegenerator.h"
+#include "officehome.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 namespace {
 
-double childrenTime()
+struct Setting : OfficeHome
 {
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-struct Setting
-{
-    QTemporaryDir home;
-    QTemporaryDir config;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-
     Setting()
     {
-        // The program's data folder is <home>/DATA; a kept office is linked there.
-        const QString data = home.path() + QStringLiteral("/DATA/");
-        const QString folder = OfficeGenerator::benchmarkOffice(data, 100000);
-        if (folder != data && !QFile::link(QDir(folder).absolutePath(), home.path() + QStringLiteral("/DATA")))
-            qFatal("cannot use the office in %s", qPrintable(folder));
         if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("DAVIVEDO_HOME"), home.path());
-        environment.insert(QStringLiteral("DAVIVEDO_CONFIG"), config.path());
-        environment.insert(QStringLiteral("DAVIVEDO_UI"), QStringLiteral("stderr"));
         environment.insert(QStringLiteral("DAVIVEDO_QUIT_AT_FIRST_PAINT"), QStringLiteral("1"));
         // The first start of an office writes its settings; the starts measured are later ones.
         run(QStringLiteral(DAVIVEDO_PROGRAM));
-    }
-
-    // Runs a program to its end and answers its processor time.
-    double run(const QString &program)
-    {
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        const double before = childrenTime();
-        process.start(program, {});
-        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-            qFatal("%s did not start and end cleanly: %s", qPrintable(program), qPrintable(process.errorString()));
-        return childrenTime() - before;
     }
 };
 

@@ -1,0 +1,54 @@
+#include "officehome.h"
+
+#include "officegenerator.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+
+#include <sys/resource.h>
+
+namespace {
+double childrenTime()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+}  // namespace
+
+OfficeHome::OfficeHome()
+{
+    // A kept office is linked where the program looks for its data.
+    const QString data = m_home.path() + QStringLiteral("/DATA/");
+    const QString folder = OfficeGenerator::benchmarkOffice(data, 100000);
+    if (folder != data && !QFile::link(QDir(folder).absolutePath(), m_home.path() + QStringLiteral("/DATA")))
+        qFatal("cannot use the office in %s", qPrintable(folder));
+    environment.insert(QStringLiteral("DAVIVEDO_HOME"), m_home.path());
+    environment.insert(QStringLiteral("DAVIVEDO_CONFIG"), m_config.path());
+    environment.insert(QStringLiteral("DAVIVEDO_UI"), QStringLiteral("stderr"));
+}
+
+QString OfficeHome::dataFile() const
+{
+    return m_home.path() + QStringLiteral("/DATA/davivedo.db");
+}
+
+double OfficeHome::run(const QString &program, const QStringList &arguments, double *wall)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const double before = childrenTime();
+    QElapsedTimer waited;
+    waited.start();
+    process.start(program, arguments);
+    if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        qFatal("%s %s did not start and end cleanly: %s", qPrintable(program), qPrintable(arguments.join(QLatin1Char(' '))),
+               qPrintable(process.errorString()));
+    if (wall)
+        *wall += double(waited.nsecsElapsed()) * 1e-9;
+    return childrenTime() - before;
+}

@@ -1,0 +1,28 @@
+// The office program started as a program of its own on a generated office, as the benchmarks
+// that time whole runs of it need it: a home whose data folder <home>/DATA holds (or links to)
+// the office of BENCH_CONTRACTS contracts (100,000 by default; BENCH_OFFICE keeps it), settings
+// in a folder of their own, and messages on the standard error.
+#pragma once
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class OfficeHome
+{
+public:
+    OfficeHome();
+
+    QString dataFile() const;
+    // The environment the programs run in (the benchmark may add to it).
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+
+    // Runs a program to its end and answers its processor time (user and system), so that other
+    // programs on the machine do not blur a ratio; adds the time waited for it to *wall. The
+    // benchmark stops when the program does not end cleanly.
+    double run(const QString &program, const QStringList &arguments = {}, double *wall = nullptr);
+
+private:
+    QTemporaryDir m_home;
+    QTemporaryDir m_config;
+};
