@@ -44,10 +44,7 @@ ChecklistSettings ChecklistSettings::read(Database &db)
     s.sheetpop = info.sheetpop;
     s.confirmnum = info.confirmnum;
     s.check = info.check;
-    s.bkfont = info.bkfont;
-    s.ffont = info.ffont;
-    s.bkcolor = info.bkcolor;
-    s.fcolor = info.fcolor;
+    static_cast<OfficeLook &>(s) = info;
     s.office = info.particulars();
     return s;
 }

@@ -4,6 +4,7 @@
 // paste of the stored record. The form TNConfScr shows it; tests drive it with a scripted Ui.
 #pragma once
 #include "data/datatable.h"
+#include "data/officeinfo.h"
 
 #include <QHash>
 #include <QObject>
@@ -14,14 +15,13 @@
 class Database;
 
 // The office's settings the checklist reads, taken once when it opens.
-struct ChecklistSettings
+struct ChecklistSettings : OfficeLook
 {
     bool msgdisp = true;     // show the saved message
     bool sheetpop = false;   // ask for the number of copies
     int confirmnum = 1;      // copies of a confirmation document
     int check = 1;           // the check glyph of the printed boxes
     bool numericAreas = true;
-    QString bkfont, ffont, bkcolor, fcolor;
     QHash<QString, QString> office;  // Brokername, Brokerfirm, Permnum, Brokertel, Brokeraddr
 
     // From the office's info in the database (as last posted) and the in-memory registry copies.

@@ -13,7 +13,15 @@
 
 class Database;
 
-struct OfficeInfo
+// The office's fonts and colours, as font and colour names: the data texts (ffont, fcolor) and
+// the printed wording around them (bkfont, bkcolor). Every view of the settings that draws
+// texts carries them.
+struct OfficeLook
+{
+    QString ffont, fcolor, bkfont, bkcolor;
+};
+
+struct OfficeInfo : OfficeLook
 {
     bool present = false;  // whether an info row was read
 
@@ -34,7 +42,6 @@ struct OfficeInfo
     bool pcolor = false, contframe = false;
     int fontsize = 1;       // 2: data texts at 12 point
     int check = 1;          // the checklists' mark
-    QString ffont, fcolor, bkfont, bkcolor;
     int top = 17, bottom = 15, left = 12, right = 10;  // margins in millimetres
     // The program.
     int arrival = 0;        // days before a payment date the due alert starts

@@ -16,10 +16,7 @@ EditorSettings EditorSettings::current()
     s.nconf = info.nconf;
     s.moneydisp = info.moneydisp;
     s.won = info.won;
-    s.fcolor = info.fcolor;
-    s.bkcolor = info.bkcolor;
-    s.ffont = info.ffont;
-    s.bkfont = info.bkfont;
+    static_cast<OfficeLook &>(s) = info;
     s.office = info.particulars();
     return s;
 }

@@ -38,10 +38,7 @@ PrintSettings PrintSettings::fromInfo(const OfficeInfo &info)
     s.receiptnum = info.receiptnum;
     s.sheetpop = info.sheetpop;
     s.pcolor = info.pcolor;
-    s.fcolor = info.fcolor;
-    s.bkcolor = info.bkcolor;
-    s.ffont = info.ffont;
-    s.bkfont = info.bkfont;
+    static_cast<OfficeLook &>(s) = info;
     s.contframe = info.contframe;
     s.fontsize = info.fontsize;
     s.logo = info.logo;

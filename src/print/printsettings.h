@@ -16,15 +16,13 @@ struct MarginLimit
 };
 constexpr MarginLimit MaxMargins{};
 
-struct PrintSettings
+struct PrintSettings : OfficeLook
 {
     // Margins in millimetres.
     int top = 17, bottom = 15, left = 12, right = 10;
     int contnum = 1, confirmnum = 1, receiptnum = 1;
     bool sheetpop = false;
     bool pcolor = false;
-    QString fcolor, bkcolor;      // colour names
-    QString ffont, bkfont;        // font names as the office chose them
     bool contframe = false;
     int fontsize = 1;             // 2: data texts at 12 point
     bool logo = false;

@@ -39,10 +39,7 @@ ReceiptSettings ReceiptSettings::current()
     s.moneydisp = firstChar(info.moneydisp);
     s.receiptnum = info.receiptnum;
     s.sheetpop = info.sheetpop;
-    s.fcolor = info.fcolor;
-    s.bkcolor = info.bkcolor;
-    s.ffont = info.ffont;
-    s.bkfont = info.bkfont;
+    static_cast<OfficeLook &>(s) = info;
     return s;
 }
 

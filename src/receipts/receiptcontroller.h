@@ -3,6 +3,7 @@
 // words of the amount, the clear button and the two prints. The window (TReceiptScr) shows
 // what it holds and forwards the person's typing and clicks; tests drive it directly.
 #pragma once
+#include "data/officeinfo.h"
 #include "receipts/receiptkind.h"
 
 #include <QHash>
@@ -12,13 +13,12 @@
 #include <functional>
 
 // The info settings a receipt editor reads when it opens.
-struct ReceiptSettings
+struct ReceiptSettings : OfficeLook
 {
     QString won = QStringLiteral("1");        // entry unit: "1" 10,000 won, "2" 1,000 won, else won
     QString moneydisp = QStringLiteral("1");  // "1" Hanja words, "2" Hangul words, "3" digits
     int receiptnum = 1;
     bool sheetpop = false;
-    QString fcolor, bkcolor, ffont, bkfont;
 
     // From the office's info (as last posted); these defaults when there is none.
     static ReceiptSettings current();
