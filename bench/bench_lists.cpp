@@ -447,6 +447,10 @@ void Search(benchmark::State &state)
         [&] {
             c->searchClicked();  // back to the full list
             OrderPositions(t).forget();  // the next search counts afresh
+            // The floor's connection reads the full list too, so both page caches hold the same
+            // pages when the next search starts (the list's cache holds the full list's pages,
+            // not only the last search's).
+            bareScreen("Contdate", true, "1 = 1", {});
         });
 }
 BENCHMARK(Search)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMicrosecond);
