@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
-#include <atomic>
 #include <sqlite3.h>
 #include <thread>
 
@@ -45,75 +44,20 @@ bool copyPages(SqliteFile &from, SqliteFile &to, QString *error)
     return false;
 }
 
-bool passed(const QStringList &verdict, QString *error)
-{
-    if (verdict == QStringList{QStringLiteral("ok")})
-        return true;
-    if (error)
-        *error = QStringLiteral("The copy of the database does not pass its check: %1").arg(verdict.join(QStringLiteral("; ")));
-    return false;
-}
-
-// Checks pieces of the copy until none is left or one fails: piece -1 is the accounting of the
-// file's pages, piece i the quick check of tables[i] with its indexes.
-bool checkPieces(SqliteFile &copy, const QStringList &tables, std::atomic<int> &next, std::atomic<bool> &stop,
-                 QString *error)
-{
-    for (int piece = next++; piece < tables.size() && !stop; piece = next++) {
-        QStringList verdict;
-        bool ok;
-        if (piece < 0) {
-            ok = copy.column(BackupSql::pageAccounting(), &verdict, error);
-            if (ok && verdict != QStringList{QStringLiteral("1")})
-                verdict = QStringList{QStringLiteral("pages that belong to no table or to more than one")};
-            else if (ok)
-                verdict = QStringList{QStringLiteral("ok")};
-        } else {
-            ok = copy.column(BackupSql::quickCheckOfTable(), &verdict, error, {tables.at(piece)});
-        }
-        if (!ok || !passed(verdict, error)) {
-            stop = true;
-            return false;
-        }
-    }
-    return true;
-}
-
-// The quick check of the copy, read as the file alone holds it. It runs in pieces on two
-// threads, each on a connection of its own: every table with its indexes (the schema's own
-// table too), and the accounting of every page. Together they check what the quick check of
-// the whole file checks, in about half the time; a file they cannot cover is checked whole.
+// The quick check of the copy, read as the file alone holds it.
 bool check(const QString &target, QString *error)
 {
     SqliteFile copy;
-    QString byPieces;
+    QString verdict;
     if (!copy.openUnchanging(target, error) || !copy.run(BackupSql::mapFile(), nullptr, error)
-        || !copy.run(BackupSql::checkablePieces(), &byPieces, error))
+        || !copy.run(BackupSql::quickCheck(), &verdict, error))
         return false;
-    if (byPieces != QLatin1String("1")) {
-        QStringList verdict;
-        return copy.column(BackupSql::quickCheck(), &verdict, error) && passed(verdict, error);
+    if (verdict != QLatin1String("ok")) {
+        if (error)
+            *error = QStringLiteral("The copy of the database does not pass its check: %1").arg(verdict);
+        return false;
     }
-    QStringList tables;
-    if (!copy.column(BackupSql::tableNames(), &tables, error))
-        return false;
-    tables.prepend(QStringLiteral("sqlite_schema"));
-    std::atomic<int> next{-1};
-    std::atomic<bool> stop{false};
-    QString otherError;
-    bool otherPassed = false;
-    std::thread other([&] {
-        SqliteFile second;
-        otherPassed = second.openUnchanging(target, &otherError) && second.run(BackupSql::mapFile(), nullptr, &otherError)
-                      && checkPieces(second, tables, next, stop, &otherError);
-        if (!otherPassed)
-            stop = true;
-    });
-    const bool passedHere = checkPieces(copy, tables, next, stop, error);
-    other.join();
-    if (passedHere && !otherPassed && error)
-        *error = otherError;
-    return passedHere && otherPassed;
+    return true;
 }
 
 // The copy's header still names the live file's log mode; in rollback-journal mode the file

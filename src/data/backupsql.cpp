@@ -32,23 +32,6 @@ QString attachedColumns()
 QString integrityCheck() { return QStringLiteral("PRAGMA integrity_check"); }
 QString reindex() { return QStringLiteral("REINDEX"); }
 QString quickCheck() { return QStringLiteral("PRAGMA quick_check"); }
-QString quickCheckOfTable() { return QStringLiteral("SELECT * FROM pragma_quick_check(?)"); }
-
-QString pageAccounting()
-{
-    // The page that holds the file's lock byte (at 1 GiB) is never used; it is there once the
-    // file is larger.
-    return QStringLiteral(
-        "SELECT (SELECT sum(pageno) FROM dbstat('main', 1)) + (SELECT freelist_count FROM pragma_freelist_count)"
-        " + ((SELECT page_count FROM pragma_page_count) >= 1073741824 / (SELECT page_size FROM pragma_page_size) + 1)"
-        " = (SELECT page_count FROM pragma_page_count)");
-}
-
-QString checkablePieces()
-{
-    return QStringLiteral("SELECT sqlite_compileoption_used('ENABLE_DBSTAT_VTAB')"
-                          " AND (SELECT auto_vacuum FROM pragma_auto_vacuum) = 0");
-}
 QString checkpoint() { return QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"); }
 QString noJournal() { return QStringLiteral("PRAGMA journal_mode=OFF"); }
 QString noSync() { return QStringLiteral("PRAGMA synchronous=OFF"); }

@@ -22,16 +22,8 @@ QString attachedColumns();
 // The live file's integrity and its indexes built again.
 QString integrityCheck();
 QString reindex();
-// The quicker check a fresh copy gets (one row "ok" when sound): of the whole file, or
-// (? = the table's name) of one table with its indexes.
+// The quicker check a fresh copy gets (one row "ok" when sound).
 QString quickCheck();
-QString quickCheckOfTable();
-// Whether every page of the file belongs to exactly one table or index or lies on the free list
-// (one row, 1 when so): the part of the whole file's quick check that the checks of single tables
-// leave out. Needs SQLite's page statistics and a file without automatic vacuum (its pointer
-// pages belong to no table); checkablePieces() answers 1 when both hold.
-QString pageAccounting();
-QString checkablePieces();
 // Every page of the log written into the database file and the log emptied, so that the file
 // alone holds all committed rows.
 QString checkpoint();

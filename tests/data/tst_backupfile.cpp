@@ -1,6 +1,6 @@
 // The check a fresh backup copy gets: a copy of a damaged file is refused and removed, whatever
 // part of the file the damage is in (a table, an index, a page nobody owns), and a sound file
-// passes. The check runs in pieces, so each row damages a different piece.
+// passes.
 #include "data/backupfile.h"
 
 #include <QFile>
