@@ -194,7 +194,17 @@ int Database::connectAndCountTables(const DataLocation &location)
         openFailed(Problem::Other, m_error);
         return -1;
     }
-    m_statements.setServer(m_connectionName);
+    // The frequent statements run through libpq on the driver's own connection.
+    const QVariant handle = m_db.driver()->handle();
+    // (Qt names the type as the compiler spells it: libpq's typedef or its struct.)
+    const bool isConnection = handle.isValid()
+                              && (qstrcmp(handle.typeName(), "PGconn*") == 0 || qstrcmp(handle.typeName(), "pg_conn*") == 0);
+    PGconn *connection = isConnection ? *static_cast<PGconn *const *>(handle.constData()) : nullptr;
+    if (!connection) {
+        openFailed(Problem::Other, QStringLiteral("%1: the PostgreSQL driver of Qt gives no connection handle").arg(placeName()));
+        return -1;
+    }
+    m_statements.setServer(connection);
     bool ok = false;
     const int tables = scalar(Sql::tableCount(dialect()), {}, &ok).toInt();
     if (!ok) {

@@ -5,6 +5,10 @@
 // table, the order and the filter's shape; values are always bound, never part of it), kept
 // until the database closes, and each value is converted once, from SQLite's own form to the
 // QVariant the table layer keeps.
+// On the office server the same is done through libpq on the connection of Qt's PostgreSQL
+// driver: Qt's driver writes every value into the text of an EXECUTE and reads every column
+// through a QVariant; here a statement is prepared once per connection and run with its values
+// sent apart from the text, and the answer is read from libpq's own result.
 #pragma once
 #include "data/storedrow.h"
 
@@ -15,10 +19,10 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+typedef struct pg_conn PGconn;      // libpq's
+typedef struct pg_result PGresult;  // libpq's
 
 // The prepared statements of one connection.
-class QSqlQuery;
-
 class StatementCache
 {
 public:
@@ -28,10 +32,11 @@ public:
     StatementCache &operator=(const StatementCache &) = delete;
 
     void setConnection(sqlite3 *connection);
-    // The server's connection (statements as prepared QSqlQuery); connection() is then null.
-    void setServer(const QString &connectionName);  // a QSqlDatabase connection's name
+    // The server's connection, the one Qt's driver holds (statements run through libpq on it,
+    // between the driver's own, never leaving an answer behind); connection() is then null.
+    void setServer(PGconn *connection);
     sqlite3 *connection() const { return m_connection; }
-    bool isServer() const { return !m_server.isEmpty(); }
+    bool isServer() const { return m_server != nullptr; }
     // Finalizes every statement and forgets the connection; it cannot close while one is left.
     void clear();
     // How many statements have been run through the cache on this connection (what a caller
@@ -52,19 +57,25 @@ private:
     struct Entry
     {
         sqlite3_stmt *statement = nullptr;
-        QSqlQuery *query = nullptr;  // on the server
+        QByteArray serverName;  // of the statement prepared on the server
         bool inUse = false;
-        int columns = -1;  // of the server's answer, once known
     };
     sqlite3_stmt *take(const QString &sql, bool *cached, QString *error);
     void giveBack(const QString &sql, sqlite3_stmt *statement, bool cached, bool failed);
-    QSqlQuery *takeQuery(const QString &sql, bool *cached, QString *error);
-    void giveBackQuery(const QString &sql, QSqlQuery *query, bool cached, bool failed);
+    // The name of the server's prepared statement of the text, prepared now when it is new;
+    // an empty name on failure (*result then holds the server's answer).
+    QByteArray prepared(const QString &sql, PGresult **result);
+    // A statement the server no longer runs (gone, or its answer's shape changed): prepared anew
+    // the next time.
+    void forgetOnServer(const QString &sql, bool deallocate);
+    void dropForgotten();
     void makeRoom();
 
     sqlite3 *m_connection = nullptr;
-    QString m_server;
+    PGconn *m_server = nullptr;
     QHash<QString, Entry> m_entries;
+    QList<QByteArray> m_forgotten;  // server statements still to deallocate
+    quint64 m_serverNames = 0;
     quint64 m_runs = 0;
 };
 
@@ -80,7 +91,7 @@ public:
     CachedStatement &operator=(const CachedStatement &) = delete;
 
     // False when the statement could not be prepared or bound; errorText() tells why.
-    bool isValid() const { return (m_statement != nullptr || m_query != nullptr) && m_error.isEmpty(); }
+    bool isValid() const { return (m_statement != nullptr || m_result != nullptr) && m_error.isEmpty(); }
     QString errorText() const { return m_error; }
     // The server's SQLSTATE of the failure (empty on SQLite).
     QString sqlState() const { return m_sqlState; }
@@ -105,11 +116,13 @@ public:
 
 private:
     bool fail(const char *what);
+    void runOnServer(const QVariantList &values);
     bool failOnServer();
     StatementCache &m_cache;
     QString m_sql;
     sqlite3_stmt *m_statement = nullptr;
-    QSqlQuery *m_query = nullptr;  // on the server
+    PGresult *m_result = nullptr;  // the server's whole answer
+    int m_row = -1;                // the server's current row
     mutable QByteArray m_serverUtf8;  // what utf8() last gave on the server
     QString m_sqlState;
     bool m_cached = false;

@@ -92,6 +92,29 @@ private slots:
         rows.cancel();
     }
 
+    // A text with the character U+0000: the file keeps it whole; the server cannot store it,
+    // and says so instead of cutting the text short, keeping the new row on the screen.
+    void textWithNulIsKeptWholeOrRefused()
+    {
+        Office office;
+        DataTable &contract = *office.dm.TB_Contract;
+        const QString text = QStringLiteral("앞") + QChar(0) + QStringLiteral("뒤");
+        QVERIFY(contract.append());
+        QVERIFY(contract.setValue("Salename", text));
+        if (TestStore::onServer()) {
+            QVERIFY(!contract.post());
+            QVERIFY2(contract.errorText().contains(QStringLiteral("U+0000")), qPrintable(contract.errorText()));
+            QCOMPARE(contract.state(), DataTable::Insert);
+            QCOMPARE(contract.value("Salename").toString(), text);
+            QCOMPARE(office.count(QStringLiteral("SELECT count(*) FROM contract")), 0);
+            contract.cancel();
+            return;
+        }
+        QVERIFY2(contract.post(), qPrintable(contract.errorText()));
+        QVERIFY(contract.refresh());
+        QCOMPARE(contract.value("Salename").toString(), text);
+    }
+
     void newRowLivesInMemoryUntilPosted()
     {
         Office office;
