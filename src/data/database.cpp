@@ -339,7 +339,7 @@ bool Database::exec(const QString &sql, const QVariantList &values, QSqlQuery *q
     return true;
 }
 
-bool Database::insert(const QString &sql, const QVariantList &values, qint64 *rowId, StoredRowPtr *row)
+bool Database::insert(const QString &sql, const QVariantList &values, qint64 *rowId)
 {
     if (isServer() && isOpen()) {
         // Prepared once per connection; the server answers with the new row's id (RETURNING rowid).
@@ -351,8 +351,6 @@ bool Database::insert(const QString &sql, const QVariantList &values, qint64 *ro
         }
         if (rowId)
             *rowId = answered ? q.int64(0) : 0;
-        if (row && answered)
-            *row = q.row(1, q.columnCount() - 1);
         return true;
     }
     QSqlQuery q;

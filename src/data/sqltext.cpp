@@ -536,9 +536,10 @@ QString maxRecno(const TableDef &table)
 
 QString insertRow(const TableDef &table, const QStringList &fields, Dialect dialect)
 {
-    // The server answers with the new row as stored, its id first, as a select of the row reads
-    // it (SQLite tells the id through its last insert id).
-    const QString returning = onServer(dialect) ? QStringLiteral(" RETURNING ") + columnList(table) : QString();
+    // The server answers with the new row's id (SQLite tells it through its last insert id). It
+    // is all the server makes of its own: a numbered table's row id is its Recno as stored, and
+    // the other values are kept as sent (see StatementCache::storedAsSent).
+    const QString returning = onServer(dialect) ? QStringLiteral(" RETURNING rowid") : QString();
     if (fields.isEmpty())
         return QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table.name)) + returning;
     QStringList columns, marks;

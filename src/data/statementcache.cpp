@@ -1,6 +1,7 @@
 // Statements on the SQLite connection itself; see statementcache.h.
 #include "data/statementcache.h"
 
+#include "data/schema.h"
 #include "data/sqltext.h"
 
 #include <QDateTime>
@@ -251,6 +252,39 @@ void StatementCache::clear()
 QVariant StatementCache::serverValue(const QVariant &value)
 {
     return isNullValue(value) ? QVariant(value.metaType()) : value;
+}
+
+bool StatementCache::storedAsSent(const FieldDef &field, const QVariant &sent, QVariant *stored)
+{
+    // The server's columns (see Sql::createTable) have no defaults and no rules of their own: a
+    // value sent is kept as its type reads the parameter's text.
+    if (isNullValue(sent)) {
+        *stored = QVariant(QMetaType::fromType<QString>());
+        return true;
+    }
+    const QString type = Schema::sqlType(field);
+    const int kind = sent.typeId();
+    if (type == QLatin1String("INTEGER")) {
+        if (!isWholeNumber(sent))
+            return false;
+        *stored = QVariant(sent.toLongLong());
+        return true;
+    }
+    if (type == QLatin1String("REAL")) {
+        // A number is sent as the shortest text that reads back as it; a whole number as its
+        // digits, which the server rounds to the nearest double as the conversion here does.
+        if (kind != QMetaType::Double && kind != QMetaType::Float && !isWholeNumber(sent))
+            return false;
+        *stored = QVariant(kind == QMetaType::Double || kind == QMetaType::Float ? sent.toDouble()
+                                                                                 : double(sent.toLongLong()));
+        return true;
+    }
+    if (kind != QMetaType::QString)
+        return false;
+    // A text as its UTF-8, and UTF-8 has no form for a lone half of a surrogate pair.
+    const QString &text = *static_cast<const QString *>(sent.constData());
+    *stored = QVariant(QStringView(text).isValidUtf16() ? text : QString::fromUtf8(text.toUtf8()));
+    return true;
 }
 
 QVariant StatementCache::fromServer(const QVariant &value)

@@ -17,6 +17,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+struct FieldDef;
 struct sqlite3;
 struct sqlite3_stmt;
 typedef struct pg_conn PGconn;      // libpq's
@@ -48,6 +49,11 @@ public:
     static QVariant serverValue(const QVariant &value);
     // A value the server's driver gave, in the form SQLite's path gives it (see value()).
     static QVariant fromServer(const QVariant &value);
+    // The value the server keeps, read back in the form value() gives, when `sent` is written
+    // into a column of the field's kind: known without asking when the server stores what was
+    // sent unchanged (a text as a text, a whole number as a whole number, a number as a
+    // number). False when only reading it back tells.
+    static bool storedAsSent(const FieldDef &field, const QVariant &sent, QVariant *stored);
 
 private:
     friend class CachedStatement;
