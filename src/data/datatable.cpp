@@ -448,10 +448,7 @@ bool DataTable::append()
     if (!TableRules::beforeInsert(*this))
         return failFromDatabase();
     m_beforeInsert = m_current;
-    QVariantList empty;
-    for (int i = 0; i < m_def->fields.size(); ++i)
-        empty << QVariant();
-    m_current = Record(m_def, 0, empty);
+    m_current = Record(m_def, 0, QVariantList(m_def->fields.size()));
     m_original = Record();
     m_modified.clear();
     setState(Insert);
