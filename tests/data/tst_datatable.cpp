@@ -158,6 +158,8 @@ private slots:
             const QString &name = rows.def().fields[i].name;
             const QVariant a = shown.storedValues().value(i), b = stored[0].storedValues().value(i);
             QVERIFY2(a.typeId() == b.typeId() && a.isNull() == b.isNull(), qPrintable(name));
+            if (a.typeId() == QMetaType::QString)  // an empty text is no NULL
+                QVERIFY2(a.toString().isNull() == b.toString().isNull(), qPrintable(name));
             if (a.typeId() == QMetaType::Double)
                 QVERIFY2(std::bit_cast<quint64>(a.toDouble()) == std::bit_cast<quint64>(b.toDouble()), qPrintable(name));
             else
