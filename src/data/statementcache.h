@@ -127,8 +127,8 @@ private:
     StatementCache &m_cache;
     QString m_sql;
     sqlite3_stmt *m_statement = nullptr;
-    PGresult *m_result = nullptr;  // the server's whole answer
-    int m_row = -1;                // the server's current row
+    PGresult *m_result = nullptr;     // the server's whole answer
+    int m_row = -1;                   // the server's current row
     mutable QByteArray m_serverUtf8;  // what utf8() last gave on the server
     QString m_sqlState;
     bool m_cached = false;
