@@ -491,8 +491,13 @@ void newContract(benchmark::State &state, DataTable &contract)
         floor += BenchStore::processorTime(bareBackend) - started;
         floorWall += BenchStore::wallTime() - wall;
     }
-    // The office stays as generated for the next run.
+    // The office stays as generated for the next run. On the server the deleted rows would stay
+    // behind in the table and its indexes as dead entries until the server's own vacuum came by,
+    // right above the largest number: the next run's numbering would step over thousands of
+    // them, an office that never deleted its newest contracts by the thousand does not.
     o.bare->each("DELETE FROM contract WHERE Recno > ?", {QByteArray::number(before)}, [](const BareRow &) {});
+    if (o.server && !o.bare->exec("VACUUM contract"))
+        state.SkipWithError(o.bare->errorText().constData());
     contract.first();
     report(state, program, floor, programWall, floorWall);
 }

@@ -194,7 +194,17 @@ int Database::connectAndCountTables(const DataLocation &location)
         openFailed(Problem::Other, m_error);
         return -1;
     }
-    m_statements.setServer(m_connectionName);
+    // The frequent statements run through libpq on the driver's own connection.
+    const QVariant handle = m_db.driver()->handle();
+    // (Qt names the type as the compiler spells it: libpq's typedef or its struct.)
+    const bool isConnection = handle.isValid()
+                              && (qstrcmp(handle.typeName(), "PGconn*") == 0 || qstrcmp(handle.typeName(), "pg_conn*") == 0);
+    PGconn *connection = isConnection ? *static_cast<PGconn *const *>(handle.constData()) : nullptr;
+    if (!connection) {
+        openFailed(Problem::Other, QStringLiteral("%1: the PostgreSQL driver of Qt gives no connection handle").arg(placeName()));
+        return -1;
+    }
+    m_statements.setServer(connection);
     bool ok = false;
     const int tables = scalar(Sql::tableCount(dialect()), {}, &ok).toInt();
     if (!ok) {
@@ -329,7 +339,7 @@ bool Database::exec(const QString &sql, const QVariantList &values, QSqlQuery *q
     return true;
 }
 
-bool Database::insert(const QString &sql, const QVariantList &values, qint64 *rowId, StoredRowPtr *row)
+bool Database::insert(const QString &sql, const QVariantList &values, qint64 *rowId)
 {
     if (isServer() && isOpen()) {
         // Prepared once per connection; the server answers with the new row's id (RETURNING rowid).
@@ -341,8 +351,6 @@ bool Database::insert(const QString &sql, const QVariantList &values, qint64 *ro
         }
         if (rowId)
             *rowId = answered ? q.int64(0) : 0;
-        if (row && answered)
-            *row = q.row(1, q.columnCount() - 1);
         return true;
     }
     QSqlQuery q;

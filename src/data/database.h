@@ -97,10 +97,10 @@ public:
 
     // Runs one statement with its bound values; `query` (when given) keeps the result.
     bool exec(const QString &sql, const QVariantList &values = {}, QSqlQuery *query = nullptr);
-    // Inserts a row (an insertRow statement of this database's dialect); *rowId gets its id.
-    // On the server *row (when asked) gets the row as stored, from the insert's own answer;
-    // on the file it stays empty (read the row back).
-    bool insert(const QString &sql, const QVariantList &values, qint64 *rowId = nullptr, StoredRowPtr *row = nullptr);
+    // Inserts a row (an insertRow or insertNumberedRow statement of this database's dialect);
+    // *rowId gets its id (on the server from the insert's own answer: in a numbered table the
+    // row id is its Recno, as stored).
+    bool insert(const QString &sql, const QVariantList &values, qint64 *rowId = nullptr);
     // Runs a statement that writes rows; *rows gets how many it wrote.
     bool write(const QString &sql, const QVariantList &values, int *rows);
     // The first column of the first row, or a null value (and false in *ok) on failure.

@@ -448,10 +448,7 @@ bool DataTable::append()
     if (!TableRules::beforeInsert(*this))
         return failFromDatabase();
     m_beforeInsert = m_current;
-    QVariantList empty;
-    for (int i = 0; i < m_def->fields.size(); ++i)
-        empty << QVariant();
-    m_current = Record(m_def, 0, empty);
+    m_current = Record(m_def, 0, QVariantList(m_def->fields.size()));
     m_original = Record();
     m_modified.clear();
     setState(Insert);
@@ -538,8 +535,7 @@ bool DataTable::insertNumberingItself(QStringList fields, QVariantList values)
     }
     m_lastPostWrote = true;
     qint64 rowId = 0;
-    StoredRowPtr inserted;
-    if (!m_db.insert(Sql::insertNumberedRow(*m_def, fields), values, &rowId, &inserted)) {
+    if (!m_db.insert(Sql::insertNumberedRow(*m_def, fields), values, &rowId)) {
         failFromDatabase();
         if (m_db.lastFailureWasDuplicate()) {
             // The next try numbers the row afresh.
@@ -549,10 +545,32 @@ bool DataTable::insertNumberingItself(QStringList fields, QVariantList values)
         return false;
     }
     bool ok = true;
-    const Record written = inserted ? Record(m_def, rowId, inserted) : readRow(rowId, &ok);
+    const Record written = insertedRow(rowId, fields, values, &ok);
     if (ok)
         m_written = written;
     return false;
+}
+
+// The row an insert wrote. The server keeps the values as they were sent and answers with the
+// row id, which in a numbered table is the Recno it took: the row is known without reading it
+// back, unless a value is of a kind the column keeps otherwise. The file's row is read.
+Record DataTable::insertedRow(qint64 rowId, const QStringList &fields, const QVariantList &values, bool *ok)
+{
+    if (m_db.isServer()) {
+        QVariantList stored(m_def->fields.size(), QVariant(QMetaType::fromType<QString>()));
+        bool known = true;
+        for (int i = 0; known && i < fields.size(); ++i) {
+            const int at = m_def->indexOf(fields[i]);
+            known = at >= 0 && StatementCache::storedAsSent(m_def->fields[at], values[i], &stored[at]);
+        }
+        if (known) {
+            if (m_def->numbered)
+                stored[m_def->indexOf(QStringLiteral("Recno"))] = rowId;
+            *ok = true;
+            return Record(m_def, rowId, std::move(stored));
+        }
+    }
+    return readRow(rowId, ok);
 }
 
 bool DataTable::checkNoConflict()
@@ -665,10 +683,9 @@ bool DataTable::postOnce()
     if (m_state == Edit && !checkNoConflict())
         return false;
     qint64 rowId = m_current.rowId();
-    StoredRowPtr inserted;  // the server's answer to the insert: the row as stored
     m_lastPostWrote = m_state == Insert || !fields.isEmpty();
     if (m_state == Insert) {
-        if (!m_db.insert(Sql::insertRow(*m_def, fields, m_db.dialect()), values, &rowId, &inserted)) {
+        if (!m_db.insert(Sql::insertRow(*m_def, fields, m_db.dialect()), values, &rowId)) {
             failFromDatabase();
             if (m_def->numbered && m_db.lastFailureWasDuplicate()) {
                 // The next try numbers the row afresh.
@@ -685,7 +702,7 @@ bool DataTable::postOnce()
             return fail(RowDeleted, Failure::Deleted);
     }
     bool ok = true;
-    const Record written = inserted ? Record(m_def, rowId, inserted) : readRow(rowId, &ok);
+    const Record written = m_state == Insert ? insertedRow(rowId, fields, values, &ok) : readRow(rowId, &ok);
     if (!ok)
         return false;
     if (!TableRules::afterWrite(m_db, *m_def, written))

@@ -180,6 +180,7 @@ private:
     RowFilter effectiveFilter(const RowFilter &extra = {}) const;
     bool convertFilter(const RowFilter &in, RowFilter *out);
     Record readRow(qint64 rowId, bool *ok);
+    Record insertedRow(qint64 rowId, const QStringList &fields, const QVariantList &values, bool *ok);
     Record recordOf(const CachedStatement &row) const;
     Record selectOne(const SqlStatement &select, bool *ok);
     void followMaster();

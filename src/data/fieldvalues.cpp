@@ -43,6 +43,23 @@ QDate storedDate(const QString &text, bool *plain = nullptr)
     return QDate::fromString(text, IsoDate);
 }
 
+// A day as stored, "YYYY-MM-DD": written digit by digit for the years of four digits (Qt's
+// formatting costs more than the rest of a save), through the format otherwise.
+QString dateText(const QDate &date)
+{
+    if (date.year() < 1 || date.year() > 9999)
+        return date.toString(IsoDate);
+    char text[] = "0000-00-00";
+    const auto put = [&text](int at, int value, int digits) {
+        for (int i = at + digits - 1; i >= at; --i, value /= 10)
+            text[i] = char('0' + value % 10);
+    };
+    put(0, date.year(), 4);
+    put(5, date.month(), 2);
+    put(8, date.day(), 2);
+    return QString::fromLatin1(text, 10);
+}
+
 bool isEmptyText(const QVariant &value)
 {
     return value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty();
@@ -121,7 +138,7 @@ QVariant toStorage(const FieldDef &field, const QVariant &value, QString *error)
             *error = QStringLiteral("'%1' is not a valid date for field '%2'").arg(value.toString(), field.name);
             return QVariant();
         }
-        return date.toString(IsoDate);
+        return dateText(date);
     }
     case FieldKind::Timestamp: {
         QDateTime moment;

@@ -529,16 +529,46 @@ QString selectByIdentityForUpdate(const TableDef &table)
     return selectByIdentity(table) + QStringLiteral(" FOR UPDATE");
 }
 
-QString maxRecno(const TableDef &table)
+namespace {
+// The statements of a new row are asked for on every save with the same fields (a form saving
+// its row): their texts are kept, per thread, by their shape, for the schema's tables.
+enum class Write { Insert, ServerInsert, NumberedInsert, MaxRecno };
+struct WriteShape
 {
-    return QStringLiteral("SELECT max(\"Recno\") FROM %1").arg(quoted(table.name));
+    const TableDef *table;
+    QStringList fields;
+    Write write;
+    bool operator==(const WriteShape &) const = default;
+};
+
+size_t qHash(const WriteShape &shape, size_t seed = 0)
+{
+    return qHashMulti(seed, shape.table, shape.fields, int(shape.write));
 }
 
-QString insertRow(const TableDef &table, const QStringList &fields, Dialect dialect)
+template<class Make>
+QString keptText(const TableDef &table, const QStringList &fields, Write write, Make make)
 {
-    // The server answers with the new row as stored, its id first, as a select of the row reads
-    // it (SQLite tells the id through its last insert id).
-    const QString returning = onServer(dialect) ? QStringLiteral(" RETURNING ") + columnList(table) : QString();
+    const QList<TableDef> &schema = Schema::tables();
+    if (&table < schema.constData() || &table >= schema.constData() + schema.size())
+        return make();  // a description made on the fly
+    thread_local QHash<WriteShape, QString> texts;
+    const WriteShape shape{&table, fields, write};
+    if (const auto found = texts.constFind(shape); found != texts.cend())
+        return *found;
+    if (texts.size() >= 1024)
+        texts.clear();
+    const QString text = make();
+    texts.insert(shape, text);
+    return text;
+}
+
+QString makeInsertRow(const TableDef &table, const QStringList &fields, Dialect dialect)
+{
+    // The server answers with the new row's id (SQLite tells it through its last insert id). It
+    // is all the server makes of its own: a numbered table's row id is its Recno as stored, and
+    // the other values are kept as sent (see StatementCache::storedAsSent).
+    const QString returning = onServer(dialect) ? QStringLiteral(" RETURNING rowid") : QString();
     if (fields.isEmpty())
         return QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table.name)) + returning;
     QStringList columns, marks;
@@ -551,11 +581,11 @@ QString insertRow(const TableDef &table, const QStringList &fields, Dialect dial
            + returning;
 }
 
-QString insertNumberedRow(const TableDef &table, const QStringList &fields)
+QString makeInsertNumberedRow(const TableDef &table, const QStringList &fields)
 {
     // The number given stays when it is beyond every stored one, else the next free number
     // (GREATEST passes over a NULL given).
-    QString text = insertRow(table, fields, Dialect::PostgreSQL);
+    QString text = makeInsertRow(table, fields, Dialect::PostgreSQL);
     QStringList marks;
     for (const QString &f : fields)
         marks << (f.compare(QLatin1String("Recno"), Qt::CaseInsensitive) == 0
@@ -565,6 +595,24 @@ QString insertNumberedRow(const TableDef &table, const QStringList &fields)
     const int values = int(text.indexOf(QLatin1String(" VALUES (")));
     const int end = int(text.indexOf(QLatin1String(") RETURNING ")));
     return text.left(values) + QStringLiteral(" VALUES (") + marks.join(QStringLiteral(", ")) + text.mid(end);
+}
+}  // namespace
+
+QString maxRecno(const TableDef &table)
+{
+    return keptText(table, {}, Write::MaxRecno,
+                    [&] { return QStringLiteral("SELECT max(\"Recno\") FROM %1").arg(quoted(table.name)); });
+}
+
+QString insertRow(const TableDef &table, const QStringList &fields, Dialect dialect)
+{
+    return keptText(table, fields, onServer(dialect) ? Write::ServerInsert : Write::Insert,
+                    [&] { return makeInsertRow(table, fields, dialect); });
+}
+
+QString insertNumberedRow(const TableDef &table, const QStringList &fields)
+{
+    return keptText(table, fields, Write::NumberedInsert, [&] { return makeInsertNumberedRow(table, fields); });
 }
 
 QString updateRow(const TableDef &table, const QStringList &fields)

@@ -107,10 +107,11 @@ SqlStatement withRowId(const SqlStatement &condition, qint64 rowId);
 // already covers the whole file).
 QString selectByIdentityForUpdate(const TableDef &table);
 QString maxRecno(const TableDef &table);
-// On the server it answers with the new row, as selectByIdentity reads it.
+// On the server it answers with the new row's id.
 QString insertRow(const TableDef &table, const QStringList &fields, Dialect dialect = Dialect::SQLite);
 // The server's insert of a numbered row that takes its Recno itself: the value given for Recno
-// when it is beyond every stored number, else the next free one; answers the row as stored.
+// when it is beyond every stored number, else the next free one; answers the row's id, which is
+// the Recno it took.
 QString insertNumberedRow(const TableDef &table, const QStringList &fields);
 QString updateRow(const TableDef &table, const QStringList &fields);  // values, then identity
 QString deleteRow(const TableDef &table);           // ? = identity

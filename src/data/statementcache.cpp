@@ -1,13 +1,14 @@
 // Statements on the SQLite connection itself; see statementcache.h.
 #include "data/statementcache.h"
 
+#include "data/schema.h"
 #include "data/sqltext.h"
 
 #include <QDateTime>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include <QVarLengthArray>
+#include <charconv>
+#include <cmath>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 namespace {
@@ -65,6 +66,162 @@ int bind(sqlite3_stmt *statement, int index, const QVariant &value)
         return bindText(statement, index, value.toString());
     }
 }
+
+// ---- the server's side ----
+
+// The server's numbers of the types its answers' columns have that are read as numbers or bytes
+// (fixed numbers of the server's catalogue, which libpq's header does not name).
+enum : Oid {
+    BoolType = 16,
+    ByteaType = 17,
+    Int8Type = 20,
+    Int2Type = 21,
+    Int4Type = 23,
+    OidType = 26,
+    Float4Type = 700,
+    Float8Type = 701,
+    NumericType = 1700
+};
+
+// The text written for SQLite with its "?" marks as the server's numbered parameters ($1, $2,
+// ...); a "?" inside a quoted text or name stays as it is.
+QByteArray withNumberedParameters(const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    QByteArray numbered;
+    numbered.reserve(utf8.size() + 32);
+    char quote = 0;
+    int parameters = 0;
+    for (const char c : utf8) {
+        if (quote == 0 && c == '?') {
+            numbered += '$' + QByteArray::number(++parameters);
+            continue;
+        }
+        if (c == quote)
+            quote = 0;
+        else if (quote == 0 && (c == '\'' || c == '"'))
+            quote = c;
+        numbered += c;
+    }
+    return numbered;
+}
+
+bool isWholeNumber(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A value as the text of a parameter, which the server reads with the parameter's type: written
+// as SQLite's path binds it (a truth as 1 or 0, moments in ISO form), a number in full: the
+// shortest text that reads back as the same double. False, with the reason, for a text the
+// server cannot hold (libpq ends a parameter at its first NUL byte, which would cut the text
+// short without a word).
+bool parameterText(const QVariant &value, QByteArray *text, QString *error)
+{
+    switch (value.typeId()) {
+    case QMetaType::ULongLong:
+        *text = QByteArray::number(value.toULongLong());
+        return true;
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double number = value.toDouble();
+        if (std::isnan(number)) {
+            *text = "NaN";
+        } else if (std::isinf(number)) {
+            *text = number < 0 ? "-Infinity" : "Infinity";
+        } else {
+            char digits[32];
+            const auto written = std::to_chars(digits, digits + sizeof digits, number);
+            *text = QByteArray(digits, written.ptr - digits);
+        }
+        return true;
+    }
+    case QMetaType::QDateTime:
+        *text = value.toDateTime().toString(Qt::ISODateWithMs).toUtf8();
+        return true;
+    case QMetaType::QTime:
+        *text = value.toTime().toString(QStringLiteral("hh:mm:ss.zzz")).toUtf8();
+        return true;
+    case QMetaType::QByteArray:
+        *text = value.toByteArray();  // read as a text of the server's (it must be UTF-8)
+        break;
+    case QMetaType::QString:
+        *text = static_cast<const QString *>(value.constData())->toUtf8();
+        break;
+    default:
+        if (isWholeNumber(value)) {
+            *text = QByteArray::number(value.toLongLong());
+            return true;
+        }
+        *text = value.toString().toUtf8();
+        break;
+    }
+    if (!text->contains('\0'))
+        return true;
+    *error = QStringLiteral("A text holds the character U+0000, which the office server cannot store");
+    return false;
+}
+
+// A column of a row of the server's answer in the forms the table layer reads (integers and
+// truths as whole numbers, fractions and decimals as doubles, bytes as bytes, the rest as UTF-8
+// text, which is what the connection is set to send). `buffer` keeps the bytes of a bytea.
+StoredRow::Piece serverPiece(const PGresult *result, int row, int column, QByteArray *buffer)
+{
+    StoredRow::Piece piece;
+    if (PQgetisnull(result, row, column))
+        return piece;
+    const char *text = PQgetvalue(result, row, column);
+    const char *end = text + PQgetlength(result, row, column);
+    switch (PQftype(result, column)) {
+    case BoolType:
+        piece.kind = StoredRow::Piece::Integer;
+        piece.integer = text[0] == 't' ? 1 : 0;
+        return piece;
+    case Int2Type:
+    case Int4Type:
+    case Int8Type:
+    case OidType:
+        if (std::from_chars(text, end, piece.integer).ptr == end) {
+            piece.kind = StoredRow::Piece::Integer;
+            return piece;
+        }
+        break;
+    case Float4Type:
+    case Float8Type:
+    case NumericType:
+        // "NaN", "Infinity" and "-Infinity" included.
+        if (std::from_chars(text, end, piece.real).ptr == end) {
+            piece.kind = StoredRow::Piece::Real;
+            return piece;
+        }
+        break;
+    case ByteaType: {
+        size_t size = 0;
+        unsigned char *bytes = PQunescapeBytea(reinterpret_cast<const unsigned char *>(text), &size);
+        *buffer = QByteArray(reinterpret_cast<const char *>(bytes), qsizetype(size));
+        PQfreemem(bytes);
+        piece.kind = StoredRow::Piece::Blob;
+        piece.bytes = *buffer;
+        return piece;
+    }
+    default:
+        break;
+    }
+    piece.kind = StoredRow::Piece::Text;
+    piece.bytes = QByteArrayView(text, end - text);
+    return piece;
+}
 }  // namespace
 
 // ---- StatementCache ----
@@ -75,21 +232,21 @@ void StatementCache::setConnection(sqlite3 *connection)
     m_connection = connection;
 }
 
-void StatementCache::setServer(const QString &server)
+void StatementCache::setServer(PGconn *connection)
 {
     clear();
-    m_server = server;
+    m_server = connection;
 }
 
 void StatementCache::clear()
 {
-    for (const Entry &entry : std::as_const(m_entries)) {
+    for (const Entry &entry : std::as_const(m_entries))
         sqlite3_finalize(entry.statement);
-        delete entry.query;
-    }
+    // The server's prepared statements end with its connection, which closes now.
     m_entries.clear();
+    m_forgotten.clear();
     m_connection = nullptr;
-    m_server.clear();
+    m_server = nullptr;
 }
 
 QVariant StatementCache::serverValue(const QVariant &value)
@@ -97,25 +254,48 @@ QVariant StatementCache::serverValue(const QVariant &value)
     return isNullValue(value) ? QVariant(value.metaType()) : value;
 }
 
+bool StatementCache::storedAsSent(const FieldDef &field, const QVariant &sent, QVariant *stored)
+{
+    // The server's columns (see Sql::createTable) have no defaults and no rules of their own: a
+    // value sent is kept as its type reads the parameter's text.
+    if (isNullValue(sent)) {
+        *stored = QVariant(QMetaType::fromType<QString>());
+        return true;
+    }
+    const QString type = Schema::sqlType(field);
+    const int kind = sent.typeId();
+    if (type == QLatin1String("INTEGER")) {
+        if (!isWholeNumber(sent))
+            return false;
+        *stored = QVariant(sent.toLongLong());
+        return true;
+    }
+    if (type == QLatin1String("REAL")) {
+        // A number is sent as the shortest text that reads back as it; a whole number as its
+        // digits, which the server rounds to the nearest double as the conversion here does.
+        if (kind != QMetaType::Double && kind != QMetaType::Float && !isWholeNumber(sent))
+            return false;
+        *stored = QVariant(kind == QMetaType::Double || kind == QMetaType::Float ? sent.toDouble()
+                                                                                 : double(sent.toLongLong()));
+        return true;
+    }
+    if (kind != QMetaType::QString)
+        return false;
+    // A text as its UTF-8, and UTF-8 has no form for a lone half of a surrogate pair.
+    const QString &text = *static_cast<const QString *>(sent.constData());
+    *stored = QVariant(QStringView(text).isValidUtf16() ? text : QString::fromUtf8(text.toUtf8()));
+    return true;
+}
+
 QVariant StatementCache::fromServer(const QVariant &value)
 {
     if (value.isNull())
         return QVariant(QMetaType::fromType<QString>());
-    switch (value.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
+    if (isWholeNumber(value) || value.typeId() == QMetaType::ULongLong)
         return QVariant(value.toLongLong());
-    case QMetaType::Float:
+    if (value.typeId() == QMetaType::Float)
         return QVariant(value.toDouble());
-    default:
-        return value;
-    }
+    return value;
 }
 
 void StatementCache::makeRoom()
@@ -127,49 +307,51 @@ void StatementCache::makeRoom()
             ++it;
         } else {
             sqlite3_finalize(it->statement);
-            delete it->query;
+            if (!it->serverName.isEmpty())
+                m_forgotten << it->serverName;
             it = m_entries.erase(it);
         }
     }
 }
 
-QSqlQuery *StatementCache::takeQuery(const QString &sql, bool *cached, QString *error)
+QByteArray StatementCache::prepared(const QString &sql, PGresult **result)
 {
-    *cached = false;
-    auto found = m_entries.find(sql);
-    if (found != m_entries.end() && !found->inUse) {
-        found->inUse = true;
-        *cached = true;
-        return found->query;
-    }
-    auto *query = new QSqlQuery(QSqlDatabase::database(m_server, false));
-    if (!query->prepare(Sql::forServer(sql))) {
-        *error = query->lastError().text();
-        delete query;
-        return nullptr;
-    }
-    if (found != m_entries.end())
-        return query;  // the same text already running: a copy of its own for this run
+    // The server's answer is read whole by each run, so one prepared statement serves any
+    // number of runs at once.
+    if (const auto found = m_entries.constFind(sql); found != m_entries.cend())
+        return found->serverName;
+    dropForgotten();
     makeRoom();
-    m_entries.insert(sql, Entry{nullptr, query, true});
-    *cached = true;
-    return query;
+    const QByteArray name = "davivedo_" + QByteArray::number(++m_serverNames);
+    *result = PQprepare(m_server, name.constData(), withNumberedParameters(Sql::forServer(sql)).constData(), 0, nullptr);
+    if (PQresultStatus(*result) != PGRES_COMMAND_OK)
+        return QByteArray();
+    PQclear(*result);
+    *result = nullptr;
+    m_entries.insert(sql, Entry{nullptr, name, false});
+    return name;
 }
 
-void StatementCache::giveBackQuery(const QString &sql, QSqlQuery *query, bool cached, bool failed)
+void StatementCache::forgetOnServer(const QString &sql, bool deallocate)
 {
-    query->finish();
-    auto found = cached ? m_entries.find(sql) : m_entries.end();
-    if (found == m_entries.end() || found->query != query) {
-        delete query;
+    const auto found = m_entries.find(sql);
+    if (found == m_entries.end())
         return;
-    }
-    if (failed) {
-        delete query;
-        m_entries.erase(found);
+    if (deallocate)
+        m_forgotten << found->serverName;
+    m_entries.erase(found);
+}
+
+void StatementCache::dropForgotten()
+{
+    // Only between transactions: a failure here must never end one that is under way.
+    if (m_forgotten.isEmpty() || PQtransactionStatus(m_server) != PQTRANS_IDLE)
         return;
-    }
-    found->inUse = false;
+    QByteArray text;
+    for (const QByteArray &name : std::as_const(m_forgotten))
+        text += "DEALLOCATE " + name + ';';
+    PQclear(PQexec(m_server, text.constData()));
+    m_forgotten.clear();
 }
 
 sqlite3_stmt *StatementCache::take(const QString &sql, bool *cached, QString *error)
@@ -237,13 +419,7 @@ CachedStatement::CachedStatement(StatementCache &cache, const QString &sql, cons
 {
     ++cache.m_runs;
     if (cache.isServer()) {
-        m_query = cache.takeQuery(sql, &m_cached, &m_error);
-        if (!m_query)
-            return;
-        for (int i = 0; i < values.size(); ++i)
-            m_query->bindValue(i, StatementCache::serverValue(values[i]));
-        if (!m_query->exec())
-            failOnServer();
+        runOnServer(values);
         return;
     }
     m_statement = cache.take(sql, &m_cached, &m_error);
@@ -264,8 +440,7 @@ CachedStatement::CachedStatement(StatementCache &cache, const QString &sql, cons
 
 CachedStatement::~CachedStatement()
 {
-    if (m_query)
-        m_cache.giveBackQuery(m_sql, m_query, m_cached, m_failed);
+    PQclear(m_result);
     if (m_statement)
         m_cache.giveBack(m_sql, m_statement, m_cached, m_failed);
 }
@@ -279,14 +454,45 @@ bool CachedStatement::fail(const char *what)
     return false;
 }
 
+void CachedStatement::runOnServer(const QVariantList &values)
+{
+    const QByteArray name = m_cache.prepared(m_sql, &m_result);
+    if (name.isEmpty()) {
+        failOnServer();
+        return;
+    }
+    const int count = int(values.size());
+    QVarLengthArray<QByteArray, 32> texts(count);
+    QVarLengthArray<const char *, 32> parameters(count);
+    for (int i = 0; i < count; ++i) {
+        parameters[i] = nullptr;  // NULL
+        if (isNullValue(values[i]))
+            continue;
+        if (!parameterText(values[i], &texts[i], &m_error)) {
+            m_failed = true;
+            return;
+        }
+        parameters[i] = texts[i].constData();
+    }
+    // Run to its end, the whole answer read: nothing is left on the connection for Qt's driver.
+    m_result = PQexecPrepared(m_cache.m_server, name.constData(), count, parameters.constData(), nullptr, nullptr, 0);
+    const ExecStatusType status = PQresultStatus(m_result);
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
+        failOnServer();
+}
+
 bool CachedStatement::failOnServer()
 {
     m_failed = true;
-    const QSqlError error = m_query->lastError();
-    m_error = error.databaseText().trimmed();
+    m_error = QString::fromUtf8(m_result ? PQresultErrorMessage(m_result) : PQerrorMessage(m_cache.m_server)).trimmed();
     if (m_error.isEmpty())
-        m_error = error.text();
-    m_sqlState = error.nativeErrorCode();
+        m_error = QStringLiteral("The statement failed on the server: %1").arg(m_sql);
+    const char *state = m_result ? PQresultErrorField(m_result, PG_DIAG_SQLSTATE) : nullptr;
+    m_sqlState = QString::fromLatin1(state ? state : "");
+    // The statement is gone from the server (26000), or the shape of its answer changed with
+    // the schema (0A000): prepared anew next time.
+    if (m_sqlState == QLatin1String("26000") || m_sqlState == QLatin1String("0A000"))
+        m_cache.forgetOnServer(m_sql, m_sqlState != QLatin1String("26000"));
     return false;
 }
 
@@ -294,10 +500,11 @@ bool CachedStatement::next()
 {
     if (!isValid())
         return false;
-    if (m_query) {
-        if (m_query->next())
-            return true;
-        return m_query->lastError().isValid() ? failOnServer() : false;
+    if (m_result) {
+        if (m_row + 1 >= PQntuples(m_result))
+            return false;
+        ++m_row;
+        return true;
     }
     switch (sqlite3_step(m_statement)) {
     case SQLITE_ROW:
@@ -318,30 +525,24 @@ bool CachedStatement::run()
 
 int CachedStatement::rowsAffected() const
 {
-    if (m_query)
-        return m_query->numRowsAffected();
+    if (m_result)
+        return QByteArray(PQcmdTuples(m_result)).toInt();
     return m_statement ? sqlite3_changes(m_cache.connection()) : 0;
 }
 
 int CachedStatement::columnCount() const
 {
-    if (m_query) {
-        // The driver looks up the table of every column of the answer on the server to tell
-        // them: a round trip asked once per prepared statement.
-        const auto found = m_cache.m_entries.find(m_sql);
-        if (found == m_cache.m_entries.end() || found->query != m_query)
-            return m_query->record().count();
-        if (found->columns < 0)
-            found->columns = m_query->record().count();
-        return found->columns;
-    }
+    if (m_result)
+        return PQnfields(m_result);
     return m_statement ? sqlite3_column_count(m_statement) : 0;
 }
 
 QVariant CachedStatement::value(int column) const
 {
-    if (m_query)
-        return StatementCache::fromServer(m_query->value(column));
+    if (m_result) {
+        QByteArray bytes;
+        return StoredRow::valueOf(serverPiece(m_result, m_row, column, &bytes));
+    }
     // One value straight from SQLite's own form, converted as StoredRow converts it.
     switch (sqlite3_column_type(m_statement, column)) {
     case SQLITE_INTEGER:
@@ -363,20 +564,26 @@ QVariant CachedStatement::value(int column) const
 
 qint64 CachedStatement::int64(int column) const
 {
-    if (m_query)
-        return m_query->value(column).toLongLong();
+    if (m_result)
+        return value(column).toLongLong();
     return sqlite3_column_int64(m_statement, column);
 }
 
 QByteArrayView CachedStatement::utf8(int column) const
 {
-    if (m_query) {
-        // The server's value, kept as UTF-8 until the next call.
-        const QVariant value = StatementCache::fromServer(m_query->value(column));
-        if (value.isNull())
+    if (m_result) {
+        const StoredRow::Piece piece = serverPiece(m_result, m_row, column, &m_serverUtf8);
+        switch (piece.kind) {
+        case StoredRow::Piece::Null:
             return {};
-        m_serverUtf8 = value.toString().toUtf8();
-        return m_serverUtf8;
+        case StoredRow::Piece::Text:
+        case StoredRow::Piece::Blob:
+            return piece.bytes;  // the server's own text (or kept until the next call)
+        default:
+            // A number as the table layer writes it, kept until the next call.
+            m_serverUtf8 = StoredRow::valueOf(piece).toString().toUtf8();
+            return m_serverUtf8;
+        }
     }
     if (sqlite3_column_type(m_statement, column) == SQLITE_NULL)
         return {};
@@ -386,12 +593,12 @@ QByteArrayView CachedStatement::utf8(int column) const
 
 StoredRowPtr CachedStatement::row(int first, int count) const
 {
-    if (m_query) {
-        QVariantList values;
-        values.reserve(count);
-        for (int i = first; i < first + count; ++i)
-            values << StatementCache::fromServer(m_query->value(i));
-        return StoredRow::fromValues(std::move(values));
+    if (m_result) {
+        QVarLengthArray<StoredRow::Piece, 128> pieces(count);
+        QVarLengthArray<QByteArray, 128> blobs(count);
+        for (int i = 0; i < count; ++i)
+            pieces[i] = serverPiece(m_result, m_row, first + i, &blobs[i]);
+        return StoredRow::fromPieces(pieces.constData(), count);
     }
     return StoredRow::read(m_statement, first, count);
 }

@@ -5,6 +5,10 @@
 // table, the order and the filter's shape; values are always bound, never part of it), kept
 // until the database closes, and each value is converted once, from SQLite's own form to the
 // QVariant the table layer keeps.
+// On the office server the same is done through libpq on the connection of Qt's PostgreSQL
+// driver: Qt's driver writes every value into the text of an EXECUTE and reads every column
+// through a QVariant; here a statement is prepared once per connection and run with its values
+// sent apart from the text, and the answer is read from libpq's own result.
 #pragma once
 #include "data/storedrow.h"
 
@@ -13,12 +17,13 @@
 #include <QVariant>
 #include <QVariantList>
 
+struct FieldDef;
 struct sqlite3;
 struct sqlite3_stmt;
+typedef struct pg_conn PGconn;      // libpq's
+typedef struct pg_result PGresult;  // libpq's
 
 // The prepared statements of one connection.
-class QSqlQuery;
-
 class StatementCache
 {
 public:
@@ -28,10 +33,11 @@ public:
     StatementCache &operator=(const StatementCache &) = delete;
 
     void setConnection(sqlite3 *connection);
-    // The server's connection (statements as prepared QSqlQuery); connection() is then null.
-    void setServer(const QString &connectionName);  // a QSqlDatabase connection's name
+    // The server's connection, the one Qt's driver holds (statements run through libpq on it,
+    // between the driver's own, never leaving an answer behind); connection() is then null.
+    void setServer(PGconn *connection);
     sqlite3 *connection() const { return m_connection; }
-    bool isServer() const { return !m_server.isEmpty(); }
+    bool isServer() const { return m_server != nullptr; }
     // Finalizes every statement and forgets the connection; it cannot close while one is left.
     void clear();
     // How many statements have been run through the cache on this connection (what a caller
@@ -43,6 +49,11 @@ public:
     static QVariant serverValue(const QVariant &value);
     // A value the server's driver gave, in the form SQLite's path gives it (see value()).
     static QVariant fromServer(const QVariant &value);
+    // The value the server keeps, read back in the form value() gives, when `sent` is written
+    // into a column of the field's kind: known without asking when the server stores what was
+    // sent unchanged (a text as a text, a whole number as a whole number, a number as a
+    // number). False when only reading it back tells.
+    static bool storedAsSent(const FieldDef &field, const QVariant &sent, QVariant *stored);
 
 private:
     friend class CachedStatement;
@@ -52,19 +63,25 @@ private:
     struct Entry
     {
         sqlite3_stmt *statement = nullptr;
-        QSqlQuery *query = nullptr;  // on the server
+        QByteArray serverName;  // of the statement prepared on the server
         bool inUse = false;
-        int columns = -1;  // of the server's answer, once known
     };
     sqlite3_stmt *take(const QString &sql, bool *cached, QString *error);
     void giveBack(const QString &sql, sqlite3_stmt *statement, bool cached, bool failed);
-    QSqlQuery *takeQuery(const QString &sql, bool *cached, QString *error);
-    void giveBackQuery(const QString &sql, QSqlQuery *query, bool cached, bool failed);
+    // The name of the server's prepared statement of the text, prepared now when it is new;
+    // an empty name on failure (*result then holds the server's answer).
+    QByteArray prepared(const QString &sql, PGresult **result);
+    // A statement the server no longer runs (gone, or its answer's shape changed): prepared anew
+    // the next time.
+    void forgetOnServer(const QString &sql, bool deallocate);
+    void dropForgotten();
     void makeRoom();
 
     sqlite3 *m_connection = nullptr;
-    QString m_server;
+    PGconn *m_server = nullptr;
     QHash<QString, Entry> m_entries;
+    QList<QByteArray> m_forgotten;  // server statements still to deallocate
+    quint64 m_serverNames = 0;
     quint64 m_runs = 0;
 };
 
@@ -80,7 +97,7 @@ public:
     CachedStatement &operator=(const CachedStatement &) = delete;
 
     // False when the statement could not be prepared or bound; errorText() tells why.
-    bool isValid() const { return (m_statement != nullptr || m_query != nullptr) && m_error.isEmpty(); }
+    bool isValid() const { return (m_statement != nullptr || m_result != nullptr) && m_error.isEmpty(); }
     QString errorText() const { return m_error; }
     // The server's SQLSTATE of the failure (empty on SQLite).
     QString sqlState() const { return m_sqlState; }
@@ -105,11 +122,13 @@ public:
 
 private:
     bool fail(const char *what);
+    void runOnServer(const QVariantList &values);
     bool failOnServer();
     StatementCache &m_cache;
     QString m_sql;
     sqlite3_stmt *m_statement = nullptr;
-    QSqlQuery *m_query = nullptr;  // on the server
+    PGresult *m_result = nullptr;     // the server's whole answer
+    int m_row = -1;                   // the server's current row
     mutable QByteArray m_serverUtf8;  // what utf8() last gave on the server
     QString m_sqlState;
     bool m_cached = false;

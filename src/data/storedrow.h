@@ -1,5 +1,5 @@
-// The values of one row as SQLite handed them over, copied out of the statement in one piece
-// when the row is read (numbers as they are, texts as their UTF-8 bytes side by side). Each
+// The values of one row as SQLite (or the office server) handed them over, copied out of the
+// statement in one piece when the row is read (numbers as they are, texts as their UTF-8 bytes side by side). Each
 // value becomes the QVariant the table layer works with on its first use and is kept, so a list
 // that shows ten of a contract's sixty columns turns only those ten into Qt values, and copies
 // of a record share the work. Rows belong to the thread that reads them, as the rest of the
@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <QVariant>
 #include <QVariantList>
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -19,10 +18,23 @@ class StoredRow
 public:
     // Copies `count` columns from `first` on of the statement's current row.
     static std::shared_ptr<const StoredRow> read(sqlite3_stmt *statement, int first, int count);
-    // A row whose values are already in the table layer's form (read from the office server).
-    static std::shared_ptr<const StoredRow> fromValues(QVariantList values);
+    // One value of a row as another source hands it over (the office server's answer), in the
+    // forms SQLite has: numbers as they are, texts and blobs as their bytes (valid until the row
+    // is made of them).
+    struct Piece
+    {
+        enum Kind { Null, Integer, Real, Text, Blob };
+        Kind kind = Null;
+        qint64 integer = 0;
+        double real = 0;
+        QByteArrayView bytes;
+    };
+    // A row of these pieces, copied as read() copies a statement's row.
+    static std::shared_ptr<const StoredRow> fromPieces(const Piece *pieces, int count);
+    // One piece as the table layer keeps it (as value() gives it).
+    static QVariant valueOf(const Piece &piece);
 
-    int size() const { return int(std::max(m_cells.size(), size_t(m_values.size()))); }
+    int size() const { return int(m_cells.size()); }
     // The value as Qt's SQLite driver gives it: INTEGER as qint64, REAL as double, TEXT as
     // QString, BLOB as QByteArray, NULL as a null QString variant. A null QVariant past the end.
     QVariant value(int index) const;

@@ -47,6 +47,42 @@ QString childPlace(const QString &folder)
     return QStringLiteral("host=%1;port=%2;dbname=%3;user=%4").arg(location.host).arg(location.port).arg(location.database, location.user);
 }
 
+// Another program writing a row in a transaction that lasts `hold`, in a thread of its own: the
+// row is written, and the transaction still open, once the constructor returns.
+class OtherProgramWriting
+{
+public:
+    OtherProgramWriting(const DataLocation &place, const QString &insert, const QVariantList &values,
+                        std::chrono::milliseconds hold)
+        : m_thread([=, this] {
+              Database db;
+              m_ok = db.open(place) && db.begin() && db.exec(insert, values);
+              m_written = true;
+              std::this_thread::sleep_for(hold);
+              m_ok = m_ok && db.commit();
+          })
+    {
+        while (!m_written)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ~OtherProgramWriting()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    // Waits for the commit; whether all of it went through.
+    bool finish()
+    {
+        m_thread.join();
+        return m_ok;
+    }
+
+private:
+    std::atomic<bool> m_written = false;
+    std::atomic<bool> m_ok = false;
+    std::thread m_thread;  // started last, once the flags exist
+};
+
 // Two programs on one data folder, both editing the same stored contract.
 struct TwoPrograms
 {
@@ -81,26 +117,16 @@ private slots:
         TDM dm;
         QVERIFY(dm.open(TestStore::location(folder)));
         // The other program writes its diary in a transaction that lasts a second.
-        bool otherOk = false;
-        std::atomic<bool> locked = false;
-        std::thread other([&] {
-            Database db;
-            otherOk = db.open(TestStore::location(folder)) && db.begin()
-                      && db.exec(QStringLiteral("INSERT INTO diary (Diarydate, week, Memo1) VALUES (?, ?, ?)"),
-                                 {QStringLiteral("2001/03/09"), QStringLiteral("금요일"), QStringLiteral("계약 2건")});
-            locked = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-            otherOk = otherOk && db.commit();
-        });
-        while (!locked)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        OtherProgramWriting other(TestStore::location(folder), QStringLiteral("INSERT INTO diary (Diarydate, week, Memo1) VALUES (?, ?, ?)"),
+                                  {QStringLiteral("2001/03/09"), QStringLiteral("금요일"), QStringLiteral("계약 2건")},
+                                  std::chrono::milliseconds(1000));
         QElapsedTimer waited;
         waited.start();
         DataTable &contract = *dm.TB_Contract;
         QVERIFY(contract.append());
         QVERIFY(contract.setValue("Salename", QStringLiteral("김철수")));
         const bool posted = contract.post();
-        other.join();
+        const bool otherOk = other.finish();
         QVERIFY2(posted, qPrintable(contract.errorText()));
         QVERIFY(otherOk);
         QVERIFY(waited.elapsed() >= 500);
@@ -172,6 +198,39 @@ private slots:
         QCOMPARE(mine.value("Salename").toString(), QStringLiteral("이자리"));
         QVERIFY(theirs.locate(1));
         QCOMPARE(theirs.value("Salename").toString(), QStringLiteral("다른자리"));
+    }
+
+    // Another desk writes the number this one is about to take and has not committed yet: this
+    // save waits for it and, the number taken after all, saves under the next one unseen (on the
+    // server a duplicate key and a second try, on the file the other's write lock); each row
+    // keeps its own values.
+    void numberTakenWhileSavingGoesToTheNextOne()
+    {
+        TempFolders folders;
+        const DataLocation place = TestStore::location(folders.base() + QStringLiteral("DATA/"));
+        TDM here;
+        QVERIFY(here.open(place));
+        DataTable &mine = *here.TB_Contract;
+        QVERIFY(mine.append() && mine.setValue("Salename", QStringLiteral("첫째")) && mine.post());
+        QVERIFY(mine.append());
+        QCOMPARE(mine.value("Recno").toInt(), 2);
+        QVERIFY(mine.setValue("Salename", QStringLiteral("이자리")) && mine.setValue("Buysell", 12345.5));
+        OtherProgramWriting other(place, QStringLiteral("INSERT INTO contract (Recno, ContName, Salename) VALUES (2, '1', ?)"),
+                                  {QStringLiteral("다른자리")}, std::chrono::milliseconds(700));
+        const bool posted = mine.post();
+        const bool otherOk = other.finish();
+        QVERIFY2(posted, qPrintable(mine.errorText()));
+        QVERIFY(otherOk);
+        QCOMPARE(mine.recno(), 3);
+        QCOMPARE(Shared().CurrentRecno, 3);
+        QCOMPARE(mine.value("Salename").toString(), QStringLiteral("이자리"));
+        QCOMPARE(mine.value("Buysell").toDouble(), 12345.5);
+        Database check;
+        QVERIFY(check.open(place));
+        const QString salename = QStringLiteral("SELECT Salename FROM contract WHERE Recno = ?");
+        QCOMPARE(check.scalar(salename, {2}).toString(), QStringLiteral("다른자리"));
+        QCOMPARE(check.scalar(salename, {3}).toString(), QStringLiteral("이자리"));
+        QCOMPARE(check.scalar(Sql::countAll(QStringLiteral("contract"))).toInt(), 3);
     }
 
     // While one desk numbers a new row, no other desk can take the table's numbering lock, and

@@ -4,10 +4,12 @@
 #include "common/sharedstate.h"
 #include "data/computedfields.h"
 #include "data/datamodule.h"
+#include "data/fieldvalues.h"
 #include "data/sqltext.h"
 #include "support/officefixture.h"
 
 #include <QtTest>
+#include <bit>
 
 // A filter as one value of a data table.
 struct RowFilterHolder
@@ -90,6 +92,108 @@ private slots:
         QVERIFY(rows.append());
         QCOMPARE(Shared().CurrentRecno, 3);
         rows.cancel();
+    }
+
+    // A new row with a value in every field, of every kind and some awkward ones: the row the
+    // table shows after the save is the row as stored, value for value and type for type, as
+    // another connection reads it; and what was typed is what is stored.
+    void newRowAsShownIsTheRowAsStored_data()
+    {
+        QTest::addColumn<QString>("table");
+        for (const TableDef &table : Schema::tables())
+            if (table.name != QLatin1String("info"))  // the office's one settings row
+                QTest::newRow(qPrintable(table.name)) << table.name;
+    }
+    void newRowAsShownIsTheRowAsStored()
+    {
+        QFETCH(QString, table);
+        const QStringList texts{QStringLiteral("김철수 O'Brien \"인용\" \\ 끝"), QStringLiteral("  앞뒤 공백  "), QString(""),
+                                QStringLiteral("물음표 ? 와 $1, :name"), QStringLiteral("😀 이모지 𝄞"),
+                                QStringLiteral("줄\n바꿈\t탭")};
+        const QList<double> numbers{0.1 + 0.2, -1234.5678e-7, 123456789.123456, 1e300, 5e-324, -0.0};
+        const QList<qint64> wholes{-32768, 32767, 0};
+        const QList<qint64> longs{9007199254740993LL, -2147483649LL, 1};
+        Office office;
+        DataTable rows(office.dm.database(), table);
+        QVERIFY2(rows.open(), qPrintable(rows.errorText()));
+        QVERIFY(rows.append());
+        QVariantMap typed;
+        for (int i = 0; i < rows.def().fields.size(); ++i) {
+            const FieldDef &field = rows.def().fields[i];
+            QVariant value;
+            if (field.name == QLatin1String("Recno"))
+                value = rows.def().numbered ? QVariant() : QVariant(1);
+            else if (field.name == QLatin1String("ContName"))
+                value = QStringLiteral("1");
+            else if (field.kind == FieldKind::Alpha || field.kind == FieldKind::Memo)
+                value = texts[i % texts.size()];
+            else if (field.kind == FieldKind::Number)
+                value = numbers[i % numbers.size()];
+            else if (field.kind == FieldKind::Short)
+                value = wholes[i % wholes.size()];
+            else if (field.kind == FieldKind::Long)
+                value = longs[i % longs.size()];
+            else if (field.kind == FieldKind::Logical)
+                value = i % 2 == 0;
+            else if (field.kind == FieldKind::Date)
+                value = i % 2 == 0 ? QDate(1999, 12, 31) : QDate(2024, 2, 29);
+            else
+                value = QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58));
+            if (!value.isValid())
+                continue;
+            QVERIFY2(rows.setValue(field.name, value), qPrintable(field.name + QLatin1String(": ") + rows.errorText()));
+            typed.insert(field.name, value);
+        }
+        QVERIFY2(rows.post(), qPrintable(rows.errorText()));
+        const Record shown = rows.record();
+
+        Database other;
+        QVERIFY(other.open(TestStore::location(office.dataFolder())));
+        DataTable fresh(other, table);
+        QVERIFY(fresh.open());
+        const QList<Record> stored = fresh.readRows(0, 10);
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(shown.rowId(), stored[0].rowId());
+        for (int i = 0; i < rows.def().fields.size(); ++i) {
+            const QString &name = rows.def().fields[i].name;
+            const QVariant a = shown.storedValues().value(i), b = stored[0].storedValues().value(i);
+            QVERIFY2(a.typeId() == b.typeId() && a.isNull() == b.isNull(), qPrintable(name));
+            if (a.typeId() == QMetaType::QString)  // an empty text is no NULL
+                QVERIFY2(a.toString().isNull() == b.toString().isNull(), qPrintable(name));
+            if (a.typeId() == QMetaType::Double)
+                QVERIFY2(std::bit_cast<quint64>(a.toDouble()) == std::bit_cast<quint64>(b.toDouble()), qPrintable(name));
+            else
+                QVERIFY2(a == b, qPrintable(QStringLiteral("%1: %2 / %3").arg(name, a.toString(), b.toString())));
+            if (typed.contains(name)) {
+                const FieldDef &field = rows.def().fields[i];
+                QString error;
+                QVERIFY2(shown.value(name) == FieldValues::fromStorage(field, FieldValues::toStorage(field, typed[name], &error)),
+                         qPrintable(name));
+            }
+        }
+    }
+
+    // A text with the character U+0000: the file keeps it whole; the server cannot store it,
+    // and says so instead of cutting the text short, keeping the new row on the screen.
+    void textWithNulIsKeptWholeOrRefused()
+    {
+        Office office;
+        DataTable &contract = *office.dm.TB_Contract;
+        const QString text = QStringLiteral("앞") + QChar(0) + QStringLiteral("뒤");
+        QVERIFY(contract.append());
+        QVERIFY(contract.setValue("Salename", text));
+        if (TestStore::onServer()) {
+            QVERIFY(!contract.post());
+            QVERIFY2(contract.errorText().contains(QStringLiteral("U+0000")), qPrintable(contract.errorText()));
+            QCOMPARE(contract.state(), DataTable::Insert);
+            QCOMPARE(contract.value("Salename").toString(), text);
+            QCOMPARE(office.count(QStringLiteral("SELECT count(*) FROM contract")), 0);
+            contract.cancel();
+            return;
+        }
+        QVERIFY2(contract.post(), qPrintable(contract.errorText()));
+        QVERIFY(contract.refresh());
+        QCOMPARE(contract.value("Salename").toString(), text);
     }
 
     void newRowLivesInMemoryUntilPosted()

@@ -193,8 +193,13 @@ private slots:
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("said");
         QTest::newRow("text in a number") << QStringLiteral("UPDATE Midiate SET F004 = 'abc'") << QStringLiteral("Midiate 표를 서버에 옮겨 적지 못했읍니다.");
+        // The server reads a value sent for a whole-number column as a whole number, never
+        // rounding a fraction.
         QTest::newRow("a fraction in a whole number") << QStringLiteral("UPDATE Midiate SET F001 = 2.5")
-                                                     << QStringLiteral("Midiate 표: 서버에 옮긴 내용이 자료파일과 다릅니다.");
+                                                     << QStringLiteral("Midiate 표를 서버에 옮겨 적지 못했읍니다.");
+        // Bytes in a text field arrive as text: a change only the checksum sees.
+        QTest::newRow("bytes in a text") << QStringLiteral("UPDATE Midiate SET F009 = X'E4B8AD'")
+                                        << QStringLiteral("Midiate 표: 서버에 옮긴 내용이 자료파일과 다릅니다.");
     }
     void aFailureMidwayLeavesTheServerEmpty()
     {
