@@ -10,6 +10,7 @@
 #include "data/statementcache.h"
 #include "data/tablerules.h"
 
+#include <QMetaMethod>
 #include <optional>
 
 // ---- Record ----
@@ -100,6 +101,7 @@ bool DataTable::open(const QString &orderName)
         return fail(QStringLiteral("Index '%1' not found in table '%2'").arg(orderName, m_def->name));
     m_order = order;
     m_current = Record();
+    m_followPending = false;
     // Reading the first row also tells a missing table ("no such table: ...").
     if (!loadFirst(false) && !m_error.isEmpty())
         return false;
@@ -116,6 +118,7 @@ void DataTable::close()
         cancel();
     m_db.detach(this);
     m_current = Record();
+    m_followPending = false;
     setState(Inactive);
 }
 
@@ -173,6 +176,7 @@ bool DataTable::setFilterUnplaced(const RowFilter &filter)
     if (!convertFilter(filter, &converted))
         return false;
     m_filter = converted;
+    m_followPending = false;
     if (m_current.isValid())
         setCurrent(Record());
     return true;
@@ -210,7 +214,17 @@ void DataTable::followMaster()
         return;
     if (!finishEdit())
         cancel();  // the edit could not be posted; it must not move to another master row
-    loadFirst(false);
+    m_followPending = true;
+    if (isSignalConnected(QMetaMethod::fromSignal(&DataTable::currentChanged)))
+        readFollowedRow();
+}
+
+void DataTable::readFollowedRow()
+{
+    m_followPending = false;
+    // A read that failed leaves no row rather than the previous master's.
+    if (!loadFirst(false) && m_current.isValid())
+        setCurrent(Record());
 }
 
 RowFilter DataTable::effectiveFilter(const RowFilter &extra) const
@@ -339,17 +353,20 @@ bool DataTable::finishEdit()
 bool DataTable::first()
 {
     m_error.clear();
+    m_followPending = false;
     return checkOpen() && finishEdit() && loadFirst(false);
 }
 
 bool DataTable::last()
 {
     m_error.clear();
+    m_followPending = false;
     return checkOpen() && finishEdit() && loadFirst(true);
 }
 
 bool DataTable::moveFrom(bool backwards)
 {
+    catchUp();
     m_error.clear();
     if (!checkOpen() || !finishEdit())
         return false;
@@ -372,6 +389,7 @@ bool DataTable::locate(int recno) { return locate(QStringLiteral("Recno"), recno
 
 bool DataTable::locate(const QString &field, const QVariant &value)
 {
+    catchUp();  // a failed locate keeps the current row
     m_error.clear();
     if (!checkOpen() || !finishEdit())
         return false;
@@ -383,6 +401,7 @@ bool DataTable::locate(const QString &field, const QVariant &value)
 
 int DataTable::position()
 {
+    catchUp();
     if (!checkOpen() || !m_current.isValid() || m_state == Insert)
         return 0;
     const SqlStatement earlier = Sql::before(*m_def, m_order, keyOf(m_current));
@@ -401,6 +420,7 @@ int DataTable::position()
 
 QVariant DataTable::value(const QString &field)
 {
+    catchUp();
     if (field.compare(QStringLiteral("Count"), Qt::CaseInsensitive) == 0 && m_def->computed.contains(QStringLiteral("Count")))
         return m_current.isValid() && m_state != Insert ? QString::number(position()) : QString();
     if (!m_current.isValid()) {
@@ -413,6 +433,7 @@ QVariant DataTable::value(const QString &field)
 
 QString DataTable::text(const QString &field)
 {
+    catchUp();
     if (field.compare(QStringLiteral("Count"), Qt::CaseInsensitive) == 0)
         return value(field).toString();
     return m_current.isValid() ? m_current.text(field) : QString();
@@ -442,6 +463,7 @@ bool DataTable::setValue(const QString &field, const QVariant &value)
 
 bool DataTable::append()
 {
+    catchUp();
     m_error.clear();
     if (!checkOpen() || !finishEdit())
         return false;
@@ -471,6 +493,7 @@ bool DataTable::append()
 
 bool DataTable::edit()
 {
+    catchUp();
     m_error.clear();
     if (!checkOpen())
         return false;
@@ -747,6 +770,7 @@ void DataTable::cancel()
 
 bool DataTable::remove()
 {
+    catchUp();
     m_error.clear();
     if (!checkOpen())
         return false;
@@ -801,6 +825,10 @@ ChangeStamp DataTable::changeStamp() const
 
 bool DataTable::refresh()
 {
+    if (m_followPending) {
+        readFollowedRow();  // read now, so read afresh
+        return m_current.isValid();
+    }
     m_error.clear();
     if (!checkOpen() || !m_current.isValid() || m_state == Insert)
         return false;

@@ -100,14 +100,20 @@ public:
 
     // Makes this table a detail of `master`: it shows only the rows whose `fields` equal the
     // master's current row, follows the master when its current row changes, and gives new
-    // rows the master's values. nullptr ends the link.
+    // rows the master's values. nullptr ends the link. A detail nobody watches (no receiver of
+    // currentChanged) reads the row it follows to only when it is next asked for, so moving
+    // through masters reads none of their details on the way.
     void setMasterLink(DataTable *master, const QStringList &fields = {QStringLiteral("Recno"), QStringLiteral("ContName")});
     DataTable *master() const { return m_master; }
 
     // Rows that pass the filter and the link, in the current order.
     int rowCount();
     QList<Record> readRows(int offset, int limit);
-    bool isEmpty() const { return !m_current.isValid(); }
+    bool isEmpty() const
+    {
+        catchUp();
+        return !m_current.isValid();
+    }
 
     // Moving the current row. A modified edit is posted first, an unmodified one cancelled;
     // a move that finds no row returns false and keeps the current row.
@@ -119,11 +125,19 @@ public:
     bool locate(const QString &field, const QVariant &value);
 
     // The current row. Count is its 1-based position in the current order.
-    int recno() const { return m_current.recno(); }
+    int recno() const
+    {
+        catchUp();
+        return m_current.recno();
+    }
     int position();
     QVariant value(const QString &field);
     QString text(const QString &field);
-    Record record() const { return m_current; }
+    Record record() const
+    {
+        catchUp();
+        return m_current;
+    }
     // A row's place in the current order: the order's stored values, then Recno (or the row
     // id), the tie-breaker.
     QVariantList keyOf(const Record &row) const;
@@ -184,6 +198,13 @@ private:
     Record recordOf(const CachedStatement &row) const;
     Record selectOne(const SqlStatement &select, bool *ok);
     void followMaster();
+    // Reads the row a move of the master left to be read (see setMasterLink()).
+    void catchUp() const
+    {
+        if (m_followPending)
+            const_cast<DataTable *>(this)->readFollowedRow();
+    }
+    void readFollowedRow();
     bool insertNumberingItself(QStringList fields, QVariantList values);
     void setState(State state);
 
@@ -196,6 +217,7 @@ private:
     QStringList m_linkFields;
     QMetaObject::Connection m_masterConnection;
     Record m_current;          // the current row (the edit buffer while editing)
+    bool m_followPending = false;  // the master moved; m_current is read when asked for
     Record m_original;         // the row as read, while editing
     Record m_beforeInsert;     // the row that was current before append()
     Record m_written;          // the row a post wrote, until the post finishes

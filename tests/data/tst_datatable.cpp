@@ -471,6 +471,20 @@ private slots:
         QVERIFY(confirm.isEmpty());
         contract.cancel();
         QCOMPARE(confirm.value("Address").toString(), QStringLiteral("첫째"));
+
+        // A detail nobody watches reads its row only when asked; a watched one at every move.
+        auto movesCost = [&] {
+            const quint64 before = office.dm.database().statements().statementsRun();
+            contract.locate(2);
+            contract.locate(1);
+            return office.dm.database().statements().statementsRun() - before;
+        };
+        const quint64 unwatched = movesCost();
+        QCOMPARE(confirm.value("Address").toString(), QStringLiteral("첫째"));
+        QSignalSpy watching(&confirm, &DataTable::currentChanged);
+        QCOMPARE(movesCost(), unwatched + 2);
+        QCOMPARE(watching.count(), 2);
+        QCOMPARE(confirm.value("Address").toString(), QStringLiteral("첫째"));
     }
 
     void addressFilter()
