@@ -15,7 +15,8 @@ void PictureButton::paintEvent(QPaintEvent *)
     const bool highlighted = m_highlighted && isEnabled();
     QPixmap &face = m_faces[highlighted ? 1 : 0];
     if (face.isNull() || face.deviceIndependentSize().toSize() != size() || face.devicePixelRatio() != devicePixelRatioF())
-        face = PictureButtonFace(m_motif, m_caption, size(), highlighted, devicePixelRatioF());
+        face = QPixmap::fromImage(
+            PictureFaceImage(PictureFace::of(m_motif, m_caption, size(), highlighted, devicePixelRatioF())));
     if (!isEnabled()) {
         p.setOpacity(0.45);
     }

@@ -1,5 +1,7 @@
 #include "app/pictures.h"
 
+#include "app/drawncache.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -18,7 +20,7 @@ QPixmap blank(QSize size, qreal dpr)
 }
 
 // Motifs are drawn in a 100 x 100 box; the caller scales the painter.
-void drawMotif(QPainter &p, PictureMotif motif, const QColor &ink, const QColor &fill)
+void drawMotif(QPainter &p, PictureMotif motif, const QColor &ink, const QColor &fill, const QFont &signFont = {})
 {
     p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(fill);
@@ -108,7 +110,7 @@ void drawMotif(QPainter &p, PictureMotif motif, const QColor &ink, const QColor 
     case PictureMotif::Receipt:
         p.drawPolygon(QPolygon({QPoint(24, 10), QPoint(76, 10), QPoint(76, 90), QPoint(68, 84),
                                 QPoint(60, 90), QPoint(50, 84), QPoint(40, 90), QPoint(32, 84), QPoint(24, 90)}));
-        p.setFont(QFont(QStringLiteral("NanumGothic"), 24, QFont::Bold));
+        p.setFont(signFont);
         p.drawText(QRectF(24, 20, 52, 50), Qt::AlignCenter, QStringLiteral("₩"));
         break;
     }
@@ -125,12 +127,47 @@ QColor motifColour(PictureMotif motif)
 
 }
 
-QPixmap PictureButtonFace(PictureMotif motif, const QString &caption, QSize size, bool highlighted, qreal dpr)
+// Bumped whenever DrawPictureFace draws differently, so that no face kept from before shows.
+constexpr int PictureFaceDrawing = 1;
+
+PictureFace PictureFace::of(PictureMotif motif, const QString &caption, QSize size, bool highlighted, qreal dpr)
 {
-    QPixmap pixmap = blank(size, dpr);
-    QPainter p(&pixmap);
+    PictureFace face;
+    face.motif = motif;
+    face.caption = caption;
+    face.size = size;
+    face.devicePixelRatio = dpr;
+    face.highlighted = highlighted;
+    face.colour = motifColour(motif);
+    face.captionFont = QFont(QStringLiteral("NanumGothic"));
+    face.captionFont.setBold(true);
+    face.signFont = QFont(QStringLiteral("NanumGothic"), 24, QFont::Bold);
+    return face;
+}
+
+QByteArray PictureFace::key() const
+{
+    QByteArray key = DrawnCache::keyBase("picture-face", PictureFaceDrawing);
+    key += "motif=" + QByteArray::number(int(motif)) + "\ncaption=" + caption.toUtf8() + "\nsize="
+           + QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height())
+           + "\nratio=" + QByteArray::number(devicePixelRatio, 'g', 17) + "\nhighlighted=" + (highlighted ? "1" : "0")
+           + "\ncolour=" + colour.name(QColor::HexArgb).toLatin1() + "\ncaptionFont=" + captionFont.toString().toUtf8()
+           + '\n' + DrawnCache::fontSetup() + '\n';
+    if (motif == PictureMotif::Receipt)
+        key += "signFont=" + signFont.toString().toUtf8() + '\n';
+    return key;
+}
+
+QImage DrawPictureFace(const PictureFace &face)
+{
+    const QSize size = face.size;
+    QImage image(size * face.devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(face.devicePixelRatio);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor base = motifColour(motif);
+    const bool highlighted = face.highlighted;
+    const QColor base = face.colour;
     const QRectF frame = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(2, 2, -2, -2);
 
     QLinearGradient background(frame.topLeft(), frame.bottomLeft());
@@ -145,22 +182,28 @@ QPixmap PictureButtonFace(PictureMotif motif, const QString &caption, QSize size
     p.save();
     p.translate(frame.center().x() - side / 2, frame.top() + 4);
     p.scale(side / 100.0, side / 100.0);
-    drawMotif(p, motif, highlighted ? base.darker(150) : base, QColor(255, 255, 255, 230));
+    drawMotif(p, face.motif, highlighted ? base.darker(150) : base, QColor(255, 255, 255, 230), face.signFont);
     p.restore();
 
-    QFont font(QStringLiteral("NanumGothic"));
-    font.setBold(true);
+    QFont font = face.captionFont;
     // The caption keeps to one line: the font shrinks until it fits the button.
     for (int pixels = std::max(11, int(captionHeight * 0.46)); pixels > 8; --pixels) {
         font.setPixelSize(pixels);
-        if (QFontMetricsF(font).horizontalAdvance(caption) <= frame.width() - 10)
+        if (QFontMetricsF(font).horizontalAdvance(face.caption) <= frame.width() - 10)
             break;
     }
     p.setFont(font);
     p.setPen(highlighted ? base.darker(170) : QColor(0x30, 0x30, 0x30));
     p.drawText(QRectF(frame.left(), frame.bottom() - captionHeight, frame.width(), captionHeight - 2),
-               Qt::AlignCenter, caption);
-    return pixmap;
+               Qt::AlignCenter, face.caption);
+    return image;
+}
+
+QImage PictureFaceImage(const PictureFace &face, bool *drawn)
+{
+    // One place per motif and state: a face drawn for another size or look replaces the one kept.
+    const QString place = QStringLiteral("face-%1%2").arg(int(face.motif)).arg(face.highlighted ? QLatin1String("-over") : QLatin1String());
+    return DrawnCache::image(place, face.key(), [&face] { return DrawPictureFace(face); }, drawn);
 }
 
 QIcon ToolIcon(const QString &name)
