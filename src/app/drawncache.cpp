@@ -31,8 +31,7 @@ QImage readKept(const QString &path, const QByteArray &key)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray data = file.readAll();
-    QDataStream in(data);
+    QDataStream in(&file);
     in.setVersion(QDataStream::Qt_6_0);
     char magic[sizeof Magic] = {};
     if (in.readRawData(magic, sizeof magic) != int(sizeof magic) || memcmp(magic, Magic, sizeof Magic) != 0)
@@ -46,9 +45,9 @@ QImage readKept(const QString &path, const QByteArray &key)
         return {};
     QImage image(width, height, QImage::Format(format));
     const qint64 bytes = qint64(lineLength) * height;
-    if (image.isNull() || image.bytesPerLine() != lineLength || data.size() - in.device()->pos() != bytes)
+    if (image.isNull() || image.bytesPerLine() != lineLength || file.size() - file.pos() != bytes
+        || file.read(reinterpret_cast<char *>(image.bits()), bytes) != bytes)
         return {};
-    memcpy(image.bits(), data.constData() + in.device()->pos(), size_t(bytes));
     image.setDevicePixelRatio(ratio);
     return image;
 }

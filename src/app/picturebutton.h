@@ -25,5 +25,5 @@ private:
     // The faces shown so far (plain, highlighted) for the size and density they were made for:
     // a paint asks for a face only when the button's size or screen changed, and a face kept
     // from an earlier start is read instead of drawn.
-    QPixmap m_faces[2];
+    QImage m_faces[2];
 };

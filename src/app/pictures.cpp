@@ -11,13 +11,15 @@
 
 namespace {
 
-QPixmap blank(QSize size, qreal dpr)
+QImage blank(QSize size, qreal dpr)
 {
-    QPixmap pixmap(size * dpr);
-    pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
+    QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    return image;
 }
+
+QByteArray ratioText(qreal dpr) { return QByteArray::number(dpr, 'g', 17); }
 
 // Motifs are drawn in a 100 x 100 box; the caller scales the painter.
 void drawMotif(QPainter &p, PictureMotif motif, const QColor &ink, const QColor &fill, const QFont &signFont = {})
@@ -150,7 +152,7 @@ QByteArray PictureFace::key() const
     QByteArray key = DrawnCache::keyBase("picture-face", PictureFaceDrawing);
     key += "motif=" + QByteArray::number(int(motif)) + "\ncaption=" + caption.toUtf8() + "\nsize="
            + QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height())
-           + "\nratio=" + QByteArray::number(devicePixelRatio, 'g', 17) + "\nhighlighted=" + (highlighted ? "1" : "0")
+           + "\nratio=" + ratioText(devicePixelRatio) + "\nhighlighted=" + (highlighted ? "1" : "0")
            + "\ncolour=" + colour.name(QColor::HexArgb).toLatin1() + "\ncaptionFont=" + captionFont.toString().toUtf8()
            + '\n' + DrawnCache::fontSetup() + '\n';
     if (motif == PictureMotif::Receipt)
@@ -161,9 +163,7 @@ QByteArray PictureFace::key() const
 QImage DrawPictureFace(const PictureFace &face)
 {
     const QSize size = face.size;
-    QImage image(size * face.devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(face.devicePixelRatio);
-    image.fill(Qt::transparent);
+    QImage image = blank(size, face.devicePixelRatio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const bool highlighted = face.highlighted;
@@ -206,6 +206,9 @@ QImage PictureFaceImage(const PictureFace &face, bool *drawn)
     return DrawnCache::image(place, face.key(), [&face] { return DrawPictureFace(face); }, drawn);
 }
 
+// Bumped whenever the tool-bar icons or the emblem are drawn differently.
+constexpr int IconDrawing = 1;
+
 QIcon ToolIcon(const QString &name)
 {
     static const QHash<QString, PictureMotif> motifs = {
@@ -214,40 +217,55 @@ QIcon ToolIcon(const QString &name)
         {QStringLiteral("backup"), PictureMotif::Store},     {QStringLiteral("restore"), PictureMotif::Exchange},
         {QStringLiteral("password"), PictureMotif::Handshake}, {QStringLiteral("calculator"), PictureMotif::Receipt}};
     const PictureMotif motif = motifs.value(name, PictureMotif::Scroll);
-    QIcon icon;
-    for (const qreal dpr : {1.0, 2.0}) {
-        QPixmap pixmap = blank(QSize(24, 24), dpr);
-        QPainter p(&pixmap);
+    const QColor colour = motifColour(motif);
+    auto draw = [&name, motif, colour](qreal dpr) {
+        QImage image = blank(QSize(24, 24), dpr);
+        QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(0.24, 0.24);
         if (name == QLatin1String("password")) {
-            p.setPen(QPen(motifColour(motif), 8));
+            p.setPen(QPen(colour, 8));
             p.setBrush(Qt::NoBrush);
             p.drawArc(QRectF(28, 8, 44, 50), 0, 180 * 16);
-            p.setBrush(motifColour(motif));
+            p.setBrush(colour);
             p.drawRoundedRect(QRectF(18, 40, 64, 52), 8, 8);
         } else if (name == QLatin1String("calculator")) {
-            p.setPen(QPen(motifColour(motif).darker(140), 6));
+            p.setPen(QPen(colour.darker(140), 6));
             p.setBrush(QColor(0xf0, 0xf0, 0xe8));
             p.drawRoundedRect(QRectF(18, 6, 64, 88), 8, 8);
-            p.setBrush(motifColour(motif));
+            p.setBrush(colour);
             p.drawRect(QRectF(28, 16, 44, 18));
             for (int r = 0; r < 3; ++r)
                 for (int c = 0; c < 3; ++c)
                     p.drawRect(QRectF(28 + c * 16, 44 + r * 15, 10, 9));
         } else {
-            drawMotif(p, motif, motifColour(motif), QColor(255, 255, 255));
+            drawMotif(p, motif, colour, QColor(255, 255, 255));
         }
-        p.end();
-        icon.addPixmap(pixmap);
+        return image;
+    };
+    QIcon icon;
+    for (const qreal dpr : {1.0, 2.0}) {
+        // Kept among the drawn pictures (no words: no fonts in the key).
+        const QByteArray key = DrawnCache::keyBase("tool-icon", IconDrawing) + "name=" + name.toUtf8() + "\ncolour="
+                               + colour.name(QColor::HexArgb).toLatin1() + "\nratio=" + ratioText(dpr) + '\n';
+        const QString place = QStringLiteral("tool-%1@%2x").arg(name).arg(dpr);
+        icon.addPixmap(QPixmap::fromImage(DrawnCache::image(place, key, [&] { return draw(dpr); })));
     }
     return icon;
 }
 
 QPixmap Emblem(QSize size, qreal dpr)
 {
-    QPixmap pixmap = blank(size, dpr);
-    QPainter p(&pixmap);
+    const QByteArray key = DrawnCache::keyBase("emblem", IconDrawing) + "size=" + QByteArray::number(size.width()) + 'x'
+                           + QByteArray::number(size.height()) + "\nratio=" + ratioText(dpr) + '\n';
+    const QString place = QStringLiteral("emblem-%1@%2x").arg(size.width()).arg(dpr);
+    return QPixmap::fromImage(DrawnCache::image(place, key, [size, dpr] { return DrawEmblem(size, dpr); }));
+}
+
+QImage DrawEmblem(QSize size, qreal dpr)
+{
+    QImage image = blank(size, dpr);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal side = std::min(size.width(), size.height());
     p.translate((size.width() - side) / 2, (size.height() - side) / 2);
@@ -261,5 +279,5 @@ QPixmap Emblem(QSize size, qreal dpr)
     p.scale(0.7, 0.7);
     p.translate(21, 18);
     drawMotif(p, PictureMotif::Apartment, QColor(0x1d, 0x3f, 0x6e), QColor(255, 255, 255, 235));
-    return pixmap;
+    return image;
 }

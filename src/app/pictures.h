@@ -36,7 +36,8 @@ QImage DrawPictureFace(const PictureFace &face);
 // yet or something it depends on changed; *drawn tells which.
 QImage PictureFaceImage(const PictureFace &face, bool *drawn = nullptr);
 // Tool-bar icons by name: "diary", "agenda", "color", "settings", "backup", "restore", "password",
-// "calculator".
+// "calculator"; kept among the drawn pictures.
 QIcon ToolIcon(const QString &name);
-// The emblem of the splash window and the about box.
+// The emblem of the splash window and the about box, as kept among the drawn pictures; and drawn.
 QPixmap Emblem(QSize size, qreal devicePixelRatio);
+QImage DrawEmblem(QSize size, qreal devicePixelRatio);

@@ -161,6 +161,21 @@ private slots:
         QTRY_VERIFY(QFile::exists(keptFile(face)));
     }
 
+    // The tool-bar icons and the emblem read back are the ones drawn.
+    void iconsAndEmblemAreKept()
+    {
+        TempFolders folders;
+        const QImage icon = ToolIcon(QStringLiteral("backup")).pixmap(QSize(24, 24), 2.0).toImage();
+        const QImage emblem = Emblem(QSize(80, 80), 1.0).toImage();
+        QCOMPARE(emblem, DrawEmblem(QSize(80, 80), 1.0));
+        DrawnCache::flush();
+        QVERIFY(QFile::exists(folders.cache() + QStringLiteral("tool-backup@2x.drawn")));
+        QVERIFY(QFile::exists(folders.cache() + QStringLiteral("emblem-80@1x.drawn")));
+        QCOMPARE(ToolIcon(QStringLiteral("backup")).pixmap(QSize(24, 24), 2.0).toImage(), icon);
+        QCOMPARE(Emblem(QSize(80, 80), 1.0).toImage(), emblem);
+        QVERIFY(ToolIcon(QStringLiteral("restore")).pixmap(QSize(24, 24), 2.0).toImage() != icon);
+    }
+
     // On the window, a kept face looks exactly as a face drawn there: the buttons and the switch.
     void widgetsLookTheSameFromTheCache()
     {
