@@ -3,10 +3,13 @@
 #include "app/drawncache.h"
 #include "app/picturebutton.h"
 #include "app/pictures.h"
+#include "app/splashscr.h"
 #include "app/switchbutton.h"
 #include "support/tempfolders.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QtTest>
 
@@ -174,6 +177,35 @@ private slots:
         QCOMPARE(ToolIcon(QStringLiteral("backup")).pixmap(QSize(24, 24), 2.0).toImage(), icon);
         QCOMPARE(Emblem(QSize(80, 80), 1.0).toImage(), emblem);
         QVERIFY(ToolIcon(QStringLiteral("restore")).pixmap(QSize(24, 24), 2.0).toImage() != icon);
+    }
+
+    // The splash shows its words and emblem as one kept picture: the one its labels draw, drawn
+    // anew for another font.
+    void splashShowsItsContents()
+    {
+        TempFolders folders;
+        auto shown = [] {
+            TSplashScr splash;
+            return splash.findChild<QLabel *>(QStringLiteral("SplashFace"))
+                ->pixmap()
+                .toImage()
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        TSplashScr probe;
+        const QImage first = shown();
+        QCOMPARE(first, TSplashScr::DrawContents(probe.font(), probe.palette(), probe.devicePixelRatioF()));
+        DrawnCache::flush();
+        QVERIFY(QFile::exists(folders.cache() + QStringLiteral("splash.drawn")));
+        QCOMPARE(shown(), first);
+
+        const QFont before = QApplication::font();
+        QFont larger = before;
+        larger.setPointSizeF(before.pointSizeF() + 2);
+        QApplication::setFont(larger);
+        const QImage other = shown();
+        QApplication::setFont(before);
+        QVERIFY(other != first);
+        QCOMPARE(other, TSplashScr::DrawContents(larger, probe.palette(), probe.devicePixelRatioF()));
     }
 
     // On the window, a kept face looks exactly as a face drawn there: the buttons and the switch.
