@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QPointer>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
@@ -89,7 +90,7 @@ void keepLater(const QString &path, const QByteArray &key, const QImage &image)
         writeKept(path, key, image);
         return;
     }
-    static QTimer *timer = nullptr;
+    static QPointer<QTimer> timer;
     if (!timer) {
         timer = new QTimer(app);
         timer->setSingleShot(true);

@@ -212,30 +212,30 @@ private slots:
     void widgetsLookTheSameFromTheCache()
     {
         TempFolders folders;
-        QWidget window;
-        window.resize(400, 200);
-        auto *button = new PictureButton(PictureMotif::Store, QStringLiteral("점포매매"), &window);
-        button->setGeometry(10, 10, 126, 150);
-        auto *onOff = new SwitchButton(&window);
-        onOff->setGeometry(200, 20, 72, 28);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QImage drawnThere = window.grab().toImage();
+        struct Window
+        {
+            QWidget widget;
+            SwitchButton *onOff = new SwitchButton(&widget);
+            Window()
+            {
+                widget.resize(400, 200);
+                (new PictureButton(PictureMotif::Store, QStringLiteral("점포매매"), &widget))->setGeometry(10, 10, 126, 150);
+                onOff->setGeometry(200, 20, 72, 28);
+                widget.show();
+            }
+            QImage shown() { return widget.grab().toImage(); }
+        };
+        Window first;
+        QVERIFY(QTest::qWaitForWindowExposed(&first.widget));
+        const QImage drawnThere = first.shown();
         DrawnCache::flush();
         QVERIFY(QFile::exists(folders.cache() + QStringLiteral("switch-on.drawn")));
 
-        QWidget again;
-        again.resize(400, 200);
-        auto *keptButton = new PictureButton(PictureMotif::Store, QStringLiteral("점포매매"), &again);
-        keptButton->setGeometry(10, 10, 126, 150);
-        auto *keptSwitch = new SwitchButton(&again);
-        keptSwitch->setGeometry(200, 20, 72, 28);
-        again.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&again));
-        QCOMPARE(again.grab().toImage(), drawnThere);
-
-        keptSwitch->setChecked(false);  // the other face: drawn, and different
-        QVERIFY(again.grab().toImage() != drawnThere);
+        Window again;
+        QVERIFY(QTest::qWaitForWindowExposed(&again.widget));
+        QCOMPARE(again.shown(), drawnThere);
+        again.onOff->setChecked(false);  // the other face: drawn, and different
+        QVERIFY(again.shown() != drawnThere);
     }
 };
 
