@@ -125,9 +125,15 @@ void DraggablePanel::mouseMoveEvent(QMouseEvent *event)
 
 // --- the alert ------------------------------------------------------------------------------
 
-DueAlert::DueAlert(QWidget *window) : QObject(window), m_window(window)
+DueAlert::DueAlert(QWidget *window) : QObject(window), m_window(window) {}
+
+// The button and the panel are made when they are first needed (a due contract found, or
+// asked for), not while the main window is on its way to its first paint.
+void DueAlert::makeWidgets()
 {
-    m_button = new QPushButton(caption(), window);
+    if (m_button)
+        return;
+    m_button = new QPushButton(caption(), m_window);
     m_button->setObjectName(QStringLiteral("AnnounceBtn"));
     m_button->setStyleSheet(QStringLiteral(
         "QPushButton { background: #ffe000; color: #c00000; font-weight: bold; border: 2px outset #c0a000; padding: 4px 10px; }"
@@ -137,7 +143,7 @@ DueAlert::DueAlert(QWidget *window) : QObject(window), m_window(window)
     m_button->hide();
     connect(m_button, &QPushButton::clicked, this, &DueAlert::AnnounceBtnClick);
 
-    m_panel = new DraggablePanel(window);
+    m_panel = new DraggablePanel(m_window);
     m_panel->setObjectName(QStringLiteral("AnnouncePnl"));
     m_panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_panel->setLineWidth(2);
@@ -169,6 +175,35 @@ DueAlert::DueAlert(QWidget *window) : QObject(window), m_window(window)
     m_panel->hide();
     connect(m_hide, &QPushButton::clicked, this, &DueAlert::HideBtnClick);
     connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex &index) { OpenDueContract(index.row()); });
+    showModel();
+}
+
+void DueAlert::showModel()
+{
+    if (!m_grid || !m_model)
+        return;
+    m_grid->setModel(m_model);
+    const int widths[] = {70, 80, 80, 50, 50, 88, 88, 88};
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        m_grid->setColumnWidth(column, widths[column]);
+}
+
+QPushButton *DueAlert::button()
+{
+    makeWidgets();
+    return m_button;
+}
+
+QFrame *DueAlert::panel()
+{
+    makeWidgets();
+    return m_panel;
+}
+
+QTableView *DueAlert::grid()
+{
+    makeWidgets();
+    return m_grid;
 }
 
 void DueAlert::CheckDueDates(const QDate &today)
@@ -182,13 +217,11 @@ void DueAlert::CheckDueDates(const QDate &today)
     if (!error.isEmpty())
         ui().error(error);
     auto *model = new DueGridModel(std::move(rows), today, arrival, this);
-    m_grid->setModel(model);
-    delete m_model;
-    m_model = model;
-    const int widths[] = {70, 80, 80, 50, 50, 88, 88, 88};
-    for (int column = 0; column < model->columnCount(); ++column)
-        m_grid->setColumnWidth(column, widths[column]);
+    DueGridModel *old = std::exchange(m_model, model);
+    showModel();
+    delete old;
     if (m_model->rowCount() > 0) {
+        makeWidgets();
         m_blinking = true;
         m_button->setText(caption());
         m_button->setEnabled(true);
@@ -203,13 +236,14 @@ void DueAlert::Timer1Timer()
 {
     // The main window's timer also turns the clock, so it runs on; the alert's own running
     // state is what the button and "닫기" switch.
-    if (!m_blinking || m_button->isHidden())
+    if (!m_blinking || !m_button || m_button->isHidden())
         return;
     m_button->setText(m_button->text().isEmpty() ? caption() : QString());
 }
 
 void DueAlert::AnnounceBtnClick()
 {
+    makeWidgets();
     m_button->setText(caption());
     m_button->setEnabled(!m_button->isEnabled());
     m_blinking = m_button->isEnabled();
@@ -221,6 +255,7 @@ void DueAlert::AnnounceBtnClick()
 
 void DueAlert::HideBtnClick()
 {
+    makeWidgets();
     m_button->setEnabled(!m_button->isEnabled());
     m_blinking = m_button->isEnabled();
     m_panel->hide();
@@ -254,7 +289,7 @@ bool DueAlert::OpenDueContract(int gridRow)
 
 bool DueAlert::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+    if (m_grid && watched == m_grid && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             OpenDueContract(m_grid->currentIndex().row());

@@ -70,7 +70,8 @@ class DueAlert : public QObject
 public:
     static QString caption() { return QStringLiteral("알림!!!   지급일 도래"); }
 
-    // Makes AnnounceBtn and AnnouncePnl on the main window, both hidden.
+    // The alert of the main window; its AnnounceBtn and AnnouncePnl are made on it, both
+    // hidden, when first needed.
     explicit DueAlert(QWidget *window);
 
     // Looks the contracts up (arrival from info) and shows the button when there are any.
@@ -83,20 +84,23 @@ public:
     bool OpenDueContract(int gridRow);
 
     bool isBlinking() const { return m_blinking; }
-    QPushButton *button() const { return m_button; }
-    QFrame *panel() const { return m_panel; }
-    QTableView *grid() const { return m_grid; }
+    QPushButton *button();
+    QFrame *panel();
+    QTableView *grid();
     DueGridModel *model() const { return m_model; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void makeWidgets();
+    void showModel();
+
     QWidget *m_window;
-    QPushButton *m_button;
-    DraggablePanel *m_panel;
-    QTableView *m_grid;
-    QPushButton *m_hide;
+    QPushButton *m_button = nullptr;
+    DraggablePanel *m_panel = nullptr;
+    QTableView *m_grid = nullptr;
+    QPushButton *m_hide = nullptr;
     DueGridModel *m_model = nullptr;
     bool m_blinking = false;  // the Timer1 state of the alert
 };

@@ -13,13 +13,13 @@ void PictureButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const bool highlighted = m_highlighted && isEnabled();
-    QPixmap &face = m_faces[highlighted ? 1 : 0];
+    QImage &face = m_faces[highlighted ? 1 : 0];
     if (face.isNull() || face.deviceIndependentSize().toSize() != size() || face.devicePixelRatio() != devicePixelRatioF())
-        face = PictureButtonFace(m_motif, m_caption, size(), highlighted, devicePixelRatioF());
+        face = PictureFaceImage(PictureFace::of(m_motif, m_caption, size(), highlighted, devicePixelRatioF()));
     if (!isEnabled()) {
         p.setOpacity(0.45);
     }
-    p.drawPixmap(0, 0, face);
+    p.drawImage(0, 0, face);
 }
 
 void PictureButton::enterEvent(QEnterEvent *event)

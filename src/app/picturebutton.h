@@ -22,7 +22,8 @@ private:
     PictureMotif m_motif;
     QString m_caption;
     bool m_highlighted = false;
-    // The faces drawn so far (plain, highlighted) for the size and density they were drawn at:
-    // a paint draws a face only when the button's size or screen changed.
-    QPixmap m_faces[2];
+    // The faces shown so far (plain, highlighted) for the size and density they were made for:
+    // a paint asks for a face only when the button's size or screen changed, and a face kept
+    // from an earlier start is read instead of drawn.
+    QImage m_faces[2];
 };

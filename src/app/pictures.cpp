@@ -1,5 +1,7 @@
 #include "app/pictures.h"
 
+#include "app/drawncache.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -9,16 +11,18 @@
 
 namespace {
 
-QPixmap blank(QSize size, qreal dpr)
+QImage blank(QSize size, qreal dpr)
 {
-    QPixmap pixmap(size * dpr);
-    pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
+    QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    return image;
 }
 
+QByteArray ratioText(qreal dpr) { return QByteArray::number(dpr, 'g', 17); }
+
 // Motifs are drawn in a 100 x 100 box; the caller scales the painter.
-void drawMotif(QPainter &p, PictureMotif motif, const QColor &ink, const QColor &fill)
+void drawMotif(QPainter &p, PictureMotif motif, const QColor &ink, const QColor &fill, const QFont &signFont = {})
 {
     p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(fill);
@@ -108,7 +112,7 @@ void drawMotif(QPainter &p, PictureMotif motif, const QColor &ink, const QColor 
     case PictureMotif::Receipt:
         p.drawPolygon(QPolygon({QPoint(24, 10), QPoint(76, 10), QPoint(76, 90), QPoint(68, 84),
                                 QPoint(60, 90), QPoint(50, 84), QPoint(40, 90), QPoint(32, 84), QPoint(24, 90)}));
-        p.setFont(QFont(QStringLiteral("NanumGothic"), 24, QFont::Bold));
+        p.setFont(signFont);
         p.drawText(QRectF(24, 20, 52, 50), Qt::AlignCenter, QStringLiteral("₩"));
         break;
     }
@@ -125,12 +129,45 @@ QColor motifColour(PictureMotif motif)
 
 }
 
-QPixmap PictureButtonFace(PictureMotif motif, const QString &caption, QSize size, bool highlighted, qreal dpr)
+// Bumped whenever DrawPictureFace draws differently, so that no face kept from before shows.
+constexpr int PictureFaceDrawing = 1;
+
+PictureFace PictureFace::of(PictureMotif motif, const QString &caption, QSize size, bool highlighted, qreal dpr)
 {
-    QPixmap pixmap = blank(size, dpr);
-    QPainter p(&pixmap);
+    PictureFace face;
+    face.motif = motif;
+    face.caption = caption;
+    face.size = size;
+    face.devicePixelRatio = dpr;
+    face.highlighted = highlighted;
+    face.colour = motifColour(motif);
+    face.captionFont = QFont(QStringLiteral("NanumGothic"));
+    face.captionFont.setBold(true);
+    face.signFont = QFont(QStringLiteral("NanumGothic"), 24, QFont::Bold);
+    return face;
+}
+
+QByteArray PictureFace::key() const
+{
+    QByteArray key = DrawnCache::keyBase("picture-face", PictureFaceDrawing);
+    key += "motif=" + QByteArray::number(int(motif)) + "\ncaption=" + caption.toUtf8() + "\nsize="
+           + QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height())
+           + "\nratio=" + ratioText(devicePixelRatio) + "\nhighlighted=" + (highlighted ? "1" : "0")
+           + "\ncolour=" + colour.name(QColor::HexArgb).toLatin1() + "\ncaptionFont=" + captionFont.toString().toUtf8()
+           + '\n' + DrawnCache::fontSetup() + '\n';
+    if (motif == PictureMotif::Receipt)
+        key += "signFont=" + signFont.toString().toUtf8() + '\n';
+    return key;
+}
+
+QImage DrawPictureFace(const PictureFace &face)
+{
+    const QSize size = face.size;
+    QImage image = blank(size, face.devicePixelRatio);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor base = motifColour(motif);
+    const bool highlighted = face.highlighted;
+    const QColor base = face.colour;
     const QRectF frame = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(2, 2, -2, -2);
 
     QLinearGradient background(frame.topLeft(), frame.bottomLeft());
@@ -145,23 +182,32 @@ QPixmap PictureButtonFace(PictureMotif motif, const QString &caption, QSize size
     p.save();
     p.translate(frame.center().x() - side / 2, frame.top() + 4);
     p.scale(side / 100.0, side / 100.0);
-    drawMotif(p, motif, highlighted ? base.darker(150) : base, QColor(255, 255, 255, 230));
+    drawMotif(p, face.motif, highlighted ? base.darker(150) : base, QColor(255, 255, 255, 230), face.signFont);
     p.restore();
 
-    QFont font(QStringLiteral("NanumGothic"));
-    font.setBold(true);
+    QFont font = face.captionFont;
     // The caption keeps to one line: the font shrinks until it fits the button.
     for (int pixels = std::max(11, int(captionHeight * 0.46)); pixels > 8; --pixels) {
         font.setPixelSize(pixels);
-        if (QFontMetricsF(font).horizontalAdvance(caption) <= frame.width() - 10)
+        if (QFontMetricsF(font).horizontalAdvance(face.caption) <= frame.width() - 10)
             break;
     }
     p.setFont(font);
     p.setPen(highlighted ? base.darker(170) : QColor(0x30, 0x30, 0x30));
     p.drawText(QRectF(frame.left(), frame.bottom() - captionHeight, frame.width(), captionHeight - 2),
-               Qt::AlignCenter, caption);
-    return pixmap;
+               Qt::AlignCenter, face.caption);
+    return image;
 }
+
+QImage PictureFaceImage(const PictureFace &face, bool *drawn)
+{
+    // One place per motif and state: a face drawn for another size or look replaces the one kept.
+    const QString place = QStringLiteral("face-%1%2").arg(int(face.motif)).arg(face.highlighted ? QLatin1String("-over") : QLatin1String());
+    return DrawnCache::image(place, face.key(), [&face] { return DrawPictureFace(face); }, drawn);
+}
+
+// Bumped whenever the tool-bar icons or the emblem are drawn differently.
+constexpr int IconDrawing = 1;
 
 QIcon ToolIcon(const QString &name)
 {
@@ -171,40 +217,55 @@ QIcon ToolIcon(const QString &name)
         {QStringLiteral("backup"), PictureMotif::Store},     {QStringLiteral("restore"), PictureMotif::Exchange},
         {QStringLiteral("password"), PictureMotif::Handshake}, {QStringLiteral("calculator"), PictureMotif::Receipt}};
     const PictureMotif motif = motifs.value(name, PictureMotif::Scroll);
-    QIcon icon;
-    for (const qreal dpr : {1.0, 2.0}) {
-        QPixmap pixmap = blank(QSize(24, 24), dpr);
-        QPainter p(&pixmap);
+    const QColor colour = motifColour(motif);
+    auto draw = [&name, motif, colour](qreal dpr) {
+        QImage image = blank(QSize(24, 24), dpr);
+        QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(0.24, 0.24);
         if (name == QLatin1String("password")) {
-            p.setPen(QPen(motifColour(motif), 8));
+            p.setPen(QPen(colour, 8));
             p.setBrush(Qt::NoBrush);
             p.drawArc(QRectF(28, 8, 44, 50), 0, 180 * 16);
-            p.setBrush(motifColour(motif));
+            p.setBrush(colour);
             p.drawRoundedRect(QRectF(18, 40, 64, 52), 8, 8);
         } else if (name == QLatin1String("calculator")) {
-            p.setPen(QPen(motifColour(motif).darker(140), 6));
+            p.setPen(QPen(colour.darker(140), 6));
             p.setBrush(QColor(0xf0, 0xf0, 0xe8));
             p.drawRoundedRect(QRectF(18, 6, 64, 88), 8, 8);
-            p.setBrush(motifColour(motif));
+            p.setBrush(colour);
             p.drawRect(QRectF(28, 16, 44, 18));
             for (int r = 0; r < 3; ++r)
                 for (int c = 0; c < 3; ++c)
                     p.drawRect(QRectF(28 + c * 16, 44 + r * 15, 10, 9));
         } else {
-            drawMotif(p, motif, motifColour(motif), QColor(255, 255, 255));
+            drawMotif(p, motif, colour, QColor(255, 255, 255));
         }
-        p.end();
-        icon.addPixmap(pixmap);
+        return image;
+    };
+    QIcon icon;
+    for (const qreal dpr : {1.0, 2.0}) {
+        // Kept among the drawn pictures (no words: no fonts in the key).
+        const QByteArray key = DrawnCache::keyBase("tool-icon", IconDrawing) + "name=" + name.toUtf8() + "\ncolour="
+                               + colour.name(QColor::HexArgb).toLatin1() + "\nratio=" + ratioText(dpr) + '\n';
+        const QString place = QStringLiteral("tool-%1@%2x").arg(name).arg(dpr);
+        icon.addPixmap(QPixmap::fromImage(DrawnCache::image(place, key, [&] { return draw(dpr); })));
     }
     return icon;
 }
 
 QPixmap Emblem(QSize size, qreal dpr)
 {
-    QPixmap pixmap = blank(size, dpr);
-    QPainter p(&pixmap);
+    const QByteArray key = DrawnCache::keyBase("emblem", IconDrawing) + "size=" + QByteArray::number(size.width()) + 'x'
+                           + QByteArray::number(size.height()) + "\nratio=" + ratioText(dpr) + '\n';
+    const QString place = QStringLiteral("emblem-%1@%2x").arg(size.width()).arg(dpr);
+    return QPixmap::fromImage(DrawnCache::image(place, key, [size, dpr] { return DrawEmblem(size, dpr); }));
+}
+
+QImage DrawEmblem(QSize size, qreal dpr)
+{
+    QImage image = blank(size, dpr);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal side = std::min(size.width(), size.height());
     p.translate((size.width() - side) / 2, (size.height() - side) / 2);
@@ -218,5 +279,5 @@ QPixmap Emblem(QSize size, qreal dpr)
     p.scale(0.7, 0.7);
     p.translate(21, 18);
     drawMotif(p, PictureMotif::Apartment, QColor(0x1d, 0x3f, 0x6e), QColor(255, 255, 255, 235));
-    return pixmap;
+    return image;
 }

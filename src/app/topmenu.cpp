@@ -79,27 +79,10 @@ TTopMenu::TTopMenu(QWidget *parent) : QMainWindow(parent)
     layout->addLayout(bottom);
     setCentralWidget(central);
 
-    m_backupNotice = new QLabel(QStringLiteral("자료를 보관(BACKUP)하고 있읍니다.잠시만 기다려 주세요."), this);
-    m_backupNotice->setObjectName(QStringLiteral("BackUpPnl"));
-    m_backupNotice->setAlignment(Qt::AlignCenter);
-    m_backupNotice->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    m_backupNotice->setLineWidth(2);
-    m_backupNotice->setAutoFillBackground(true);
-    m_backupNotice->setStyleSheet(QStringLiteral("background: #fff8d0; font-weight: bold;"));
-    m_backupNotice->resize(400, 60);
-    m_backupNotice->hide();
-
-    m_mainPopup = buildPopup(MainPopupEntries());
-    m_editorPopup = buildPopup(EditorPopupEntries());
-    // The contract editors and the contract list show them on a right click (they know nothing
-    // of this window).
-    SetEditorPopupMenu([popup = QPointer<QMenu>(m_editorPopup)] { return popup.data(); });
-    SetMainPopupMenu([popup = QPointer<QMenu>(m_mainPopup)] { return popup.data(); });
-
-    const auto &handlers = CommandHandlers();
-    for (const QString &handler : m_actions.uniqueKeys())
-        for (QAction *action : m_actions.values(handler))
-            action->setEnabled(handlers.contains(handler));
+    // The pop-up menus are made when first shown. The contract editors and the contract list
+    // show them on a right click (they know nothing of this window).
+    SetEditorPopupMenu([window = QPointer<TTopMenu>(this)] { return window ? window->editorPopupMenu() : nullptr; });
+    SetMainPopupMenu([window = QPointer<TTopMenu>(this)] { return window ? window->mainPopupMenu() : nullptr; });
 
     resize(800, 574);
     restorePosition();
@@ -122,6 +105,8 @@ QAction *TTopMenu::makeAction(const QString &text, const QString &handler)
 {
     auto *action = new QAction(text, this);
     action->setObjectName(handler);
+    // A command nothing serves stays disabled.
+    action->setEnabled(CommandHandlers().contains(handler));
     connect(action, &QAction::triggered, this, [this, handler] { runCommand(handler); });
     m_actions.insert(handler, action);
     return action;
@@ -293,9 +278,39 @@ bool TTopMenu::event(QEvent *event)
     return handled;
 }
 
+QMenu *TTopMenu::mainPopupMenu()
+{
+    if (!m_mainPopup)
+        m_mainPopup = buildPopup(MainPopupEntries());
+    return m_mainPopup;
+}
+
+QMenu *TTopMenu::editorPopupMenu()
+{
+    if (!m_editorPopup)
+        m_editorPopup = buildPopup(EditorPopupEntries());
+    return m_editorPopup;
+}
+
 void TTopMenu::contextMenuEvent(QContextMenuEvent *event)
 {
-    m_mainPopup->popup(event->globalPos());
+    mainPopupMenu()->popup(event->globalPos());
+}
+
+// BackUpPnl, shown while the backup at closing runs.
+QLabel *TTopMenu::backupNotice()
+{
+    if (!m_backupNotice) {
+        m_backupNotice = new QLabel(QStringLiteral("자료를 보관(BACKUP)하고 있읍니다.잠시만 기다려 주세요."), this);
+        m_backupNotice->setObjectName(QStringLiteral("BackUpPnl"));
+        m_backupNotice->setAlignment(Qt::AlignCenter);
+        m_backupNotice->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        m_backupNotice->setLineWidth(2);
+        m_backupNotice->setAutoFillBackground(true);
+        m_backupNotice->setStyleSheet(QStringLiteral("background: #fff8d0; font-weight: bold;"));
+        m_backupNotice->resize(400, 60);
+    }
+    return m_backupNotice;
 }
 
 void TTopMenu::closeEvent(QCloseEvent *event)
@@ -308,13 +323,14 @@ void TTopMenu::closeEvent(QCloseEvent *event)
     ContIni().setInt(QStringLiteral("Pos"), QStringLiteral("Left"), x());
     ContIni().setInt(QStringLiteral("Pos"), QStringLiteral("Top"), y());
     if (Shared().DataChanged && OfficeInfoFlag(QStringLiteral("autobackup")) && autoBackupRoutine()) {
-        m_backupNotice->move(200, 217);
-        m_backupNotice->show();
-        m_backupNotice->raise();
-        m_backupNotice->repaint();
+        QLabel *notice = backupNotice();
+        notice->move(200, 217);
+        notice->show();
+        notice->raise();
+        notice->repaint();
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         autoBackupRoutine()();
-        m_backupNotice->hide();
+        notice->hide();
     }
     PlayEffect(QStringLiteral("goodby.wav"), SoundWait::Yes);
     event->accept();

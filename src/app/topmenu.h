@@ -21,8 +21,11 @@ public:
     QStringList handlers() const { return m_actions.uniqueKeys(); }
     // Runs a command as if it had been chosen.
     void runCommand(const QString &handler);
-    // The editors' context menu (PopupMenu2); editors show it on a right click.
-    QMenu *editorPopupMenu() const { return m_editorPopup; }
+    // The editors' context menu (PopupMenu2); editors show it on a right click. Both pop-up menus
+    // are made when first asked for.
+    QMenu *editorPopupMenu();
+    // The window's own context menu (PopupMenu1); the contract list shows it too.
+    QMenu *mainPopupMenu();
     // Re-reads the office panel from info (after the office registration changed it).
     void refreshOfficePanel();
 
@@ -44,6 +47,7 @@ private:
     QWidget *buildOfficePanel();
     QWidget *buildMakerBox();
     QMenu *buildPopup(const QList<struct MenuEntry> &entries);
+    QLabel *backupNotice();
     void restorePosition();
     void switchToggled(bool on);
     void tick();

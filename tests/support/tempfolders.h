@@ -1,5 +1,5 @@
-// A fresh base and config folder for one test: points DAVIVEDO_HOME and DAVIVEDO_CONFIG at
-// temporary folders for the fixture's lifetime.
+// A fresh base, config and cache folder for one test: points DAVIVEDO_HOME, DAVIVEDO_CONFIG and
+// DAVIVEDO_CACHE at temporary folders for the fixture's lifetime.
 #pragma once
 #include <QString>
 #include <QTemporaryDir>
@@ -11,8 +11,9 @@ public:
     ~TempFolders();
     QString base() const;    // ends in "/"
     QString config() const;  // ends in "/"
+    QString cache() const;   // ends in "/"; made when a drawn picture is first kept
 
 private:
     QTemporaryDir m_dir;
-    QByteArray m_oldHome, m_oldConfig;
+    QByteArray m_oldHome, m_oldConfig, m_oldCache;
 };
