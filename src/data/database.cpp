@@ -5,6 +5,7 @@
 #include "common/ui.h"
 #include "data/backupsql.h"
 #include "data/datatable.h"
+#include "data/libpq.h"
 #include "data/migrations.h"
 #include "data/sqltext.h"
 
@@ -202,6 +203,10 @@ int Database::connectAndCountTables(const DataLocation &location)
     PGconn *connection = isConnection ? *static_cast<PGconn *const *>(handle.constData()) : nullptr;
     if (!connection) {
         openFailed(Problem::Other, QStringLiteral("%1: the PostgreSQL driver of Qt gives no connection handle").arg(placeName()));
+        return -1;
+    }
+    if (!LibPq::load()) {
+        openFailed(Problem::Other, QStringLiteral("%1: the PostgreSQL client library (libpq.so.5) cannot be loaded").arg(placeName()));
         return -1;
     }
     m_statements.setServer(connection);

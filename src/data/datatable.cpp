@@ -542,9 +542,10 @@ bool DataTable::numberNewRow(const QVariant &largest, QStringList *fields, QVari
 }
 
 // On the server a new numbered row that no rule follows up is numbered by its own insert, one
-// statement committed by itself (a save is one exchange with the server instead of five). Two
-// desks that take the same number meanwhile meet at the unique Recno: the later one fails on
-// the duplicate and tries again with the next number, as a post does after the lock.
+// statement committed by itself (a save is one exchange with the server instead of five). The
+// statement holds the numbering lock until it commits, so a desk numbering under the lock waits
+// for it and then sees its row. Two self-numbering inserts that take the same number meanwhile
+// meet at the unique Recno: the later one fails on the duplicate and tries again under the lock.
 bool DataTable::insertNumberingItself(QStringList fields, QVariantList values)
 {
     const int recnoIndex = m_def->indexOf(QStringLiteral("Recno"));
@@ -665,7 +666,7 @@ bool DataTable::post()
     // post runs again with the next number, unseen by the person.
     constexpr int Attempts = 20;
     for (int attempt = 1;; ++attempt) {
-        const bool duplicate = postOnce();
+        const bool duplicate = postOnce(attempt > 1);
         if (!duplicate || attempt == Attempts)
             break;
     }
@@ -674,8 +675,9 @@ bool DataTable::post()
 
 // One try of post(): writes the row in a transaction. True when it failed on a duplicate
 // Recno of a new row and may be tried again; the outcome is in m_error (empty on success) and
-// m_written.
-bool DataTable::postOnce()
+// m_written. A retry numbers under the lock, so a desk that keeps losing the race of the
+// self-numbering insert to a busier one waits its turn instead.
+bool DataTable::postOnce(bool retry)
 {
     m_error.clear();
     // Only the fields that were changed are written, so a change made meanwhile to another
@@ -689,7 +691,8 @@ bool DataTable::postOnce()
         values << m_current.storedAt(i);
     }
     const bool numbering = m_state == Insert && m_def->numbered;
-    if (numbering && m_db.isServer() && m_db.transactionDepth() == 0 && !TableRules::writesAfterWrite(*m_def, m_current))
+    if (numbering && !retry && m_db.isServer() && m_db.transactionDepth() == 0
+        && !TableRules::writesAfterWrite(*m_def, m_current))
         return insertNumberingItself(fields, values);
     QVariant largest;
     std::optional<Transaction> transaction;

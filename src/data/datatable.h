@@ -180,7 +180,7 @@ signals:
 private:
     bool fail(const QString &text, Failure kind = Failure::Other);
     bool failFromDatabase();
-    bool postOnce();
+    bool postOnce(bool retry);
     bool finishPost();
     bool numberNewRow(const QVariant &largest, QStringList *fields, QVariantList *values);
     bool checkNoConflict();

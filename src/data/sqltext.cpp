@@ -584,13 +584,16 @@ QString makeInsertRow(const TableDef &table, const QStringList &fields, Dialect 
 QString makeInsertNumberedRow(const TableDef &table, const QStringList &fields)
 {
     // The number given stays when it is beyond every stored one, else the next free number
-    // (GREATEST passes over a NULL given).
+    // (GREATEST passes over a NULL given). The third term takes the table's numbering lock
+    // (held until the statement commits) and counts for nothing.
     QString text = makeInsertRow(table, fields, Dialect::PostgreSQL);
     QStringList marks;
     for (const QString &f : fields)
         marks << (f.compare(QLatin1String("Recno"), Qt::CaseInsensitive) == 0
-                      ? QStringLiteral("GREATEST(CAST(? AS bigint), (SELECT coalesce(max(%1), 0) + 1 FROM %2))")
+                      ? QStringLiteral("GREATEST(CAST(? AS bigint), (SELECT coalesce(max(%1), 0) + 1 FROM %2),"
+                                       " (SELECT 0 FROM (SELECT pg_advisory_xact_lock(%3)) AS numbering))")
                             .arg(quoted(QStringLiteral("Recno")), quoted(table.name))
+                            .arg(numberingLockKey(table))
                       : QStringLiteral("?"));
     const int values = int(text.indexOf(QLatin1String(" VALUES (")));
     const int end = int(text.indexOf(QLatin1String(") RETURNING ")));

@@ -1,6 +1,7 @@
 // Statements on the SQLite connection itself; see statementcache.h.
 #include "data/statementcache.h"
 
+#include "data/libpq.h"
 #include "data/schema.h"
 #include "data/sqltext.h"
 
@@ -8,10 +9,13 @@
 #include <QVarLengthArray>
 #include <charconv>
 #include <cmath>
-#include <libpq-fe.h>
 #include <sqlite3.h>
 
 namespace {
+
+// libpq, loaded by the time a server connection is set (StatementCache::setServer).
+const LibPq::Functions &pq() { return LibPq::functions(); }
+
 // A value that Qt's driver binds as NULL: no value, or a null text, byte array or date.
 bool isNullValue(const QVariant &value)
 {
@@ -179,11 +183,11 @@ bool parameterText(const QVariant &value, QByteArray *text, QString *error)
 StoredRow::Piece serverPiece(const PGresult *result, int row, int column, QByteArray *buffer)
 {
     StoredRow::Piece piece;
-    if (PQgetisnull(result, row, column))
+    if (pq().getisnull(result, row, column))
         return piece;
-    const char *text = PQgetvalue(result, row, column);
-    const char *end = text + PQgetlength(result, row, column);
-    switch (PQftype(result, column)) {
+    const char *text = pq().getvalue(result, row, column);
+    const char *end = text + pq().getlength(result, row, column);
+    switch (pq().ftype(result, column)) {
     case BoolType:
         piece.kind = StoredRow::Piece::Integer;
         piece.integer = text[0] == 't' ? 1 : 0;
@@ -208,9 +212,9 @@ StoredRow::Piece serverPiece(const PGresult *result, int row, int column, QByteA
         break;
     case ByteaType: {
         size_t size = 0;
-        unsigned char *bytes = PQunescapeBytea(reinterpret_cast<const unsigned char *>(text), &size);
+        unsigned char *bytes = pq().unescapeBytea(reinterpret_cast<const unsigned char *>(text), &size);
         *buffer = QByteArray(reinterpret_cast<const char *>(bytes), qsizetype(size));
-        PQfreemem(bytes);
+        pq().freemem(bytes);
         piece.kind = StoredRow::Piece::Blob;
         piece.bytes = *buffer;
         return piece;
@@ -323,10 +327,10 @@ QByteArray StatementCache::prepared(const QString &sql, PGresult **result)
     dropForgotten();
     makeRoom();
     const QByteArray name = "davivedo_" + QByteArray::number(++m_serverNames);
-    *result = PQprepare(m_server, name.constData(), withNumberedParameters(Sql::forServer(sql)).constData(), 0, nullptr);
-    if (PQresultStatus(*result) != PGRES_COMMAND_OK)
+    *result = pq().prepare(m_server, name.constData(), withNumberedParameters(Sql::forServer(sql)).constData(), 0, nullptr);
+    if (pq().resultStatus(*result) != PGRES_COMMAND_OK)
         return QByteArray();
-    PQclear(*result);
+    pq().clear(*result);
     *result = nullptr;
     m_entries.insert(sql, Entry{nullptr, name, false});
     return name;
@@ -345,12 +349,12 @@ void StatementCache::forgetOnServer(const QString &sql, bool deallocate)
 void StatementCache::dropForgotten()
 {
     // Only between transactions: a failure here must never end one that is under way.
-    if (m_forgotten.isEmpty() || PQtransactionStatus(m_server) != PQTRANS_IDLE)
+    if (m_forgotten.isEmpty() || pq().transactionStatus(m_server) != PQTRANS_IDLE)
         return;
     QByteArray text;
     for (const QByteArray &name : std::as_const(m_forgotten))
         text += "DEALLOCATE " + name + ';';
-    PQclear(PQexec(m_server, text.constData()));
+    pq().clear(pq().exec(m_server, text.constData()));
     m_forgotten.clear();
 }
 
@@ -440,7 +444,8 @@ CachedStatement::CachedStatement(StatementCache &cache, const QString &sql, cons
 
 CachedStatement::~CachedStatement()
 {
-    PQclear(m_result);
+    if (m_result)
+        pq().clear(m_result);
     if (m_statement)
         m_cache.giveBack(m_sql, m_statement, m_cached, m_failed);
 }
@@ -475,8 +480,8 @@ void CachedStatement::runOnServer(const QVariantList &values)
         parameters[i] = texts[i].constData();
     }
     // Run to its end, the whole answer read: nothing is left on the connection for Qt's driver.
-    m_result = PQexecPrepared(m_cache.m_server, name.constData(), count, parameters.constData(), nullptr, nullptr, 0);
-    const ExecStatusType status = PQresultStatus(m_result);
+    m_result = pq().execPrepared(m_cache.m_server, name.constData(), count, parameters.constData(), nullptr, nullptr, 0);
+    const ExecStatusType status = pq().resultStatus(m_result);
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
         failOnServer();
 }
@@ -484,10 +489,10 @@ void CachedStatement::runOnServer(const QVariantList &values)
 bool CachedStatement::failOnServer()
 {
     m_failed = true;
-    m_error = QString::fromUtf8(m_result ? PQresultErrorMessage(m_result) : PQerrorMessage(m_cache.m_server)).trimmed();
+    m_error = QString::fromUtf8(m_result ? pq().resultErrorMessage(m_result) : pq().errorMessage(m_cache.m_server)).trimmed();
     if (m_error.isEmpty())
         m_error = QStringLiteral("The statement failed on the server: %1").arg(m_sql);
-    const char *state = m_result ? PQresultErrorField(m_result, PG_DIAG_SQLSTATE) : nullptr;
+    const char *state = m_result ? pq().resultErrorField(m_result, PG_DIAG_SQLSTATE) : nullptr;
     m_sqlState = QString::fromLatin1(state ? state : "");
     // The statement is gone from the server (26000), or the shape of its answer changed with
     // the schema (0A000): prepared anew next time.
@@ -501,7 +506,7 @@ bool CachedStatement::next()
     if (!isValid())
         return false;
     if (m_result) {
-        if (m_row + 1 >= PQntuples(m_result))
+        if (m_row + 1 >= pq().ntuples(m_result))
             return false;
         ++m_row;
         return true;
@@ -526,14 +531,14 @@ bool CachedStatement::run()
 int CachedStatement::rowsAffected() const
 {
     if (m_result)
-        return QByteArray(PQcmdTuples(m_result)).toInt();
+        return QByteArray(pq().cmdTuples(m_result)).toInt();
     return m_statement ? sqlite3_changes(m_cache.connection()) : 0;
 }
 
 int CachedStatement::columnCount() const
 {
     if (m_result)
-        return PQnfields(m_result);
+        return pq().nfields(m_result);
     return m_statement ? sqlite3_column_count(m_statement) : 0;
 }
 
