@@ -6,7 +6,6 @@
 // (user and system), so that other programs on the machine do not blur the ratio.
 #include "officehome.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -32,27 +31,10 @@ Setting &setting()
 void StartUp(benchmark::State &state)
 {
     Setting &s = setting();
-    double program = 0, floor = 0;
-    for (auto _ : state) {
-        const double took = s.run(QStringLiteral(DAVIVEDO_PROGRAM));
-        program += took;
-        state.SetIterationTime(took);
-        floor += s.run(QStringLiteral(BARE_WINDOW_PROGRAM));
-    }
-    const double n = double(state.iterations());
-    state.counters["bare_ms"] = benchmark::Counter(floor / n * 1e3);
-    state.counters["program_ms"] = benchmark::Counter(program / n * 1e3);
-    state.counters["ratio"] = benchmark::Counter(floor > 0 ? program / floor : 0);
+    CompareRounds(
+        state, [&](double *wall) { return s.run(QStringLiteral(DAVIVEDO_PROGRAM), {}, wall); },
+        [&](double *wall) { return s.run(QStringLiteral(BARE_WINDOW_PROGRAM), {}, wall); });
 }
 BENCHMARK(StartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
@@ -51,4 +52,21 @@ double OfficeHome::run(const QString &program, const QStringList &arguments, dou
     if (wall)
         *wall += double(waited.nsecsElapsed()) * 1e-9;
     return childrenTime() - before;
+}
+
+void CompareRounds(benchmark::State &state, const std::function<double(double *wall)> &program,
+                   const std::function<double(double *wall)> &floor)
+{
+    double programTime = 0, floorTime = 0, programWall = 0, floorWall = 0;
+    for (auto _ : state) {
+        const double took = program(&programWall);
+        programTime += took;
+        state.SetIterationTime(took);
+        floorTime += floor(&floorWall);
+    }
+    const double n = double(state.iterations());
+    state.counters["bare_ms"] = benchmark::Counter(floorTime / n * 1e3);
+    state.counters["program_ms"] = benchmark::Counter(programTime / n * 1e3);
+    state.counters["ratio"] = benchmark::Counter(floorTime > 0 ? programTime / floorTime : 0);
+    state.counters["wall_ratio"] = benchmark::Counter(floorWall > 0 ? programWall / floorWall : 0);
 }

@@ -4,6 +4,7 @@
 // in a folder of their own, and messages on the standard error.
 #pragma once
 #include <QProcessEnvironment>
+#include <functional>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -26,3 +27,13 @@ private:
     QTemporaryDir m_home;
     QTemporaryDir m_config;
 };
+
+namespace benchmark {
+class State;
+}
+
+// Runs the program and its floor once each round (each answers its processor time and adds the
+// time waited to *wall); the round's time is the program's, and the counters give both per round
+// and their ratios in processor time and in time waited.
+void CompareRounds(benchmark::State &state, const std::function<double(double *wall)> &program,
+                   const std::function<double(double *wall)> &floor);
