@@ -559,20 +559,24 @@ bool DataTable::insertNumberingItself(QStringList fields, QVariantList values)
     }
     m_lastPostWrote = true;
     qint64 rowId = 0;
-    if (!m_db.insert(Sql::insertNumberedRow(*m_def, fields), values, &rowId)) {
-        failFromDatabase();
-        if (m_db.lastFailureWasDuplicate()) {
-            // The next try numbers the row afresh.
-            m_current.editable()[recnoIndex] = QVariant(QMetaType::fromType<QString>());
-            return true;
-        }
-        return false;
-    }
+    if (!m_db.insert(Sql::insertNumberedRow(*m_def, fields), values, &rowId))
+        return insertFailed();
     bool ok = true;
     const Record written = insertedRow(rowId, fields, values, &ok);
     if (ok)
         m_written = written;
     return false;
+}
+
+// After a failed insert of a new row: true when it may be tried again, numbered afresh (its
+// number was taken meanwhile by another program); the failure is in m_error.
+bool DataTable::insertFailed()
+{
+    failFromDatabase();
+    if (!m_def->numbered || !m_db.lastFailureWasDuplicate())
+        return false;
+    m_current.editable()[m_def->indexOf(QStringLiteral("Recno"))] = QVariant(QMetaType::fromType<QString>());
+    return true;
 }
 
 // The row an insert wrote. The server keeps the values as they were sent and answers with the
@@ -711,15 +715,8 @@ bool DataTable::postOnce(bool retry)
     qint64 rowId = m_current.rowId();
     m_lastPostWrote = m_state == Insert || !fields.isEmpty();
     if (m_state == Insert) {
-        if (!m_db.insert(Sql::insertRow(*m_def, fields, m_db.dialect()), values, &rowId)) {
-            failFromDatabase();
-            if (m_def->numbered && m_db.lastFailureWasDuplicate()) {
-                // The next try numbers the row afresh.
-                m_current.editable()[m_def->indexOf(QStringLiteral("Recno"))] = QVariant(QMetaType::fromType<QString>());
-                return true;
-            }
-            return false;
-        }
+        if (!m_db.insert(Sql::insertRow(*m_def, fields, m_db.dialect()), values, &rowId))
+            return insertFailed();
     } else if (!fields.isEmpty()) {
         int written = 0;
         if (!m_db.write(Sql::updateRow(*m_def, fields), values + QVariantList{rowId}, &written))

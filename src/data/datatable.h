@@ -206,6 +206,7 @@ private:
     }
     void readFollowedRow();
     bool insertNumberingItself(QStringList fields, QVariantList values);
+    bool insertFailed();
     void setState(State state);
 
     Database &m_db;
