@@ -43,6 +43,7 @@ roundtrip() {
            share/icons/hicolor/scalable/apps/davivedo.svg share/davivedo/uninstall-reredi.sh; do
     [ -e "$prefix/$f" ] || fail "$f was not installed"
   done
+  [ -n "$(find "$prefix" -path '*/davivedo/libdavivedo-sound.so')" ] || fail "the sound player was not installed"
   for entry in davivedo davivedo-diary davivedo-uninstall; do
     [ "$(grep -c '^Exec=' "$prefix/share/applications/$entry.desktop")" = 1 ] || fail "$entry Exec is not one line"
     [ "$(wc -l < "$prefix/share/applications/$entry.desktop")" = 8 ] || fail "$entry has extra lines"

@@ -5,6 +5,7 @@
 #include "app/splashscr.h"
 #include "app/topmenu.h"
 #include "common/paths.h"
+#include "common/sound.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "data/officedata.h"
@@ -19,23 +20,28 @@
 #include <QTimer>
 
 namespace {
-// DAVIVEDO_QUIT_AT_FIRST_PAINT: the program ends as soon as the main window has painted once
-// (the start-up benchmark times a start to that moment).
-class QuitAtFirstPaint : public QObject
+// Runs `then` from the event loop once the watched window has painted for the first time (the
+// whole window, children included, is drawn by then).
+class AfterFirstPaint : public QObject
 {
 public:
-    using QObject::QObject;
+    AfterFirstPaint(QWidget *window, std::function<void()> then) : QObject(window), m_then(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            // After the rest of this paint: the whole window, children included, is drawn.
-            QMetaObject::invokeMethod(qApp, [] { QApplication::exit(0); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, m_then, Qt::QueuedConnection);
         }
         return false;
     }
+
+private:
+    std::function<void()> m_then;
 };
 }  // namespace
 
@@ -65,6 +71,7 @@ int RunOfficeProgram(QApplication &app)
         return edited;
 
     InstallDefaultFiles();
+    HoldSounds();
     TSplashScr splash;
     splash.show();
     splash.repaint();
@@ -75,8 +82,14 @@ int RunOfficeProgram(QApplication &app)
     LoadConfig();
     SetAutoBackupRoutine(AutoBackup);
     splash.hide();
+    // DAVIVEDO_QUIT_AT_FIRST_PAINT: the program ends as soon as the main window has painted once
+    // (the start-up benchmark times a start to that moment).
     if (qEnvironmentVariableIsSet("DAVIVEDO_QUIT_AT_FIRST_PAINT"))
-        window.installEventFilter(new QuitAtFirstPaint(&window));
+        new AfterFirstPaint(&window, [] { QApplication::exit(0); });
+    // The start sound, held since the splash, plays once the window is up; should the window not
+    // be painted soon (minimized), it plays all the same.
+    new AfterFirstPaint(&window, [] { QTimer::singleShot(0, ReleaseHeldSounds); });
+    QTimer::singleShot(1000, &window, ReleaseHeldSounds);
     window.show();
     // DAVIVEDO_SCREENSHOT=FILE saves a picture of the main window once it is up, then quits:
     // for the README and for looking at the window without a screen.

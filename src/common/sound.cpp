@@ -1,17 +1,13 @@
 #include "common/sound.h"
 
 #include "common/paths.h"
+#include "common/soundplayer.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
+#include <QDir>
 #include <QFileInfo>
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QTimer>
-#include <QUrl>
+#include <QLibrary>
+#include <optional>
 
 QString SoundFileFor(const QString &name)
 {
@@ -24,63 +20,102 @@ QString SoundFileFor(const QString &name)
     return inBase.isFile() ? inBase.absoluteFilePath() : QString();
 }
 
-// The one player of the program; a new sound replaces the one playing, as it always did.
-static QSoundEffect *player()
+namespace {
+
+struct Player
 {
-    static QPointer<QSoundEffect> effect;
-    if (!effect)
-        effect = new QSoundEffect(QCoreApplication::instance());
-    return effect;
+    SoundPlayer::Start start = nullptr;
+    SoundPlayer::Stop stop = nullptr;
+    SoundPlayer::WaitForEnd waitForEnd = nullptr;
+};
+
+// The folders the sound module may be in: beside the program (the build), under the library
+// folder of an installation, and the build's own folder (the tests run from folders of theirs).
+QStringList moduleFolders()
+{
+    const QString programs = QCoreApplication::applicationDirPath();
+    return {programs, QDir(programs).filePath(QStringLiteral(DAVIVEDO_SOUND_MODULE_FROM_PROGRAMS)),
+            QStringLiteral(DAVIVEDO_BUILD_DIR)};
 }
 
-static bool hasAudioOutput() { return !QMediaDevices::audioOutputs().isEmpty(); }
+Player loadPlayer()
+{
+    QStringList reasons;
+    for (const QString &folder : moduleFolders()) {
+        QLibrary module(QDir(folder).filePath(QString::fromLatin1(SoundPlayer::ModuleName)));
+        if (!module.load()) {
+            reasons << module.errorString();
+            continue;
+        }
+        Player player{reinterpret_cast<SoundPlayer::Start>(module.resolve(SoundPlayer::StartName)),
+                      reinterpret_cast<SoundPlayer::Stop>(module.resolve(SoundPlayer::StopName)),
+                      reinterpret_cast<SoundPlayer::WaitForEnd>(module.resolve(SoundPlayer::WaitForEndName))};
+        if (player.start && player.stop && player.waitForEnd)
+            return player;  // the module stays loaded for the rest of the run
+        reasons << module.errorString();
+        module.unload();
+    }
+    qWarning("The sound player could not be loaded, so sounds are silent: %s",
+             qPrintable(reasons.join(QStringLiteral("; "))));
+    return {};
+}
+
+// Loaded once, when the first sound plays.
+std::optional<Player> loaded;
+const Player &player()
+{
+    if (!loaded)
+        loaded = loadPlayer();
+    return *loaded;
+}
+
+bool held = false;
+QString heldSound;  // the last sound asked for while held; a later one replaces it
 
 // Starts the sound; false when nothing will play.
-static bool startSound(const QString &name)
+bool startSound(const QString &name)
 {
     if (name.isEmpty() || !QCoreApplication::instance())
         return false;
     const QString file = SoundFileFor(name);
     if (file.isEmpty()) {
-        if (player()->isPlaying())
-            player()->stop();
+        // A name with no file stops the sound that plays; none plays before the player is loaded.
+        if (loaded && loaded->stop)
+            loaded->stop();
         return false;
     }
-    if (!hasAudioOutput())
-        return false;
-    QSoundEffect *effect = player();
-    effect->stop();
-    effect->setSource(QUrl::fromLocalFile(file));
-    effect->play();
-    return true;
+    return player().start && player().start(file);
 }
 
-void PlayWave(const QString &name) { startSound(name); }
+}  // namespace
+
+void HoldSounds() { held = true; }
+
+void ReleaseHeldSounds()
+{
+    if (!held)
+        return;
+    held = false;
+    const QString name = std::exchange(heldSound, QString());
+    if (!name.isEmpty())
+        startSound(name);
+}
+
+void PlayWave(const QString &name)
+{
+    if (name.isEmpty())
+        return;
+    if (held)
+        heldSound = name;
+    else
+        startSound(name);
+}
 
 void PlayWaveSync(const QString &name)
 {
-    if (!startSound(name))
-        return;
-    QSoundEffect *effect = player();
-    QEventLoop loop;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    bool started = effect->isPlaying();
-    // The effect loads its file in the background and may report playing only a moment later,
-    // so the end is when it has played and stopped, or when loading failed.
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        started = started || effect->isPlaying();
-        const bool failed = effect->status() == QSoundEffect::Error;
-        if (failed || (started && !effect->isPlaying()) || elapsed.elapsed() >= PlayWaveSyncLimitMs)
-            loop.quit();
-    });
-    QObject::connect(effect, &QSoundEffect::playingChanged, &loop, [&] {
-        if (effect->isPlaying())
-            started = true;
-        else if (started)
-            loop.quit();
-    });
-    poll.start(20);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // A sound that must be heard before going on is not held back, and nothing held plays after it.
+    held = false;
+    heldSound.clear();
+    if (startSound(name))
+        player().waitForEnd(PlayWaveSyncLimitMs);
 }

@@ -1,5 +1,6 @@
 // Playing the program's short sound files (the start and closing sounds, the "moment" sound
-// before a question). With no audio device the calls are silent and return at once.
+// before a question). With no audio device, or without the sound player module, the calls are
+// silent and return at once. The player (Qt Multimedia) is loaded when the first sound plays.
 #pragma once
 #include <QString>
 
@@ -14,3 +15,9 @@ void PlayWave(const QString &name);
 // Input events wait meanwhile; other events (repaints, timers) go on.
 void PlayWaveSync(const QString &name);
 inline constexpr int PlayWaveSyncLimitMs = 10000;
+
+// Start-up holds the sounds asked for (the splash's start sound) until the main window has been
+// painted: loading the sound system costs more than building the window. ReleaseHeldSounds
+// starts the last sound asked for meanwhile.
+void HoldSounds();
+void ReleaseHeldSounds();

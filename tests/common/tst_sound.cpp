@@ -48,6 +48,8 @@ private slots:
 
     void playingReturnsPromptly()
     {
+        // The sound player module is found and loaded (else the sounds are silent with a warning).
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("sound player")));
         TempFolders folders;
         writeWave(folders.base() + QStringLiteral("goodby.wav"));
         QElapsedTimer elapsed;
