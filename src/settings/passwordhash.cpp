@@ -1,7 +1,7 @@
 #include "settings/passwordhash.h"
 
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QStringList>
 
@@ -9,9 +9,29 @@ static constexpr int Iterations = 60000;
 static constexpr int KeyLength = 32;
 static const QString Scheme = QStringLiteral("pbkdf2-sha256");
 
+// PBKDF2 with HMAC-SHA256 (RFC 8018), on Qt Core's HMAC: Qt's own PBKDF2 lives in Qt Network,
+// whose libraries would otherwise be loaded at every start of the program for this alone.
 static QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations, KeyLength);
+    QMessageAuthenticationCode hmac(QCryptographicHash::Sha256, password.toUtf8());
+    QByteArray key;
+    for (quint32 block = 1; key.size() < KeyLength; ++block) {
+        hmac.reset();
+        hmac.addData(salt);
+        const char blockNumber[4] = {char(block >> 24), char(block >> 16), char(block >> 8), char(block)};
+        hmac.addData(blockNumber, sizeof blockNumber);
+        QByteArray round = hmac.result();
+        QByteArray sum = round;
+        for (int i = 1; i < iterations; ++i) {
+            hmac.reset();
+            hmac.addData(round);
+            round = hmac.result();
+            for (qsizetype at = 0; at < sum.size(); ++at)
+                sum[at] = char(sum[at] ^ round[at]);
+        }
+        key += sum;
+    }
+    return key.left(KeyLength);
 }
 
 // Compares without stopping at the first difference, so timing tells nothing.

@@ -23,6 +23,29 @@ private slots:
         QVERIFY(PasswordMatches(QStringLiteral("old"), QStringLiteral("old")));
     }
 
+    // Stored hashes of known keys (PBKDF2-HMAC-SHA256 of "password" and "salt", the published
+    // values): what this and earlier versions stored keeps matching.
+    void storedHashMatches_data()
+    {
+        QTest::addColumn<int>("iterations");
+        QTest::addColumn<QByteArray>("key");
+        QTest::newRow("1") << 1 << QByteArray::fromHex("120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b");
+        QTest::newRow("2") << 2 << QByteArray::fromHex("ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43");
+        QTest::newRow("4096") << 4096
+                              << QByteArray::fromHex("c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a");
+    }
+    void storedHashMatches()
+    {
+        QFETCH(int, iterations);
+        QFETCH(QByteArray, key);
+        const QString stored = QStringLiteral("pbkdf2-sha256$%1$%2$%3")
+                                   .arg(iterations)
+                                   .arg(QString::fromLatin1(QByteArray("salt").toBase64()),
+                                        QString::fromLatin1(key.toBase64()));
+        QVERIFY(PasswordMatches(QStringLiteral("password"), stored));
+        QVERIFY(!PasswordMatches(QStringLiteral("passwore"), stored));
+    }
+
     void startUpGate_data()
     {
         QTest::addColumn<QString>("stored");
