@@ -3,7 +3,8 @@
 // the same platform plugin and ended at their first paint. The office is a generated one of
 // BENCH_CONTRACTS contracts (100,000 by default; BENCH_OFFICE keeps it), to show that start-up
 // does no work that grows with the data. Times are the processor time of the started program
-// (user and system), so that other programs on the machine do not blur the ratio.
+// (user and system) up to its first paint, as each program says it then, so that other
+// programs on the machine do not blur the ratio and what a program does to end is not counted.
 #include "officehome.h"
 
 #include <benchmark/benchmark.h>
@@ -32,8 +33,8 @@ void StartUp(benchmark::State &state)
 {
     Setting &s = setting();
     CompareRounds(
-        state, [&](double *wall) { return s.run(QStringLiteral(DAVIVEDO_PROGRAM), {}, wall); },
-        [&](double *wall) { return s.run(QStringLiteral(BARE_WINDOW_PROGRAM), {}, wall); });
+        state, [&](double *wall) { return s.runToFirstPaint(QStringLiteral(DAVIVEDO_PROGRAM), wall); },
+        [&](double *wall) { return s.runToFirstPaint(QStringLiteral(BARE_WINDOW_PROGRAM), wall); });
 }
 BENCHMARK(StartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

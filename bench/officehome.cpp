@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <sys/resource.h>
 
 namespace {
@@ -52,6 +53,24 @@ double OfficeHome::run(const QString &program, const QStringList &arguments, dou
     if (wall)
         *wall += double(waited.nsecsElapsed()) * 1e-9;
     return childrenTime() - before;
+}
+
+double OfficeHome::runToFirstPaint(const QString &program, double *wall)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    timespec started{};
+    clock_gettime(CLOCK_MONOTONIC, &started);
+    process.start(program);
+    if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        qFatal("%s did not start and end cleanly: %s", qPrintable(program), qPrintable(process.errorString()));
+    const QList<QByteArray> said = process.readAllStandardOutput().trimmed().split(' ');
+    if (said.size() != 3 || said.at(0) != "first-paint")
+        qFatal("%s did not say when it first painted", qPrintable(program));
+    if (wall)
+        *wall += said.at(2).toDouble() - (double(started.tv_sec) + double(started.tv_nsec) * 1e-9);
+    return said.at(1).toDouble();
 }
 
 void CompareRounds(benchmark::State &state, const std::function<double(double *wall)> &program,

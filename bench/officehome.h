@@ -23,6 +23,12 @@ public:
     // benchmark stops when the program does not end cleanly.
     double run(const QString &program, const QStringList &arguments = {}, double *wall = nullptr);
 
+    // Runs a program that ends at its first paint and says then on its standard output
+    // "first-paint <processor seconds> <monotonic clock seconds>"; answers the processor time up to
+    // that moment and adds the time from its start to it to *wall, so that what the program does
+    // to end is not counted as start-up.
+    double runToFirstPaint(const QString &program, double *wall);
+
 private:
     QTemporaryDir m_home;
     QTemporaryDir m_config;

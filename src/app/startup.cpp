@@ -18,6 +18,9 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
 
 namespace {
 // Runs `then` from the event loop once the watched window has painted for the first time (the
@@ -43,6 +46,19 @@ protected:
 private:
     std::function<void()> m_then;
 };
+
+// "first-paint <processor seconds> <monotonic clock seconds>" on the standard output.
+void ReportFirstPaint()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    std::printf("first-paint %.6f %.9f\n", seconds(usage.ru_utime) + seconds(usage.ru_stime),
+                double(now.tv_sec) + double(now.tv_nsec) * 1e-9);
+    std::fflush(stdout);
+}
 }  // namespace
 
 int RunOfficeProgram(QApplication &app)
@@ -82,14 +98,19 @@ int RunOfficeProgram(QApplication &app)
     LoadConfig();
     SetAutoBackupRoutine(AutoBackup);
     splash.hide();
-    // DAVIVEDO_QUIT_AT_FIRST_PAINT: the program ends as soon as the main window has painted once
-    // (the start-up benchmark times a start to that moment).
-    if (qEnvironmentVariableIsSet("DAVIVEDO_QUIT_AT_FIRST_PAINT"))
-        new AfterFirstPaint(&window, [] { QApplication::exit(0); });
     // The start sound, held since the splash, plays once the window is up; should the window not
     // be painted soon (minimized), it plays all the same.
-    new AfterFirstPaint(&window, [] { QTimer::singleShot(0, ReleaseHeldSounds); });
+    new AfterFirstPaint(&window, ReleaseHeldSounds);
     QTimer::singleShot(1000, &window, ReleaseHeldSounds);
+    // DAVIVEDO_QUIT_AT_FIRST_PAINT: the program ends as soon as the main window has painted once,
+    // and says on its standard output when that was (the start-up benchmark times a start to that
+    // moment). Installed last, its filter sees the paint first, so this runs before anything else
+    // the paint set off (the due-date scan, the start sound).
+    if (qEnvironmentVariableIsSet("DAVIVEDO_QUIT_AT_FIRST_PAINT"))
+        new AfterFirstPaint(&window, [] {
+            ReportFirstPaint();
+            QApplication::exit(0);
+        });
     window.show();
     // DAVIVEDO_SCREENSHOT=FILE saves a picture of the main window once it is up, then quits:
     // for the README and for looking at the window without a screen.
