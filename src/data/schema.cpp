@@ -423,44 +423,52 @@ int fieldWidth(const QString &tableName, const QString &fieldName)
     return f && f->kind == FieldKind::Alpha ? f->width : 0;
 }
 
+// One item, "<name> <kind><width>" with an optional quoted display format after it.
+static FieldDef parseField(QStringView text)
+{
+    FieldDef field;
+    const qsizetype quote = text.indexOf(u'"');
+    if (quote >= 0) {
+        field.format = text.sliced(quote + 1).chopped(1).toString();
+        text = text.first(quote).trimmed();
+    }
+    const qsizetype blank = text.indexOf(u' ');
+    Q_ASSERT(blank > 0);
+    field.name = text.first(blank).toString();
+    const QStringView type = text.sliced(blank).trimmed();
+    switch (type.front().unicode()) {
+    case 'A': field.kind = FieldKind::Alpha; break;
+    case 'N': field.kind = FieldKind::Number; break;
+    case 'D': field.kind = FieldKind::Date; break;
+    case 'S': field.kind = FieldKind::Short; break;
+    case 'M': field.kind = FieldKind::Memo; break;
+    case 'L': field.kind = FieldKind::Logical; break;
+    case 'I': field.kind = FieldKind::Long; break;
+    case 'T': field.kind = FieldKind::Timestamp; break;
+    default: Q_ASSERT_X(false, "parseFields", "unknown field kind");
+    }
+    field.width = type.sliced(1).toInt();
+    return field;
+}
+
 QList<FieldDef> parseFields(const QString &list)
 {
     // Items are separated by commas outside quotes (display formats contain commas).
-    QStringList items;
-    QString current;
-    bool quoted = false;
-    for (QChar c : list) {
-        if (c == QLatin1Char('"'))
-            quoted = !quoted;
-        if (c == QLatin1Char(',') && !quoted) {
-            items << current;
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    items << current;
-
-    static const QHash<QChar, FieldKind> kinds{
-        {QLatin1Char('A'), FieldKind::Alpha},  {QLatin1Char('N'), FieldKind::Number},
-        {QLatin1Char('D'), FieldKind::Date},   {QLatin1Char('S'), FieldKind::Short},
-        {QLatin1Char('M'), FieldKind::Memo},   {QLatin1Char('L'), FieldKind::Logical},
-        {QLatin1Char('I'), FieldKind::Long},   {QLatin1Char('T'), FieldKind::Timestamp}};
     QList<FieldDef> fields;
-    for (const QString &item : items) {
-        const QString text = item.trimmed();
-        if (text.isEmpty())
-            continue;
-        const int quote = text.indexOf(QLatin1Char('"'));
-        const QString format = quote < 0 ? QString() : text.mid(quote + 1).chopped(1);
-        const QStringList words = (quote < 0 ? text : text.left(quote)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        Q_ASSERT(words.size() == 2 && kinds.contains(words[1].at(0)));
-        FieldDef field;
-        field.name = words[0];
-        field.kind = kinds.value(words[1].at(0));
-        field.width = words[1].mid(1).toInt();
-        field.format = format;
-        fields << field;
+    const QStringView all(list);
+    bool quoted = false;
+    qsizetype start = 0;
+    for (qsizetype at = 0; at <= all.size(); ++at) {
+        if (at < all.size()) {
+            if (all[at] == u'"')
+                quoted = !quoted;
+            if (all[at] != u',' || quoted)
+                continue;
+        }
+        const QStringView item = all.sliced(start, at - start).trimmed();
+        if (!item.isEmpty())
+            fields << parseField(item);
+        start = at + 1;
     }
     return fields;
 }

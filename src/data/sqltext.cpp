@@ -421,6 +421,13 @@ SqlStatement before(const TableDef &table, const OrderDef *order, const QVariant
 }
 
 namespace {
+// A table of the schema, whose texts are kept; a description made on the fly is not one.
+bool inSchema(const TableDef &table)
+{
+    const QList<TableDef> &schema = Schema::tables();
+    return &table >= schema.constData() && &table < schema.constData() + schema.size();
+}
+
 QString makeColumnList(const TableDef &table)
 {
     QStringList columns{QStringLiteral("rowid")};  // SQLite: the row's identity
@@ -429,17 +436,17 @@ QString makeColumnList(const TableDef &table)
     return columns.join(QStringLiteral(", "));
 }
 
-// Every read names all columns; the schema's tables have theirs written out once.
+// Every read names all columns; a table of the schema has its list written out once, when first
+// read (per thread, as the texts below), and a description made on the fly each time.
 QString columnList(const TableDef &table)
 {
-    static const QHash<const TableDef *, QString> schemaLists = [] {
-        QHash<const TableDef *, QString> lists;
-        for (const TableDef &t : Schema::tables())
-            lists.insert(&t, makeColumnList(t));
-        return lists;
-    }();
-    const auto found = schemaLists.constFind(&table);
-    return found != schemaLists.cend() ? *found : makeColumnList(table);
+    if (!inSchema(table))
+        return makeColumnList(table);
+    thread_local QHash<const TableDef *, QString> lists;
+    auto found = lists.constFind(&table);
+    if (found == lists.cend())
+        found = lists.insert(&table, makeColumnList(table));
+    return *found;
 }
 }  // namespace
 
@@ -473,8 +480,7 @@ size_t qHash(const SelectShape &shape, size_t seed = 0)
 
 QString selectText(const TableDef &table, const OrderDef *order, const QString &where, bool limited, bool reversed)
 {
-    const QList<TableDef> &schema = Schema::tables();
-    if (&table < schema.constData() || &table >= schema.constData() + schema.size())
+    if (!inSchema(table))
         return makeSelectText(table, order, where, limited, reversed);  // a description made on the fly
     thread_local QHash<SelectShape, QString> texts;
     const SelectShape shape{&table, order, where, limited, reversed};
@@ -549,8 +555,7 @@ size_t qHash(const WriteShape &shape, size_t seed = 0)
 template<class Make>
 QString keptText(const TableDef &table, const QStringList &fields, Write write, Make make)
 {
-    const QList<TableDef> &schema = Schema::tables();
-    if (&table < schema.constData() || &table >= schema.constData() + schema.size())
+    if (!inSchema(table))
         return make();  // a description made on the fly
     thread_local QHash<WriteShape, QString> texts;
     const WriteShape shape{&table, fields, write};
