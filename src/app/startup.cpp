@@ -4,6 +4,7 @@
 #include "app/sounds.h"
 #include "app/splashscr.h"
 #include "app/topmenu.h"
+#include "common/firstpaint.h"
 #include "common/paths.h"
 #include "common/sound.h"
 #include "common/sharedstate.h"
@@ -18,9 +19,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
-#include <cstdio>
-#include <ctime>
-#include <sys/resource.h>
 
 namespace {
 // Runs `then` from the event loop once the watched window has painted for the first time (the
@@ -47,18 +45,6 @@ private:
     std::function<void()> m_then;
 };
 
-// "first-paint <processor seconds> <monotonic clock seconds>" on the standard output.
-void ReportFirstPaint()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
-    std::printf("first-paint %.6f %.9f\n", seconds(usage.ru_utime) + seconds(usage.ru_stime),
-                double(now.tv_sec) + double(now.tv_nsec) * 1e-9);
-    std::fflush(stdout);
-}
 }  // namespace
 
 int RunOfficeProgram(QApplication &app)
