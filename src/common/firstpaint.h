@@ -12,8 +12,8 @@ inline void ReportFirstPaint()
     getrusage(RUSAGE_SELF, &usage);
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
-    std::printf("first-paint %.6f %.9f\n", seconds(usage.ru_utime) + seconds(usage.ru_stime),
+    auto inSeconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    std::printf("first-paint %.6f %.9f\n", inSeconds(usage.ru_utime) + inSeconds(usage.ru_stime),
                 double(now.tv_sec) + double(now.tv_nsec) * 1e-9);
     std::fflush(stdout);
 }

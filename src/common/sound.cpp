@@ -1,7 +1,7 @@
 #include "common/sound.h"
 
 #include "common/paths.h"
-#include "common/soundplayer.h"
+#include "common/soundmodule.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,9 +24,9 @@ namespace {
 
 struct Player
 {
-    SoundPlayer::Start start = nullptr;
-    SoundPlayer::Stop stop = nullptr;
-    SoundPlayer::WaitForEnd waitForEnd = nullptr;
+    SoundModule::Start start = nullptr;
+    SoundModule::Stop stop = nullptr;
+    SoundModule::WaitForEnd waitForEnd = nullptr;
 };
 
 // The folders the sound module may be in: beside the program (the build), under the library
@@ -42,14 +42,14 @@ Player loadPlayer()
 {
     QStringList reasons;
     for (const QString &folder : moduleFolders()) {
-        QLibrary module(QDir(folder).filePath(QString::fromLatin1(SoundPlayer::ModuleName)));
+        QLibrary module(QDir(folder).filePath(QString::fromLatin1(SoundModule::ModuleName)));
         if (!module.load()) {
             reasons << module.errorString();
             continue;
         }
-        Player player{reinterpret_cast<SoundPlayer::Start>(module.resolve(SoundPlayer::StartName)),
-                      reinterpret_cast<SoundPlayer::Stop>(module.resolve(SoundPlayer::StopName)),
-                      reinterpret_cast<SoundPlayer::WaitForEnd>(module.resolve(SoundPlayer::WaitForEndName))};
+        Player player{reinterpret_cast<SoundModule::Start>(module.resolve(SoundModule::StartName)),
+                      reinterpret_cast<SoundModule::Stop>(module.resolve(SoundModule::StopName)),
+                      reinterpret_cast<SoundModule::WaitForEnd>(module.resolve(SoundModule::WaitForEndName))};
         if (player.start && player.stop && player.waitForEnd)
             return player;  // the module stays loaded for the rest of the run
         reasons << module.errorString();

@@ -1,5 +1,5 @@
 // The sound player module: plays the program's short sound files with Qt Multimedia.
-#include "common/soundplayer.h"
+#include "common/soundmodule.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>
@@ -17,9 +17,9 @@ Q_DECL_EXPORT bool davivedoSoundStart(const QString &file);
 Q_DECL_EXPORT void davivedoSoundStop();
 Q_DECL_EXPORT void davivedoSoundWaitForEnd(int limitMs);
 }
-static_assert(std::is_same_v<decltype(&davivedoSoundStart), SoundPlayer::Start>);
-static_assert(std::is_same_v<decltype(&davivedoSoundStop), SoundPlayer::Stop>);
-static_assert(std::is_same_v<decltype(&davivedoSoundWaitForEnd), SoundPlayer::WaitForEnd>);
+static_assert(std::is_same_v<decltype(&davivedoSoundStart), SoundModule::Start>);
+static_assert(std::is_same_v<decltype(&davivedoSoundStop), SoundModule::Stop>);
+static_assert(std::is_same_v<decltype(&davivedoSoundWaitForEnd), SoundModule::WaitForEnd>);
 
 // The one player of the program; a new sound replaces the one playing, as it always did.
 static QSoundEffect *player()

@@ -4,7 +4,7 @@
 #pragma once
 class QString;
 
-namespace SoundPlayer {
+namespace SoundModule {
 
 // The module's file as QLibrary takes it: without the "lib" prefix and the ".so" suffix.
 inline constexpr char ModuleName[] = "davivedo-sound";
