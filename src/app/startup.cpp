@@ -44,7 +44,6 @@ protected:
 private:
     std::function<void()> m_then;
 };
-
 }  // namespace
 
 int RunOfficeProgram(QApplication &app)

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <optional>
+#include <utility>
 
 QString SoundFileFor(const QString &name)
 {
