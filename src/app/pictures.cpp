@@ -19,8 +19,6 @@ QImage blank(QSize size, qreal dpr)
     return image;
 }
 
-QByteArray ratioText(qreal dpr) { return QByteArray::number(dpr, 'g', 17); }
-
 // Motifs are drawn in a 100 x 100 box; the caller scales the painter.
 void drawMotif(QPainter &p, PictureMotif motif, const QColor &ink, const QColor &fill, const QFont &signFont = {})
 {
@@ -149,14 +147,17 @@ PictureFace PictureFace::of(PictureMotif motif, const QString &caption, QSize si
 
 QByteArray PictureFace::key() const
 {
-    QByteArray key = DrawnCache::keyBase("picture-face", PictureFaceDrawing);
-    key += "motif=" + QByteArray::number(int(motif)) + "\ncaption=" + caption.toUtf8() + "\nsize="
-           + QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height())
-           + "\nratio=" + ratioText(devicePixelRatio) + "\nhighlighted=" + (highlighted ? "1" : "0")
-           + "\ncolour=" + colour.name(QColor::HexArgb).toLatin1() + "\ncaptionFont=" + captionFont.toString().toUtf8()
-           + '\n' + DrawnCache::fontSetup() + '\n';
+    DrawnCache::Key key("picture-face", PictureFaceDrawing);
+    key.add("motif", int(motif))
+        .add("caption", caption)
+        .add("size", size)
+        .add("ratio", devicePixelRatio)
+        .add("highlighted", highlighted)
+        .add("colour", colour)
+        .add("captionFont", captionFont)
+        .addFontSetup();
     if (motif == PictureMotif::Receipt)
-        key += "signFont=" + signFont.toString().toUtf8() + '\n';
+        key.add("signFont", signFont);
     return key;
 }
 
@@ -246,8 +247,7 @@ QIcon ToolIcon(const QString &name)
     QIcon icon;
     for (const qreal dpr : {1.0, 2.0}) {
         // Kept among the drawn pictures (no words: no fonts in the key).
-        const QByteArray key = DrawnCache::keyBase("tool-icon", IconDrawing) + "name=" + name.toUtf8() + "\ncolour="
-                               + colour.name(QColor::HexArgb).toLatin1() + "\nratio=" + ratioText(dpr) + '\n';
+        const QByteArray key = DrawnCache::Key("tool-icon", IconDrawing).add("name", name).add("colour", colour).add("ratio", dpr);
         const QString place = QStringLiteral("tool-%1@%2x").arg(name).arg(dpr);
         icon.addPixmap(QPixmap::fromImage(DrawnCache::image(place, key, [&] { return draw(dpr); })));
     }
@@ -256,8 +256,7 @@ QIcon ToolIcon(const QString &name)
 
 QPixmap Emblem(QSize size, qreal dpr)
 {
-    const QByteArray key = DrawnCache::keyBase("emblem", IconDrawing) + "size=" + QByteArray::number(size.width()) + 'x'
-                           + QByteArray::number(size.height()) + "\nratio=" + ratioText(dpr) + '\n';
+    const QByteArray key = DrawnCache::Key("emblem", IconDrawing).add("size", size).add("ratio", dpr);
     const QString place = QStringLiteral("emblem-%1@%2x").arg(size.width()).arg(dpr);
     return QPixmap::fromImage(DrawnCache::image(place, key, [size, dpr] { return DrawEmblem(size, dpr); }));
 }

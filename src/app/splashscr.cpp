@@ -24,11 +24,13 @@ TSplashScr::TSplashScr(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Custo
     // The emblem and the words are shown as one picture kept among the drawn pictures: a start
     // lays out and draws none of the words, nor loads the large bold font of the version.
     const qreal dpr = devicePixelRatioF();
-    const QByteArray key = DrawnCache::keyBase("splash", SplashDrawing) + "ratio=" + QByteArray::number(dpr, 'g', 17)
-                           + "\nfont=" + font().toString().toUtf8() + "\nwindow="
-                           + palette().color(QPalette::Window).name(QColor::HexArgb).toLatin1() + "\ntext="
-                           + palette().color(QPalette::WindowText).name(QColor::HexArgb).toLatin1() + "\nstyle="
-                           + style()->name().toUtf8() + '\n' + DrawnCache::fontSetup() + '\n';
+    const QByteArray key = DrawnCache::Key("splash", SplashDrawing)
+                               .add("ratio", dpr)
+                               .add("font", font())
+                               .add("window", palette().color(QPalette::Window))
+                               .add("text", palette().color(QPalette::WindowText))
+                               .add("style", style()->name())
+                               .addFontSetup();
     auto *face = new QLabel;
     face->setObjectName(QStringLiteral("SplashFace"));
     face->setPixmap(QPixmap::fromImage(DrawnCache::image(QStringLiteral("splash"), key, [this, dpr] {

@@ -63,11 +63,13 @@ void SwitchButton::paintEvent(QPaintEvent *)
         QPainter(this).drawImage(0, 0, drawFace(size(), dpr, on, font, Qt::transparent));
         return;
     }
-    const QByteArray key = DrawnCache::keyBase("switch", SwitchDrawing) + "on=" + (on ? "1" : "0") + "\nsize="
-                           + QByteArray::number(width()) + 'x' + QByteArray::number(height()) + "\nratio="
-                           + QByteArray::number(dpr, 'g', 17) + "\nbackground="
-                           + background.color().name(QColor::HexArgb).toLatin1() + "\nfont=" + font.toString().toUtf8()
-                           + '\n' + DrawnCache::fontSetup() + '\n';
+    const QByteArray key = DrawnCache::Key("switch", SwitchDrawing)
+                               .add("on", on)
+                               .add("size", size())
+                               .add("ratio", dpr)
+                               .add("background", background.color())
+                               .add("font", font)
+                               .addFontSetup();
     const QImage face = DrawnCache::image(on ? QStringLiteral("switch-on") : QStringLiteral("switch-off"), key,
                                           [&] { return drawFace(size(), dpr, on, font, background.color()); });
     QPainter(this).drawImage(0, 0, face);
