@@ -428,6 +428,25 @@ bool inSchema(const TableDef &table)
     return &table >= schema.constData() && &table < schema.constData() + schema.size();
 }
 
+// The same statements are asked for again and again (a list paging, the table layer moving, a
+// form saving its row), and writing out sixty columns each time cost more than reading a row:
+// the texts for the schema's tables are kept, per thread, by their shape; a description made on
+// the fly has its text written each time.
+template<class Shape, class Make>
+QString kept(const TableDef &table, const Shape &shape, Make make)
+{
+    if (!inSchema(table))
+        return make();
+    thread_local QHash<Shape, QString> texts;
+    if (const auto found = texts.constFind(shape); found != texts.cend())
+        return *found;
+    if (texts.size() >= 1024)  // keyset moves write texts that vary with the row's NULLs
+        texts.clear();
+    const QString text = make();
+    texts.insert(shape, text);
+    return text;
+}
+
 QString makeColumnList(const TableDef &table)
 {
     QStringList columns{QStringLiteral("rowid")};  // SQLite: the row's identity
@@ -436,17 +455,10 @@ QString makeColumnList(const TableDef &table)
     return columns.join(QStringLiteral(", "));
 }
 
-// Every read names all columns; a table of the schema has its list written out once, when first
-// read (per thread, as the texts below), and a description made on the fly each time.
+// Every read names all columns; a table's list is written out when the table is first read.
 QString columnList(const TableDef &table)
 {
-    if (!inSchema(table))
-        return makeColumnList(table);
-    thread_local QHash<const TableDef *, QString> lists;
-    auto found = lists.constFind(&table);
-    if (found == lists.cend())
-        found = lists.insert(&table, makeColumnList(table));
-    return *found;
+    return kept(table, &table, [&] { return makeColumnList(table); });
 }
 }  // namespace
 
@@ -460,9 +472,6 @@ QString makeSelectText(const TableDef &table, const OrderDef *order, const QStri
     return text;
 }
 
-// The same selects are asked for again and again (a list paging, the table layer moving), and
-// writing out sixty columns each time cost more than reading a row: the texts for the
-// schema's tables are kept, per thread, by their shape.
 struct SelectShape
 {
     const TableDef *table;
@@ -480,17 +489,8 @@ size_t qHash(const SelectShape &shape, size_t seed = 0)
 
 QString selectText(const TableDef &table, const OrderDef *order, const QString &where, bool limited, bool reversed)
 {
-    if (!inSchema(table))
-        return makeSelectText(table, order, where, limited, reversed);  // a description made on the fly
-    thread_local QHash<SelectShape, QString> texts;
-    const SelectShape shape{&table, order, where, limited, reversed};
-    if (const auto found = texts.constFind(shape); found != texts.cend())
-        return *found;
-    if (texts.size() >= 1024)  // keyset moves write texts that vary with the row's NULLs
-        texts.clear();
-    const QString text = makeSelectText(table, order, where, limited, reversed);
-    texts.insert(shape, text);
-    return text;
+    return kept(table, SelectShape{&table, order, where, limited, reversed},
+                [&] { return makeSelectText(table, order, where, limited, reversed); });
 }
 }  // namespace
 
@@ -536,8 +536,7 @@ QString selectByIdentityForUpdate(const TableDef &table)
 }
 
 namespace {
-// The statements of a new row are asked for on every save with the same fields (a form saving
-// its row): their texts are kept, per thread, by their shape, for the schema's tables.
+// The statements of a new row, kept by the fields they write.
 enum class Write { Insert, ServerInsert, NumberedInsert, MaxRecno };
 struct WriteShape
 {
@@ -550,22 +549,6 @@ struct WriteShape
 size_t qHash(const WriteShape &shape, size_t seed = 0)
 {
     return qHashMulti(seed, shape.table, shape.fields, int(shape.write));
-}
-
-template<class Make>
-QString keptText(const TableDef &table, const QStringList &fields, Write write, Make make)
-{
-    if (!inSchema(table))
-        return make();  // a description made on the fly
-    thread_local QHash<WriteShape, QString> texts;
-    const WriteShape shape{&table, fields, write};
-    if (const auto found = texts.constFind(shape); found != texts.cend())
-        return *found;
-    if (texts.size() >= 1024)
-        texts.clear();
-    const QString text = make();
-    texts.insert(shape, text);
-    return text;
 }
 
 QString makeInsertRow(const TableDef &table, const QStringList &fields, Dialect dialect)
@@ -608,19 +591,20 @@ QString makeInsertNumberedRow(const TableDef &table, const QStringList &fields)
 
 QString maxRecno(const TableDef &table)
 {
-    return keptText(table, {}, Write::MaxRecno,
+    return kept(table, WriteShape{&table, {}, Write::MaxRecno},
                     [&] { return QStringLiteral("SELECT max(\"Recno\") FROM %1").arg(quoted(table.name)); });
 }
 
 QString insertRow(const TableDef &table, const QStringList &fields, Dialect dialect)
 {
-    return keptText(table, fields, onServer(dialect) ? Write::ServerInsert : Write::Insert,
+    return kept(table, WriteShape{&table, fields, onServer(dialect) ? Write::ServerInsert : Write::Insert},
                     [&] { return makeInsertRow(table, fields, dialect); });
 }
 
 QString insertNumberedRow(const TableDef &table, const QStringList &fields)
 {
-    return keptText(table, fields, Write::NumberedInsert, [&] { return makeInsertNumberedRow(table, fields); });
+    return kept(table, WriteShape{&table, fields, Write::NumberedInsert},
+                [&] { return makeInsertNumberedRow(table, fields); });
 }
 
 QString updateRow(const TableDef &table, const QStringList &fields)
