@@ -38,18 +38,25 @@ QString OfficeHome::dataFile() const
     return m_home.path() + QStringLiteral("/DATA/davivedo.db");
 }
 
-double OfficeHome::run(const QString &program, const QStringList &arguments, double *wall)
+// Runs the program to its end in the home's environment; the benchmark stops when it does not
+// end cleanly.
+void OfficeHome::runToEnd(QProcess &process, const QString &program, const QStringList &arguments)
 {
-    QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const double before = childrenTime();
-    QElapsedTimer waited;
-    waited.start();
     process.start(program, arguments);
     if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         qFatal("%s %s did not start and end cleanly: %s", qPrintable(program), qPrintable(arguments.join(QLatin1Char(' '))),
                qPrintable(process.errorString()));
+}
+
+double OfficeHome::run(const QString &program, const QStringList &arguments, double *wall)
+{
+    QProcess process;
+    const double before = childrenTime();
+    QElapsedTimer waited;
+    waited.start();
+    runToEnd(process, program, arguments);
     if (wall)
         *wall += double(waited.nsecsElapsed()) * 1e-9;
     return childrenTime() - before;
@@ -58,13 +65,9 @@ double OfficeHome::run(const QString &program, const QStringList &arguments, dou
 double OfficeHome::runToFirstPaint(const QString &program, double *wall)
 {
     QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     timespec started{};
     clock_gettime(CLOCK_MONOTONIC, &started);
-    process.start(program);
-    if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        qFatal("%s did not start and end cleanly: %s", qPrintable(program), qPrintable(process.errorString()));
+    runToEnd(process, program, {});
     const QList<QByteArray> said = process.readAllStandardOutput().trimmed().split(' ');
     if (said.size() != 3 || said.at(0) != "first-paint")
         qFatal("%s did not say when it first painted", qPrintable(program));

@@ -3,6 +3,7 @@
 // the office of BENCH_CONTRACTS contracts (100,000 by default; BENCH_OFFICE keeps it), settings
 // in a folder of their own, and messages on the standard error.
 #pragma once
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <functional>
 #include <QString>
@@ -30,6 +31,8 @@ public:
     double runToFirstPaint(const QString &program, double *wall);
 
 private:
+    void runToEnd(QProcess &process, const QString &program, const QStringList &arguments);
+
     QTemporaryDir m_home;
     QTemporaryDir m_config;
 };
