@@ -145,7 +145,8 @@ QByteArray keyBase(const char *what, int drawingVersion)
     // Fonts sized in points draw as many pixels as a picture's density says.
     const QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
     return QByteArray(what) + "\nversion=" + QByteArray::number(drawingVersion) + "\nqt=" + qVersion()
-           + "\nplatform=" + QGuiApplication::platformName().toUtf8() + "\ndpi=" + QByteArray::number(probe.logicalDpiX()) + 'x' + QByteArray::number(probe.logicalDpiY()) + '\n';
+           + "\nplatform=" + QGuiApplication::platformName().toUtf8() + "\ndpi="
+           + QByteArray::number(probe.logicalDpiX()) + 'x' + QByteArray::number(probe.logicalDpiY()) + '\n';
 }
 
 QByteArray fontSetup()

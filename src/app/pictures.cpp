@@ -247,7 +247,8 @@ QIcon ToolIcon(const QString &name)
     QIcon icon;
     for (const qreal dpr : {1.0, 2.0}) {
         // Kept among the drawn pictures (no words: no fonts in the key).
-        const QByteArray key = DrawnCache::Key("tool-icon", IconDrawing).add("name", name).add("colour", colour).add("ratio", dpr);
+        const QByteArray key =
+            DrawnCache::Key("tool-icon", IconDrawing).add("name", name).add("colour", colour).add("ratio", dpr);
         const QString place = QStringLiteral("tool-%1@%2x").arg(name).arg(dpr);
         icon.addPixmap(QPixmap::fromImage(DrawnCache::image(place, key, [&] { return draw(dpr); })));
     }

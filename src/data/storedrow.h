@@ -1,9 +1,9 @@
 // The values of one row as SQLite (or the office server) handed them over, copied out of the
-// statement in one piece when the row is read (numbers as they are, texts as their UTF-8 bytes side by side). Each
-// value becomes the QVariant the table layer works with on its first use and is kept, so a list
-// that shows ten of a contract's sixty columns turns only those ten into Qt values, and copies
-// of a record share the work. Rows belong to the thread that reads them, as the rest of the
-// table layer does.
+// statement in one piece when the row is read (numbers as they are, texts as their UTF-8 bytes
+// side by side). Each value becomes the QVariant the table layer works with on its first use and
+// is kept, so a list that shows ten of a contract's sixty columns turns only those ten into Qt
+// values, and copies of a record share the work. Rows belong to the thread that reads them, as
+// the rest of the table layer does.
 #pragma once
 #include <QByteArray>
 #include <QVariant>
