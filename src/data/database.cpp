@@ -34,7 +34,10 @@ QString describe(const QSqlError &error)
 }
 }  // namespace
 
-Database::Database() = default;
+Database::Database()
+{
+    m_statements.setReopen([this](QString *why) { return reopenServer(why); });
+}
 
 Database::~Database() { close(); }
 
@@ -195,21 +198,10 @@ int Database::connectAndCountTables(const DataLocation &location)
         openFailed(Problem::Other, m_error);
         return -1;
     }
-    // The frequent statements run through libpq on the driver's own connection.
-    const QVariant handle = m_db.driver()->handle();
-    // (Qt names the type as the compiler spells it: libpq's typedef or its struct.)
-    const bool isConnection = handle.isValid()
-                              && (qstrcmp(handle.typeName(), "PGconn*") == 0 || qstrcmp(handle.typeName(), "pg_conn*") == 0);
-    PGconn *connection = isConnection ? *static_cast<PGconn *const *>(handle.constData()) : nullptr;
-    if (!connection) {
-        openFailed(Problem::Other, QStringLiteral("%1: the PostgreSQL driver of Qt gives no connection handle").arg(placeName()));
+    if (!setServerConnection()) {
+        openFailed(Problem::Other, m_error);
         return -1;
     }
-    if (!LibPq::load()) {
-        openFailed(Problem::Other, QStringLiteral("%1: the PostgreSQL client library (libpq.so.5) cannot be loaded").arg(placeName()));
-        return -1;
-    }
-    m_statements.setServer(connection);
     bool ok = false;
     const int tables = scalar(Sql::tableCount(dialect()), {}, &ok).toInt();
     if (!ok) {
@@ -217,6 +209,53 @@ int Database::connectAndCountTables(const DataLocation &location)
         return -1;
     }
     return tables;
+}
+
+// The frequent statements run through libpq on the driver's own connection.
+bool Database::setServerConnection()
+{
+    const QVariant handle = m_db.driver()->handle();
+    // (Qt names the type as the compiler spells it: libpq's typedef or its struct.)
+    const bool isConnection = handle.isValid()
+                              && (qstrcmp(handle.typeName(), "PGconn*") == 0 || qstrcmp(handle.typeName(), "pg_conn*") == 0);
+    PGconn *connection = isConnection ? *static_cast<PGconn *const *>(handle.constData()) : nullptr;
+    if (!connection) {
+        setError(QStringLiteral("%1: the PostgreSQL driver of Qt gives no connection handle").arg(placeName()));
+        return false;
+    }
+    if (!LibPq::load()) {
+        setError(QStringLiteral("%1: the PostgreSQL client library (libpq.so.5) cannot be loaded").arg(placeName()));
+        return false;
+    }
+    m_statements.setServer(connection);
+    return true;
+}
+
+// A server connection that was lost is opened again with the same settings (and the password
+// given this run), its prepared statements made anew as they are next used. Not while a
+// transaction was under way: it went with the connection, and the statements after it must
+// fail until its caller has rolled it back, never run one by one on the new connection.
+bool Database::reopenServer(QString *why)
+{
+    if (!m_statements.isServer() || m_depth > 0)
+        return false;
+    m_db.close();
+    m_statements.setServer(nullptr);  // nothing runs on the closed connection
+    if (!m_db.open()) {
+        if (why)
+            *why = describe(m_db.lastError());
+        return false;
+    }
+    const QString error = m_error;
+    if (!setServerConnection()) {
+        if (why)
+            *why = m_error;
+        m_error = error;
+        m_db.close();
+        m_statements.setServer(nullptr);
+        return false;
+    }
+    return true;
 }
 
 bool Database::openServer(Creation creation)
@@ -271,8 +310,15 @@ void Database::takeError(const QString &text, const QString &sqlState)
 {
     m_error = text;
     m_sqlState = sqlState;
+    m_rowNotStored = false;
     sqlite3 *connection = m_statements.connection();
     m_code = connection ? sqlite3_extended_errcode(connection) : 0;
+    // A damaged page is said as such, never taken for a row that is not there.
+    // (A statement of the cache has said so already.)
+    if (StatementCache::isDamage(m_code) && text != m_statements.damageText()) {
+        m_error = DamagedFileText(filePath(), text);
+        m_statements.noteDamage(m_error);
+    }
 }
 
 void Database::close()
@@ -316,19 +362,8 @@ bool Database::exec(const QString &sql, const QVariantList &values, QSqlQuery *q
     QSqlQuery own(m_db);
     QSqlQuery &q = query ? *query : own;
     q = QSqlQuery(m_db);
-    if (isServer()) {
-        // The server prepares only reads and writes of rows: the rest (schema, transactions)
-        // runs as it is; it never carries values.
-        const QString text = Sql::forServer(sql);
-        const bool done = values.isEmpty() ? q.exec(text) : q.prepare(text) && [&] {
-            for (const QVariant &value : values)
-                q.addBindValue(StatementCache::serverValue(value));
-            return q.exec();
-        }();
-        if (!done)
-            takeError(describe(q.lastError()), q.lastError().nativeErrorCode());
-        return done;
-    }
+    if (isServer())
+        return execOnServer(sql, values, q);
     q.setForwardOnly(true);
     if (!q.prepare(sql)) {
         takeError(describe(q.lastError()));
@@ -344,6 +379,44 @@ bool Database::exec(const QString &sql, const QVariantList &values, QSqlQuery *q
     return true;
 }
 
+// The server prepares only reads and writes of rows: the rest (schema, transactions) runs as it
+// is; it never carries values. A connection the server dropped is opened again and the
+// statement run once more as the statement cache does it (see CachedStatement::runOnServer).
+bool Database::execOnServer(const QString &sql, const QVariantList &values, QSqlQuery &q)
+{
+    const QString text = Sql::forServer(sql);
+    for (int attempt = 0;; ++attempt) {
+        QString why;
+        if (!m_statements.reopenIfLost(&why)) {
+            takeError(LostServerText(why), StatementCache::lostState());
+            return false;
+        }
+        const bool idle = m_statements.serverIdle();
+        q = QSqlQuery(m_db);
+        const bool done = values.isEmpty() ? q.exec(text) : q.prepare(text) && [&] {
+            for (const QVariant &value : values)
+                q.addBindValue(StatementCache::serverValue(value));
+            return q.exec();
+        }();
+        if (done)
+            return true;
+        QString state = q.lastError().nativeErrorCode();
+        if (!m_statements.serverLost()) {
+            takeError(describe(q.lastError()), state);
+            return false;
+        }
+        if (attempt == 0 && idle && StatementCache::mayRunAgain(text, state))
+            continue;
+        takeError(LostServerText(describe(q.lastError())), state.isEmpty() ? StatementCache::lostState() : state);
+        return false;
+    }
+}
+
+bool Database::lastFailureWasLostServer() const
+{
+    return isServer() && StatementCache::isLostState(m_sqlState);
+}
+
 bool Database::insert(const QString &sql, const QVariantList &values, qint64 *rowId)
 {
     if (isServer() && isOpen()) {
@@ -354,16 +427,28 @@ bool Database::insert(const QString &sql, const QVariantList &values, qint64 *ro
             takeError(q.errorText(), q.sqlState());
             return false;
         }
+        if (!answered)
+            return rowNotStored();
         if (rowId)
-            *rowId = answered ? q.int64(0) : 0;
+            *rowId = q.int64(0);
         return true;
     }
     QSqlQuery q;
     if (!exec(sql, values, &q))
         return false;
+    // An insert that a trigger dropped changes no row (and the last row id is another row's).
+    if (q.numRowsAffected() == 0)
+        return rowNotStored();
     if (rowId)
         *rowId = q.lastInsertId().toLongLong();
     return true;
+}
+
+bool Database::rowNotStored()
+{
+    setError(QStringLiteral("%1: 새 자료를 넣었지만 저장된 행이 없습니다 (the insert stored no row)").arg(placeName()));
+    m_rowNotStored = true;
+    return false;
 }
 
 bool Database::write(const QString &sql, const QVariantList &values, int *rows)

@@ -79,7 +79,9 @@ public:
     // pages, back to the system: a list stays open all day, and the pages a count or a search
     // read would otherwise stay resident until the program ends.
     void releaseSpareMemory();
-    bool isOpen() const { return m_db.isValid() && m_db.isOpen(); }
+    // The office server stays open while its connection is lost: the next statement opens it
+    // again (see StatementCache::setReopen).
+    bool isOpen() const { return m_db.isValid() && (m_db.isOpen() || m_statements.isServer()); }
     QString folder() const { return m_folder; }
     QString filePath() const;
     QString errorText() const { return m_error; }
@@ -94,6 +96,15 @@ public:
     int errorCode() const { return m_code; }
     // Whether the last failure was a duplicate key (a number another desk took meanwhile).
     bool lastFailureWasDuplicate() const;
+    // Whether the last failure was the office server's connection lost, or not to be opened
+    // again (the server restarting, the network down); errorText() then says so in Korean.
+    bool lastFailureWasLostServer() const;
+    // Whether the last failure was an insert that the database took without storing a row (a
+    // rule of its own, a trigger, dropped it).
+    bool lastFailureWasRowNotStored() const { return m_rowNotStored; }
+    // The last damage met while reading or writing the data file since it was opened, in
+    // Korean with the file named and what to do (empty when none was met).
+    QString damageText() const { return m_statements.damageText(); }
 
     // Runs one statement with its bound values; `query` (when given) keeps the result.
     bool exec(const QString &sql, const QVariantList &values = {}, QSqlQuery *query = nullptr);
@@ -137,6 +148,7 @@ public:
         m_error = text;
         m_code = 0;
         m_sqlState.clear();
+        m_rowNotStored = false;
     }
     QSqlDatabase connection() const { return m_db; }
 
@@ -149,6 +161,10 @@ private:
     bool openFailed(Problem problem, const QString &text);
     void setAsideLeftoverLog();
     void takeError(const QString &text, const QString &sqlState = {});
+    bool reopenServer(QString *why);
+    bool rowNotStored();
+    bool setServerConnection();
+    bool execOnServer(const QString &sql, const QVariantList &values, QSqlQuery &q);
     QSqlDatabase m_db;
     StatementCache m_statements;
     QString m_connectionName;
@@ -158,6 +174,7 @@ private:
     int m_code = 0;
     QString m_sqlState;  // the server's SQLSTATE of the last failure
     Problem m_problem = Problem::None;
+    bool m_rowNotStored = false;
     int m_depth = 0;
     QList<DataTable *> m_tables;
 };

@@ -269,7 +269,7 @@ QList<Record> DataTable::readRows(int offset, int limit)
     while (q.next())
         rows << recordOf(q);
     if (!q.isValid()) {
-        fail(q.errorText());
+        failFromStatement(q);
         return {};
     }
     return rows;
@@ -301,7 +301,7 @@ Record DataTable::selectOne(const SqlStatement &select, bool *ok)
         row = recordOf(q);
     *ok = q.isValid();
     if (!*ok)
-        fail(q.errorText());
+        failFromStatement(q);
     return row;
 }
 
@@ -642,8 +642,18 @@ QString DataTable::failureText() const
 bool DataTable::failFromDatabase()
 {
     m_error = m_db.errorText();
-    m_failure = Failure::Database;
+    m_failure = m_db.lastFailureWasLostServer()   ? Failure::Unreachable
+                : m_db.lastFailureWasRowNotStored() ? Failure::NotStored
+                                                    : Failure::Database;
     m_failureCode = m_db.errorCode();
+    return false;
+}
+
+bool DataTable::failFromStatement(const CachedStatement &statement)
+{
+    m_error = statement.errorText();
+    m_failure = StatementCache::isLostState(statement.sqlState()) ? Failure::Unreachable : Failure::Database;
+    m_failureCode = statement.errorCode();
     return false;
 }
 

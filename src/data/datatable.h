@@ -71,7 +71,14 @@ public:
 
     // What kind of failure the last one was, and why in words the office reads (Korean),
     // for the message beside a failed save.
-    enum class Failure { Other, Database, Deleted, Conflict };
+    enum class Failure {
+        Other,
+        Database,
+        Deleted,
+        Conflict,
+        Unreachable,  // the office server's connection was lost and could not be opened again
+        NotStored     // the database took the insert but stored no row (a trigger dropped it)
+    };
     Failure failure() const { return m_failure; }
     QString failureText() const;
 
@@ -180,6 +187,7 @@ signals:
 private:
     bool fail(const QString &text, Failure kind = Failure::Other);
     bool failFromDatabase();
+    bool failFromStatement(const CachedStatement &statement);
     bool postOnce(bool retry);
     bool finishPost();
     bool numberNewRow(const QVariant &largest, QStringList *fields, QVariantList *values);

@@ -31,7 +31,7 @@ const Functions *loadOnce()
                      && resolve(library, "PQprepare", &f.prepare)
                      && resolve(library, "PQresultErrorField", &f.resultErrorField)
                      && resolve(library, "PQresultErrorMessage", &f.resultErrorMessage)
-                     && resolve(library, "PQresultStatus", &f.resultStatus)
+                     && resolve(library, "PQresultStatus", &f.resultStatus) && resolve(library, "PQstatus", &f.status)
                      && resolve(library, "PQtransactionStatus", &f.transactionStatus)
                      && resolve(library, "PQunescapeBytea", &f.unescapeBytea);
     return all ? &loaded : nullptr;

@@ -25,6 +25,7 @@ struct Functions
     decltype(&::PQresultErrorField) resultErrorField;
     decltype(&::PQresultErrorMessage) resultErrorMessage;
     decltype(&::PQresultStatus) resultStatus;
+    decltype(&::PQstatus) status;
     decltype(&::PQtransactionStatus) transactionStatus;
     decltype(&::PQunescapeBytea) unescapeBytea;
 };

@@ -1,5 +1,22 @@
-// The Korean words for a data file the program could not open.
+// The Korean words for a data file the program could not open, or met damaged or unreachable
+// while it works.
 #include "data/database.h"
+
+QString DamagedFileText(const QString &file, const QString &engineText)
+{
+    return QStringLiteral("자료 파일이 손상되어 자료를 읽거나 쓸 수 없습니다.\n%1\n(%2)\n\n"
+                          "색인만 손상되었으면 \"인덱스 재생성\"으로 고칠 수 있습니다. "
+                          "그래도 안 되면 『자료 복구』로 보관해 둔 자료를 되살리십시오.")
+        .arg(file, engineText);
+}
+
+QString LostServerText(const QString &engineText)
+{
+    const QString text = QStringLiteral("사무실 서버에 연결할 수 없습니다. 서버 컴퓨터가 켜져 있는지, "
+                                        "네트워크가 연결되어 있는지 확인하십시오. 서버가 다시 연결되면 "
+                                        "프로그램이 저절로 다시 연결합니다.");
+    return engineText.isEmpty() ? text : QStringLiteral("%1\n(%2)").arg(text, engineText);
+}
 
 QString Database::problemText(Problem problem, const QString &detail) const
 {

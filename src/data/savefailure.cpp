@@ -11,6 +11,14 @@ QString SaveFailureReason(DataTable::Failure failure, int code, const QString &e
         return QStringLiteral("이 자료는 다른 곳에서 삭제되었습니다.");
     case DataTable::Failure::Other:
         return QStringLiteral("저장할 수 없는 값이 있습니다. (%1)").arg(engineText);
+    case DataTable::Failure::Unreachable:
+        return QStringLiteral("사무실 서버에 연결할 수 없어 저장하지 못했습니다. 입력한 내용은 화면에 그대로 있습니다.\n"
+                              "서버 컴퓨터와 네트워크를 확인하고, 서버가 다시 연결되면 다시 저장하십시오.\n%1")
+            .arg(engineText.section(QLatin1Char('\n'), -1));  // the engine's own words, in parentheses
+    case DataTable::Failure::NotStored:
+        return QStringLiteral("자료가 저장되지 않았습니다. 자료를 받는 쪽(사무실 서버나 자료 파일)의 규칙이 "
+                              "이 자료를 받아들이지 않았습니다. 입력한 내용은 화면에 그대로 있습니다.\n(%1)")
+            .arg(engineText);
     case DataTable::Failure::Database:
         break;
     }
@@ -28,7 +36,7 @@ QString SaveFailureReason(DataTable::Failure failure, int code, const QString &e
         return QStringLiteral("디스크에 쓰는 중 오류가 났습니다. 디스크를 확인한 뒤 다시 저장하십시오.");
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        return QStringLiteral("자료 파일이 손상되었습니다. 『자료 복구』로 보관해 둔 자료를 되살리십시오.");
+        return engineText;  // the damaged file named, and what to do (see DamagedFileText)
     case SQLITE_CONSTRAINT:
         if (code == SQLITE_CONSTRAINT_PRIMARYKEY || code == SQLITE_CONSTRAINT_UNIQUE)
             return QStringLiteral("같은 번호의 자료가 이미 있어 저장하지 못했습니다. 다시 저장하십시오.");

@@ -240,6 +240,46 @@ void StatementCache::setServer(PGconn *connection)
 {
     clear();
     m_server = connection;
+    m_onServer = true;
+}
+
+bool StatementCache::serverLost() const
+{
+    return m_onServer && (!m_server || pq().status(m_server) == CONNECTION_BAD);
+}
+
+bool StatementCache::serverIdle() const
+{
+    return m_server && pq().transactionStatus(m_server) == PQTRANS_IDLE;
+}
+
+bool StatementCache::reopenIfLost(QString *why)
+{
+    if (!serverLost())
+        return true;
+    if (m_server && why)
+        *why = QString::fromUtf8(pq().errorMessage(m_server)).trimmed();
+    return m_reopen && m_reopen(why);
+}
+
+bool StatementCache::mayRunAgain(const QString &sql, const QString &sqlState)
+{
+    // 57P01..57P03: the server ended the session (shut down, restarted) before it ran anything
+    // more of it; a failed statement outside a transaction then left nothing behind.
+    if (sqlState.startsWith(QLatin1String("57P")))
+        return true;
+    // Otherwise the statement may have run before the connection broke: only a read may run twice.
+    return QStringView(sql).trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
+}
+
+bool StatementCache::isLostState(const QString &sqlState)
+{
+    return sqlState.startsWith(QLatin1String("08")) || sqlState.startsWith(QLatin1String("57P"));
+}
+
+bool StatementCache::isDamage(int code)
+{
+    return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
 }
 
 void StatementCache::clear()
@@ -249,8 +289,10 @@ void StatementCache::clear()
     // The server's prepared statements end with its connection, which closes now.
     m_entries.clear();
     m_forgotten.clear();
+    m_damage.clear();
     m_connection = nullptr;
     m_server = nullptr;
+    m_onServer = false;
 }
 
 QVariant StatementCache::serverValue(const QVariant &value)
@@ -427,8 +469,16 @@ CachedStatement::CachedStatement(StatementCache &cache, const QString &sql, cons
         return;
     }
     m_statement = cache.take(sql, &m_cached, &m_error);
-    if (!m_statement)
+    if (!m_statement) {
+        if (sqlite3 *connection = cache.connection()) {
+            m_code = sqlite3_extended_errcode(connection);
+            if (StatementCache::isDamage(m_code)) {
+                m_error = DamagedFileText(QString::fromUtf8(sqlite3_db_filename(connection, "main")), m_error);
+                cache.noteDamage(m_error);
+            }
+        }
         return;
+    }
     const int parameters = sqlite3_bind_parameter_count(m_statement);
     if (parameters != values.size()) {
         m_error = QStringLiteral("Parameter count mismatch (%1 given, %2 wanted): %3").arg(values.size()).arg(parameters).arg(sql);
@@ -453,13 +503,48 @@ CachedStatement::~CachedStatement()
 bool CachedStatement::fail(const char *what)
 {
     m_failed = true;
-    m_error = QString::fromUtf8(sqlite3_errmsg(m_cache.connection()));
+    sqlite3 *connection = m_cache.connection();
+    m_error = QString::fromUtf8(sqlite3_errmsg(connection));
+    m_code = sqlite3_extended_errcode(connection);
     if (m_error.isEmpty())
         m_error = QStringLiteral("The statement failed in %1: %2").arg(QLatin1String(what), m_sql);
+    if (StatementCache::isDamage(m_code)) {
+        m_error = DamagedFileText(QString::fromUtf8(sqlite3_db_filename(connection, "main")), m_error);
+        m_cache.noteDamage(m_error);
+    }
     return false;
 }
 
+// A connection the server dropped (it restarted, the network broke) is opened again by itself:
+// before the statement when it is known to be lost, and after it when the statement failed
+// because of it and nothing of it took effect (see mayRunAgain), which then runs once more.
 void CachedStatement::runOnServer(const QVariantList &values)
+{
+    QString why;
+    if (!m_cache.reopenIfLost(&why)) {
+        m_failed = true;
+        m_sqlState = StatementCache::lostState();
+        m_error = LostServerText(why);
+        return;
+    }
+    const bool idle = m_cache.serverIdle();
+    execOnServer(values);
+    if (!m_failed || !idle || !m_cache.serverLost() || !StatementCache::mayRunAgain(m_sql, m_sqlState))
+        return;
+    if (!m_cache.reopenIfLost(&why)) {
+        m_error = LostServerText(why);
+        return;
+    }
+    if (m_result)
+        pq().clear(m_result);
+    m_result = nullptr;
+    m_error.clear();
+    m_sqlState.clear();
+    m_failed = false;
+    execOnServer(values);
+}
+
+void CachedStatement::execOnServer(const QVariantList &values)
 {
     const QByteArray name = m_cache.prepared(m_sql, &m_result);
     if (name.isEmpty()) {
@@ -494,6 +579,12 @@ bool CachedStatement::failOnServer()
         m_error = QStringLiteral("The statement failed on the server: %1").arg(m_sql);
     const char *state = m_result ? pq().resultErrorField(m_result, PG_DIAG_SQLSTATE) : nullptr;
     m_sqlState = QString::fromLatin1(state ? state : "");
+    if (m_cache.serverLost()) {
+        // Said in Korean by whoever shows it; the SQLSTATE tells the callers what happened.
+        m_error = LostServerText(m_error);
+        if (m_sqlState.isEmpty())
+            m_sqlState = StatementCache::lostState();
+    }
     // The statement is gone from the server (26000), or the shape of its answer changed with
     // the schema (0A000): prepared anew next time.
     if (m_sqlState == QLatin1String("26000") || m_sqlState == QLatin1String("0A000"))

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 
 struct FieldDef;
 struct sqlite3;
@@ -37,12 +38,39 @@ public:
     // between the driver's own, never leaving an answer behind); connection() is then null.
     void setServer(PGconn *connection);
     sqlite3 *connection() const { return m_connection; }
-    bool isServer() const { return m_server != nullptr; }
+    // On the server, also while its connection is lost (a null one, until it is opened again).
+    bool isServer() const { return m_onServer; }
     // Finalizes every statement and forgets the connection; it cannot close while one is left.
     void clear();
     // How many statements have been run through the cache on this connection (what a caller
     // that means to read little can check it did).
     quint64 statementsRun() const { return m_runs; }
+
+    // Opens the server's connection again once it was lost (the server restarted, the network
+    // dropped), set by the database that owns the connection: true when a new connection has
+    // been set (setServer). It refuses while a transaction was under way, which went with the
+    // connection and must be ended by its caller first.
+    void setReopen(std::function<bool(QString *why)> reopen) { m_reopen = std::move(reopen); }
+    // Whether the server's connection is known to be lost (or could not be opened again).
+    bool serverLost() const;
+    // Whether the server's connection is outside any transaction.
+    bool serverIdle() const;
+    // Opens a lost server connection again; false, with the reason, when it stays lost.
+    bool reopenIfLost(QString *why);
+    // Whether a statement that failed as the connection was lost may run again on a new one,
+    // nothing of it having taken effect: it was sent outside a transaction, and the server had
+    // ended the session before it (it said so), or it only reads.
+    static bool mayRunAgain(const QString &sql, const QString &sqlState);
+    // Whether the server's SQLSTATE of a failure says that the session was lost.
+    static bool isLostState(const QString &sqlState);
+    // The SQLSTATE given to a failure on a lost connection that the server did not name one for.
+    static QString lostState() { return QStringLiteral("08006"); }
+
+    // Whether a failure with SQLite's extended result code means the file is damaged.
+    static bool isDamage(int code);
+    // Damage met while reading or writing the file, in Korean (empty when none was met).
+    QString damageText() const { return m_damage; }
+    void noteDamage(const QString &text) { m_damage = text; }
 
     // A value as the server's driver must be given it: the table layer's NULL (a null text,
     // as SQLite's path binds it) as a null value, the rest as it is.
@@ -79,8 +107,11 @@ private:
 
     sqlite3 *m_connection = nullptr;
     PGconn *m_server = nullptr;
+    bool m_onServer = false;
     QHash<QString, Entry> m_entries;
     QList<QByteArray> m_forgotten;  // server statements still to deallocate
+    std::function<bool(QString *why)> m_reopen;
+    QString m_damage;
     quint64 m_serverNames = 0;
     quint64 m_runs = 0;
 };
@@ -88,6 +119,12 @@ private:
 // One run of a statement: prepared (or taken from the cache), its values bound, stepped row by
 // row; reset and handed back when it goes out of scope, so no read stays open behind the
 // caller's back.
+// The Korean words for a read or write that failed on a damaged data file, naming the file and
+// what to do, and for one that failed as the office server's connection was lost or could not
+// be opened again (the engine's own text follows in parentheses).
+QString DamagedFileText(const QString &file, const QString &engineText);
+QString LostServerText(const QString &engineText);
+
 class CachedStatement
 {
 public:
@@ -101,6 +138,8 @@ public:
     QString errorText() const { return m_error; }
     // The server's SQLSTATE of the failure (empty on SQLite).
     QString sqlState() const { return m_sqlState; }
+    // SQLite's extended result code of the failure (0 on the server).
+    int errorCode() const { return m_code; }
 
     // Steps to the next row. False at the end and on failure (errorText() is then set).
     bool next();
@@ -123,6 +162,7 @@ public:
 private:
     bool fail(const char *what);
     void runOnServer(const QVariantList &values);
+    void execOnServer(const QVariantList &values);
     bool failOnServer();
     StatementCache &m_cache;
     QString m_sql;
@@ -131,6 +171,7 @@ private:
     int m_row = -1;                   // the server's current row
     mutable QByteArray m_serverUtf8;  // what utf8() last gave on the server
     QString m_sqlState;
+    int m_code = 0;
     bool m_cached = false;
     bool m_failed = false;
     QString m_error;

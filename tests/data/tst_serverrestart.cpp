@@ -1,0 +1,229 @@
+// A desk on the office server while the server restarts under it: the connection is opened
+// again by itself, a statement that never reached the server runs again, one inside a
+// transaction that went with the connection is not run on the new one, and while the server
+// is down the failures say so in Korean and an edit keeps what was typed until it can be
+// saved. The server of the test cluster is stopped and started by the test itself.
+#include "data/database.h"
+#include "data/datamodule.h"
+#include "data/datatable.h"
+#include "support/officefixture.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QtTest>
+#include <unistd.h>
+
+namespace {
+
+// The cluster's server, stopped and started as scripts/pg-cluster starts it.
+class ClusterServer
+{
+public:
+    static QString missing()
+    {
+        if (qEnvironmentVariableIsEmpty("DAVIVEDO_TEST_PG") || qEnvironmentVariableIsEmpty("PG_CLUSTER_DIR"))
+            return QStringLiteral("DAVIVEDO_TEST_PG and PG_CLUSTER_DIR are not set: no cluster of scripts/pg-cluster "
+                                  "to stop and start");
+        if (bin().isEmpty())
+            return QStringLiteral("PostgreSQL's pg_ctl is not installed");
+        return {};
+    }
+    static bool stop() { return pgCtl({QStringLiteral("-m"), QStringLiteral("fast"), QStringLiteral("stop")}); }
+    static bool start()
+    {
+        const QString dir = qEnvironmentVariable("PG_CLUSTER_DIR");
+        const DataLocation cluster = DataLocation::server(qEnvironmentVariable("DAVIVEDO_TEST_PG"));
+        const QString options = QStringLiteral("-c listen_addresses= -c unix_socket_directories=%1 -p %2 -c fsync=off "
+                                               "-c max_connections=100")
+                                    .arg(dir)
+                                    .arg(cluster.port);
+        return pgCtl({QStringLiteral("-l"), dir + QStringLiteral("/server.log"), QStringLiteral("-o"), options,
+                      QStringLiteral("start")});
+    }
+    static bool restart() { return stop() && start(); }
+
+private:
+    static QString bin()
+    {
+        QStringList versions = QDir(QStringLiteral("/usr/lib/postgresql")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        std::sort(versions.begin(), versions.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+        for (auto it = versions.crbegin(); it != versions.crend(); ++it) {
+            const QString ctl = QStringLiteral("/usr/lib/postgresql/%1/bin/pg_ctl").arg(*it);
+            if (QFileInfo(ctl).isExecutable())
+                return ctl;
+        }
+        return {};
+    }
+    static bool pgCtl(const QStringList &action)
+    {
+        QStringList arguments{bin(), QStringLiteral("-D"), qEnvironmentVariable("PG_CLUSTER_DIR") + QStringLiteral("/data"),
+                              QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60")};
+        arguments += action;
+        // The server refuses to run as root: the cluster belongs to nobody then.
+        if (geteuid() == 0)
+            arguments = QStringList{QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--")} + arguments;
+        QProcess ctl;
+        ctl.setProcessChannelMode(QProcess::MergedChannels);
+        ctl.start(geteuid() == 0 ? QStringLiteral("runuser") : arguments.takeFirst(), arguments);
+        const bool done = ctl.waitForFinished(90000) && ctl.exitStatus() == QProcess::NormalExit && ctl.exitCode() == 0;
+        if (!done)
+            qWarning("pg_ctl %s: %s", qPrintable(action.join(QLatin1Char(' '))), ctl.readAll().constData());
+        return done;
+    }
+};
+
+// Whatever a test did to the server, it runs again when the test ends.
+struct ServerBackAtEnd
+{
+    ~ServerBackAtEnd()
+    {
+        QProcess probe;
+        if (!QFile::exists(qEnvironmentVariable("PG_CLUSTER_DIR") + QStringLiteral("/data/postmaster.pid")))
+            ClusterServer::start();
+    }
+};
+
+QString lostWords() { return QStringLiteral("사무실 서버에 연결할 수 없습니다"); }
+
+// An office of its own on the cluster, opened by a data module as the program opens it.
+struct ServerOffice
+{
+    DataLocation location = TestStore::newServerDatabase();
+    TDM dm;
+    ServerOffice()
+    {
+        if (!dm.open(location))
+            qFatal("%s", qPrintable(dm.errorText()));
+    }
+    qint64 backend() { return dm.database().scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong(); }
+};
+
+int addContract(DataTable &table, const QString &address)
+{
+    if (!table.append() || !table.setValue(QStringLiteral("Address"), address) || !table.post())
+        qFatal("%s", qPrintable(table.errorText()));
+    return table.recno();
+}
+
+}  // namespace
+
+class TestServerRestart : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (!ClusterServer::missing().isEmpty())
+            QSKIP(qPrintable(ClusterServer::missing()));
+    }
+
+    // Every way the program meets the server after it restarted: the statement cache's reads and
+    // writes, Qt's driver's statements (a transaction's begin), the change counter.
+    void restartedServerIsReachedAgain_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::newRow("read of a row") << QStringLiteral("locate");
+        QTest::newRow("row count") << QStringLiteral("count");
+        QTest::newRow("change stamp") << QStringLiteral("stamp");
+        QTest::newRow("new row") << QStringLiteral("insert");
+        QTest::newRow("edit of a row") << QStringLiteral("edit");
+        QTest::newRow("transaction") << QStringLiteral("begin");
+    }
+    void restartedServerIsReachedAgain()
+    {
+        QFETCH(QString, first);
+        ServerBackAtEnd back;
+        ServerOffice office;
+        DataTable &contracts = *office.dm.TB_Contract;
+        const int recno = addContract(contracts, QStringLiteral("서울 종로구 1"));
+        const qint64 before = office.backend();
+        QVERIFY(ClusterServer::restart());
+
+        if (first == QLatin1String("locate")) {
+            QVERIFY2(contracts.locate(recno), qPrintable(contracts.errorText()));
+            QCOMPARE(contracts.text(QStringLiteral("Address")), QStringLiteral("서울 종로구 1"));
+        } else if (first == QLatin1String("count")) {
+            QCOMPARE(contracts.rowCount(), 1);
+        } else if (first == QLatin1String("stamp")) {
+            QVERIFY(contracts.changeStamp().isValid());
+        } else if (first == QLatin1String("insert")) {
+            addContract(contracts, QStringLiteral("서울 중구 2"));
+            QCOMPARE(contracts.rowCount(), 2);
+        } else if (first == QLatin1String("edit")) {
+            QVERIFY2(contracts.edit(), qPrintable(contracts.errorText()));
+            QVERIFY(contracts.setValue(QStringLiteral("Address"), QStringLiteral("서울 중구 3")));
+            QVERIFY2(contracts.post(), qPrintable(contracts.errorText()));
+        } else {
+            Transaction transaction(office.dm.database());
+            QVERIFY2(transaction.isOpen(), qPrintable(office.dm.database().errorText()));
+            QVERIFY(transaction.commit());
+        }
+        QVERIFY(office.backend() != before);  // a new session
+        QCOMPARE(contracts.rowCount(), first == QLatin1String("insert") ? 2 : 1);
+    }
+
+    // While the server is down every failure says so in Korean, an edit keeps what was typed,
+    // and the same post saves it once the server is back; no row is stored twice.
+    void editSurvivesTheServerDown()
+    {
+        ServerBackAtEnd back;
+        ServerOffice office;
+        DataTable &contracts = *office.dm.TB_Contract;
+        addContract(contracts, QStringLiteral("서울 종로구 1"));
+        QVERIFY(contracts.append());
+        QVERIFY(contracts.setValue(QStringLiteral("Address"), QStringLiteral("부산 해운대구 5")));
+        QVERIFY(contracts.setValue(QStringLiteral("Buysell"), 150000000));
+        QVERIFY(ClusterServer::stop());
+
+        QVERIFY(!contracts.post());
+        QCOMPARE(contracts.failure(), DataTable::Failure::Unreachable);
+        QVERIFY2(contracts.failureText().contains(QStringLiteral("사무실 서버에 연결할 수 없어 저장하지 못했습니다")),
+                 qPrintable(contracts.failureText()));
+        QVERIFY(!contracts.errorText().contains(QStringLiteral("no connection to the server")));
+        QCOMPARE(contracts.state(), DataTable::Insert);
+        QCOMPARE(contracts.text(QStringLiteral("Address")), QStringLiteral("부산 해운대구 5"));
+        // Reads say so too, and again on every try, instead of finding no rows.
+        DataTable other(office.dm.database(), QStringLiteral("transfer"));
+        QVERIFY(!other.open());
+        QVERIFY2(other.errorText().startsWith(lostWords()), qPrintable(other.errorText()));
+        QVERIFY(!office.dm.database().changeStamp(contracts.def()).isValid());
+        QVERIFY(!contracts.post());
+        QCOMPARE(contracts.failure(), DataTable::Failure::Unreachable);
+
+        QVERIFY(ClusterServer::start());
+        QVERIFY2(contracts.post(), qPrintable(contracts.errorText()));
+        QCOMPARE(contracts.rowCount(), 2);
+        QVERIFY(contracts.locate(QStringLiteral("Address"), QStringLiteral("부산 해운대구 5")));
+        QCOMPARE(contracts.value(QStringLiteral("Buysell")).toDouble(), 150000000.0);
+        QVERIFY(other.open());
+    }
+
+    // A transaction under way goes with the connection: its later statements fail rather than
+    // run one by one on a new connection, and once it is rolled back the next one works.
+    void transactionCutOffIsNotFinishedOnANewConnection()
+    {
+        ServerBackAtEnd back;
+        ServerOffice office;
+        Database &db = office.dm.database();
+        DataTable &contracts = *office.dm.TB_Contract;
+        addContract(contracts, QStringLiteral("서울 종로구 1"));
+        {
+            Transaction transaction(db);
+            QVERIFY(transaction.isOpen());
+            QVERIFY(db.exec(QStringLiteral("UPDATE contract SET \"Address\" = ? WHERE \"Recno\" = ?"),
+                            {QStringLiteral("반쯤 쓴 주소"), 1}));
+            QVERIFY(ClusterServer::restart());
+            QVERIFY(!db.exec(QStringLiteral("UPDATE contract SET \"Buysell\" = ? WHERE \"Recno\" = ?"), {5, 1}));
+            QVERIFY(db.lastFailureWasLostServer());
+            QVERIFY2(db.errorText().startsWith(lostWords()), qPrintable(db.errorText()));
+            QVERIFY(!transaction.commit());
+        }
+        QCOMPARE(db.transactionDepth(), 0);
+        QVERIFY(contracts.locate(1));
+        QCOMPARE(contracts.text(QStringLiteral("Address")), QStringLiteral("서울 종로구 1"));
+        QVERIFY(contracts.value(QStringLiteral("Buysell")).toDouble() != 5.0);
+    }
+};
+
+QTEST_MAIN(TestServerRestart)
+#include "tst_serverrestart.moc"
