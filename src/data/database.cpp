@@ -489,12 +489,20 @@ ChangeStamp Database::changeStamp(const TableDef &table)
             stamp.others = q.int64(0);
             stamp.own = 0;
         }
+        if (!q.isValid()) {
+            takeError(q.errorText(), q.sqlState());
+            stamp.failure = m_error;
+        }
         return stamp;
     }
     CachedStatement q(m_statements, Sql::dataVersion(), {});
     if (q.next()) {
         stamp.others = q.int64(0);
         stamp.own = sqlite3_total_changes64(m_statements.connection());
+    }
+    if (!q.isValid()) {
+        takeError(q.errorText());
+        stamp.failure = m_error;
     }
     return stamp;
 }

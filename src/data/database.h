@@ -25,8 +25,9 @@ struct ChangeStamp
 {
     qint64 others = -1;
     qint64 own = -1;
+    QString failure;  // why it could not be read, in Korean (the office server out of reach)
     bool isValid() const { return others >= 0 && own >= 0; }
-    bool operator==(const ChangeStamp &) const = default;
+    bool operator==(const ChangeStamp &other) const { return others == other.others && own == other.own; }
 };
 
 class Database

@@ -106,7 +106,14 @@ bool ListController::refreshIfChanged()
     if (!m_table.isOpen() || editing(m_table))
         return false;
     const ChangeStamp now = m_table.changeStamp();
-    if (!now.isValid() || now == m_seen)
+    if (!now.isValid()) {
+        // The office server out of reach: said over the rows, which stay as they were read.
+        if (!now.failure.isEmpty())
+            m_model.setProblem(now.failure);
+        return false;
+    }
+    // Rows that could not be read before are read again once the counter can be read.
+    if (now == m_seen && m_model.problem().isEmpty())
         return false;
     m_seen = now;
     {

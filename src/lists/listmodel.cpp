@@ -42,11 +42,23 @@ QString gridText(const FieldDef &field, const QVariant &stored)
 }
 }  // namespace
 
+void ListModel::setProblem(const QString &text) const
+{
+    if (text == m_problem)
+        return;
+    m_problem = text;
+    // Told from the event loop: a read that fails may be one the grid asked for while painting.
+    QMetaObject::invokeMethod(const_cast<ListModel *>(this), [this] { emit const_cast<ListModel *>(this)->problemChanged(m_problem); },
+                              Qt::QueuedConnection);
+}
+
 void ListModel::refresh()
 {
     beginResetModel();
     m_shown.clear();
-    m_rows = m_table.isOpen() ? std::max(0, OrderPositions(m_table).rowCount()) : 0;
+    const int rows = m_table.isOpen() ? OrderPositions(m_table).rowCount() : 0;
+    m_rows = std::max(0, rows);
+    setProblem(rows < 0 ? m_table.errorText() : QString());
     m_currentRow = -1;
     m_where = Sql::where(m_table.def(), m_table.filter());
     m_layout = layoutFor(m_where);
@@ -55,9 +67,15 @@ void ListModel::refresh()
 
 void ListModel::refreshRows()
 {
+    const int rows = m_table.isOpen() ? m_table.rowCount() : 0;
+    if (rows < 0) {
+        // The rows shown stay as they were read, with the reason they cannot be read now.
+        setProblem(m_table.errorText());
+        return;
+    }
+    setProblem({});
     setCurrentRow(-1);
     m_shown.clear();
-    const int rows = m_table.isOpen() ? std::max(0, m_table.rowCount()) : 0;
     if (rows > m_rows) {
         beginInsertRows({}, m_rows, rows - 1);
         m_rows = rows;
@@ -195,8 +213,10 @@ QList<ListModel::ShownRow> ListModel::read(const SqlStatement &condition, int li
         text = Sql::selectFields(m_table.def(), m_layout->fields, m_table.def().order(m_table.order()), both, limit, offset, reversed).text;
     }
     CachedStatement q(m_table.database().statements(), text, m_where.values + condition.values + QVariantList{limit, offset});
-    if (!q.isValid())
+    if (!q.isValid()) {
+        setProblem(q.errorText());
         return rows;
+    }
     rows.reserve(limit);
     const TableDef &def = m_table.def();
     while (q.next()) {
@@ -223,6 +243,8 @@ QList<ListModel::ShownRow> ListModel::read(const SqlStatement &condition, int li
         row.joint = m_layout->jointField >= 0 && row.values[m_layout->jointField].toString() == m_desc.jointValue;
         rows << std::move(row);
     }
+    if (!q.isValid())  // stopped at a row it could not read (a damaged page)
+        setProblem(q.errorText());
     return rows;
 }
 

@@ -65,9 +65,19 @@ public:
     bool isDue(const QDate &date) const;
     bool isJoint(const Record &row) const;
 
+    // Why the rows could not be read (the office server out of reach, a damaged data file), in
+    // Korean; empty once they were read again. The window shows it over the grid, so a list
+    // that could not read its rows is never taken for an office without them.
+    QString problem() const { return m_problem; }
+    // Sets the problem a read beside the model met (the change counter's); empty clears it.
+    void setProblem(const QString &text) const;
+
     // Rows read so far that are still kept (memory does not grow with the table).
     int rowsKept() const { return int(m_shown.size()); }
     int rowsKeptAtMost() const { return (ScreensKept + 1) * m_screenRows; }
+
+signals:
+    void problemChanged(const QString &text);
 
 private:
     // A row as the grid shows it: its identity, the values of its key and joint mark (in
@@ -119,4 +129,5 @@ private:
     SqlStatement m_where;      // the filter's condition
     mutable QDate m_shownToday;  // today, for the rows being read
     mutable std::map<int, ShownRow> m_shown;  // by grid row
+    mutable QString m_problem;
 };

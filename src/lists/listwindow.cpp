@@ -119,9 +119,22 @@ ListWindow::ListWindow(const ListDescription &description, DataTable &table, Dat
     m_grid->viewport()->installEventFilter(this);  // its height tells the rows read at a time
     m_controls.insert(QStringLiteral("DBGrid1"), m_grid);
 
+    // Why the rows cannot be read now (the office server out of reach, a damaged data file).
+    auto *problem = new QLabel;
+    problem->setObjectName(QStringLiteral("ReadProblem"));
+    problem->setWordWrap(true);
+    problem->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    problem->hide();
+    m_controls.insert(QStringLiteral("ReadProblem"), problem);
+    connect(&m_controller.model(), &ListModel::problemChanged, problem, [problem](const QString &text) {
+        problem->setText(text);
+        problem->setVisible(!text.isEmpty());
+    });
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(buildCommandBar());
+    layout->addWidget(problem);
     layout->addWidget(m_grid, 1);
     layout->addWidget(buildBottom());
 

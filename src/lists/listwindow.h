@@ -33,7 +33,7 @@ public:
     ListController &controller() { return m_controller; }
     QTableView *grid() const { return m_grid; }
     // A control by its name (NewCont, ModCont, ..., Search, SearchString, GoToBtn, MemoPanel,
-    // Memo, PrtMsg, Msg), for tests.
+    // Memo, PrtMsg, Msg, ReadProblem), for tests.
     QWidget *control(const QString &name) const;
     // The menu of a right click (the main window's context menu).
     void setContextMenu(QMenu *menu) { m_contextMenu = menu; }
