@@ -284,6 +284,7 @@ void ContractEditor::typed(const QString &control, const QVariant &v)
     if (in->kind == InputKind::Id && m_idJumpsOn && !in->jumpWhenFull.isEmpty()
         && v.toString().trimmed().size() == 14)
         emit focusRequested(in->jumpWhenFull);
+    follow(control);
 }
 
 void ContractEditor::put(const QString &control, const QVariant &v)
@@ -299,6 +300,24 @@ void ContractEditor::put(const QString &control, const QVariant &v)
         m_values.insert(control, isNumber(in->kind) ? QVariant(v.toDouble()) : QVariant(v.toString()));
     }
     emit valueChanged(control);
+    follow(control);
+}
+
+void ContractEditor::follow(const QString &control)
+{
+    const InputDef *in = m_desc.input(control);
+    if (!in || !isAmount(*in))
+        return;
+    // The computed amounts made from it, then the words beside it: the words of a computed
+    // amount follow it in turn, as it is put.
+    for (const BalanceRule &rule : m_desc.balances)
+        if (rule.feedsOn(control))
+            put(rule.target, balanceOf(rule));
+    for (const WordsRule &rule : m_desc.words)
+        if (rule.amount == control) {
+            m_values.insert(rule.words, wordsOf(rule));
+            emit valueChanged(rule.words);
+        }
 }
 
 void ContractEditor::entered(const QString &control)
@@ -326,11 +345,6 @@ bool ContractEditor::leaving(const QString &control)
     if (in->kind == InputKind::Date)
         return commitDate(control);
     if (isAmount(*in)) {
-        // The words first: a words box of a computed amount shows what the amount held when it
-        // was left, before its balance rule replaces it.
-        for (const WordsRule &rule : m_desc.words)
-            if (rule.setsOn(control))
-                put(rule.words, wordsOf(rule));
         for (const BalanceRule &rule : m_desc.balances)
             if (rule.recomputesOn(control))
                 computeBalance(rule);
@@ -428,14 +442,38 @@ QString ContractEditor::neighbour(const QString &control, bool forward) const
     return {};
 }
 
-void ContractEditor::computeBalance(const BalanceRule &rule)
+double ContractEditor::balanceOf(const BalanceRule &rule) const
 {
     double balance = value(rule.base).toDouble();
     for (const QString &control : rule.subtracted)
         balance -= value(control).toDouble();
-    put(rule.target, balance);
+    return balance;
+}
+
+void ContractEditor::computeBalance(const BalanceRule &rule)
+{
+    const double balance = balanceOf(rule);
+    if (value(rule.target).toDouble() != balance)
+        put(rule.target, balance);
     if (balance < 0 && rule.mismatchMessage)
         ui().message(BalanceMismatch);
+}
+
+const BalanceRule *ContractEditor::balanceNotAddingUp(QString *why) const
+{
+    for (const BalanceRule &rule : m_desc.balances) {
+        const double shown = value(rule.target).toDouble();
+        const double computed = balanceOf(rule);
+        if (shown != computed) {
+            *why = QStringLiteral("%1: %2\n계산한 %1: %3").arg(rule.name, text(rule.target), FormatNumber(computed, QStringLiteral("#,##0")));
+            return &rule;
+        }
+        if (shown < 0) {
+            *why = QStringLiteral("%1: %2 (0보다 작습니다)").arg(rule.name, text(rule.target));
+            return &rule;
+        }
+    }
+    return nullptr;
 }
 
 void ContractEditor::convertArea(const QString &control)
@@ -507,6 +545,13 @@ bool ContractEditor::saveContract()
     for (const QString &control : m_dateTexts.keys())
         if (!commitDate(control))
             return false;
+    // The figures stored (and then printed and receipted) add up, or nothing is stored.
+    QString why;
+    if (const BalanceRule *rule = balanceNotAddingUp(&why)) {
+        ui().message(BalanceMismatch + QStringLiteral("\n\n") + why);
+        emit focusRequested(rule->target);
+        return false;
+    }
     if (m_row.state() == EditorRow::Browse)
         m_row.edit();
     if (m_row.state() != EditorRow::Edit && m_row.state() != EditorRow::Insert)

@@ -116,7 +116,13 @@ private:
     bool commitDate(const QString &control);
     void cancelPending();
     void afterSave();
+    // Puts the computed amounts and the words that follow an amount that has just changed.
+    void follow(const QString &control);
+    double balanceOf(const BalanceRule &rule) const;
     void computeBalance(const BalanceRule &rule);
+    // The first computed amount that is not what its parts give, or is below zero, with the
+    // figures that say so; nothing when every one adds up.
+    const BalanceRule *balanceNotAddingUp(QString *why) const;
     QString wordsOf(const WordsRule &rule) const;
     void convertArea(const QString &control);
     void loadTemplate();

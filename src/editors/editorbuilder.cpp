@@ -292,10 +292,17 @@ EditorBuilder &EditorBuilder::balance(const QString &target, const QString &base
     return *this;
 }
 
-EditorBuilder &EditorBuilder::recomputedOn(const QStringList &controls)
+EditorBuilder &EditorBuilder::replacesTypedFigure()
 {
-    Q_ASSERT_X(m_last == Last::Balance, "EditorBuilder", "recomputedOn() after balance()");
-    m_d.balances.last().recomputedOn = controls;
+    Q_ASSERT_X(m_last == Last::Balance, "EditorBuilder", "replacesTypedFigure() after balance()");
+    m_d.balances.last().replacesTypedFigure = true;
+    return *this;
+}
+
+EditorBuilder &EditorBuilder::called(const QString &name)
+{
+    Q_ASSERT_X(m_last == Last::Balance, "EditorBuilder", "called() after balance()");
+    m_d.balances.last().name = name;
     return *this;
 }
 
@@ -320,13 +327,6 @@ EditorBuilder &EditorBuilder::suffix(const QString &suffix)
 {
     Q_ASSERT_X(m_last == Last::Words, "EditorBuilder", "suffix() after wordsOf()");
     m_d.words.last().suffix = suffix;
-    return *this;
-}
-
-EditorBuilder &EditorBuilder::setOn(const QStringList &controls)
-{
-    Q_ASSERT_X(m_last == Last::Words, "EditorBuilder", "setOn() after wordsOf()");
-    m_d.words.last().setOn = controls;
     return *this;
 }
 

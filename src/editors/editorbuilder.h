@@ -10,7 +10,7 @@
 // input() starts an input (in tab order) and the calls after it describe that input: its stored
 // field, its kind, its options, where the save writes it and the content-save key pasted into
 // it, so each input is named once. The rule calls add a derived value; a call right after one
-// tunes it (recomputedOn, noMismatchMessage, suffix). The document calls write the form from
+// tunes it (replacesTypedFigure, noMismatchMessage, suffix). The document calls write the form from
 // top to bottom: a block (lines, heading, box, party), then its rows, then the pieces of each
 // row, with place() standing an input in its blank.
 #pragma once
@@ -88,11 +88,13 @@ public:
 
     // Derived values.
     EditorBuilder &balance(const QString &target, const QString &base, const QStringList &subtracted);
-    EditorBuilder &recomputedOn(const QStringList &controls);
+    // Leaving the computed amount puts back what its parts give.
+    EditorBuilder &replacesTypedFigure();
+    // How a refused save names the computed amount ("잔금" unless said).
+    EditorBuilder &called(const QString &name);
     EditorBuilder &noMismatchMessage();
     EditorBuilder &wordsOf(const QString &amount, const QString &words);
     EditorBuilder &suffix(const QString &suffix);
-    EditorBuilder &setOn(const QStringList &controls);
     EditorBuilder &areaPair(const QString &area, const QString &py, const QString &areaText, const QString &pyText);
 
     // The document: blocks from top to bottom, rows, pieces.

@@ -86,9 +86,9 @@ QStringList EditorDescription::problems() const
     // Rules and the controls the editor moves to.
     QStringList named;
     for (const BalanceRule &rule : balances)
-        named << rule.target << rule.base << rule.subtracted << rule.recomputedOn;
+        named << rule.target << rule.base << rule.subtracted;
     for (const WordsRule &rule : words)
-        named << rule.amount << rule.words << rule.setOn;
+        named << rule.amount << rule.words;
     for (const AreaPair &pair : areaPairs)
         named << pair.area << pair.py << pair.areaText << pair.pyText;
     named << firstControl << contDateControl << memoControl;

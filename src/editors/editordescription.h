@@ -109,36 +109,35 @@ struct DocBlock
     // Inputs shown only when the area mode is numeric / text.
 };
 
-// Surplus = base - the others; the mismatch message when it falls below zero.
+// Surplus = base - the others. The computed amount follows each of them as it changes; leaving
+// one of them says when it falls below zero; and a save is refused while the computed amount is
+// not what they give, or is below zero: the stored, printed and receipted figures add up.
 struct BalanceRule
 {
     QString target;          // "Surplus"
     QString base;            // "BuySell"
     QStringList subtracted;  // "Financing", "Earnest", ...
-    // Leaving one of these recomputes it; empty: the base and the subtracted inputs.
-    QStringList recomputedOn;
-    bool mismatchMessage = true;  // "금액이 맞지않읍니다.(잔금계산 오류)" below zero
+    // How a refused save names the computed amount.
+    QString name = QStringLiteral("잔금");
+    // Leaving the computed amount itself puts back what the others give (a figure typed over it
+    // is replaced); otherwise a figure typed over it stays until one of the others changes.
+    bool replacesTypedFigure = false;
+    bool mismatchMessage = true;  // "금액이 맞지않읍니다.(잔금계산 오류)" on leaving, below zero
 
+    bool feedsOn(const QString &control) const { return control == base || subtracted.contains(control); }
     bool recomputesOn(const QString &control) const
     {
-        return recomputedOn.isEmpty() ? control == base || subtracted.contains(control)
-                                      : recomputedOn.contains(control);
+        return feedsOn(control) || (replacesTypedFigure && control == target);
     }
 };
 
-// The amount in words shown beside an amount, followed by its suffix.
+// The amount in words shown beside an amount, followed by its suffix. It follows every change
+// of the amount, typed or computed, so it never reads another figure than the one beside it.
 struct WordsRule
 {
     QString amount;  // "BuySell"
     QString words;   // "Won"
     QString suffix = QStringLiteral("원정");
-    // Leaving one of these sets it; empty: the amount itself.
-    QStringList setOn;
-
-    bool setsOn(const QString &control) const
-    {
-        return setOn.isEmpty() ? control == amount : setOn.contains(control);
-    }
 };
 
 // A pair of area inputs converted into each other (numeric pair and its text pair).

@@ -45,10 +45,9 @@ EditorDescription rightMoveKind()
     b.input(QStringLiteral("HireTerm")).field(QStringLiteral("HireTerm")).whole().enterScrolls(500);
     AddClosingInputs(b, {});
 
-    // Derived values: the balance follows the down and interim payments only (a new price waits
-    // until one of them is left again) and never complains.
+    // Derived values: the balance follows the price and the down and interim payments, and says
+    // nothing on leaving them (a save whose figures do not add up is refused all the same).
     b.balance(QStringLiteral("Surplus"), QStringLiteral("BuySell"), {QStringLiteral("Earnest"), QStringLiteral("Mwpay1")})
-        .recomputedOn({QStringLiteral("Earnest"), QStringLiteral("Mwpay1")})
         .noMismatchMessage();
     b.wordsOf(QStringLiteral("BuySell"), QStringLiteral("won1"));
     b.wordsOf(QStringLiteral("Deposit"), QStringLiteral("won2"));

@@ -55,11 +55,13 @@ EditorDescription transferKind(bool joint)
     b.input(QStringLiteral("SurpDate")).field(QStringLiteral("Surpdate")).date().enterScrolls(500);
     AddClosingInputs(b, {.joint = joint});
 
-    // Derived values: what is still to pay of the pre-sale price, and the balance of the sale;
-    // neither complains when it falls below zero. Each words box shows its amount as it was left
-    // (still to pay: before it is recomputed); the sale price's on leaving any part of the sale.
+    // Derived values: what is still to pay of the pre-sale price (a figure typed over it is put
+    // back when it is left), and the balance of the sale; neither says anything on leaving when
+    // it falls below zero (a save whose figures do not add up is refused all the same). Each
+    // words box follows its amount.
     b.balance(QStringLiteral("NonPay"), QStringLiteral("BuySell"), {QStringLiteral("Pay")})
-        .recomputedOn({QStringLiteral("BuySell"), QStringLiteral("Pay"), QStringLiteral("NonPay")})
+        .replacesTypedFigure()
+        .called(QStringLiteral("앞으로 납부할 금액"))
         .noMismatchMessage();
     b.balance(QStringLiteral("Surplus"), QStringLiteral("Total"),
               {QStringLiteral("Financing"), QStringLiteral("Earnest"), QStringLiteral("MwPay1")})
@@ -67,8 +69,7 @@ EditorDescription transferKind(bool joint)
     b.wordsOf(QStringLiteral("BuySell"), QStringLiteral("won1"));
     b.wordsOf(QStringLiteral("Pay"), QStringLiteral("won2"));
     b.wordsOf(QStringLiteral("NonPay"), QStringLiteral("won3"));
-    b.wordsOf(QStringLiteral("Total"), QStringLiteral("won4"))
-        .setOn({QStringLiteral("Total"), QStringLiteral("Financing"), QStringLiteral("Earnest"), QStringLiteral("MwPay1")});
+    b.wordsOf(QStringLiteral("Total"), QStringLiteral("won4"));
 
     // The document, from top to bottom.
     b.heading(QStringLiteral("1. 매매물건의표시"));

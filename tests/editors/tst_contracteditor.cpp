@@ -167,9 +167,14 @@ private slots:
         Session s = openNew(id);
         const EditorDescription &d = s->description();
         QHash<QString, QVariant> typedValues;
+        // The balance is not typed: it follows its inputs, whose price is large enough for the
+        // figures to add up.
+        const BalanceRule &balance = d.balances.first();
         int n = 0;
         for (const InputDef &in : d.inputs) {
             ++n;
+            if (in.control == balance.target)
+                continue;
             QVariant v;
             switch (in.kind) {
             case InputKind::Text:
@@ -187,7 +192,8 @@ private slots:
                 v = QStringLiteral("24");
                 break;
             case InputKind::Amount:
-                v = 3000000000.0 + n;  // beyond a 32-bit whole number
+                // Beyond a 32-bit whole number; the price beyond the sum of the payments.
+                v = (in.control == balance.base ? 900000000000.0 : 3000000000.0) + n;
                 break;
             case InputKind::Area:
                 v = 84.97 + n;
@@ -210,7 +216,7 @@ private slots:
                                                ? QVariant(QDate::fromString(v.toString(), QStringLiteral("yyyy/MM/dd")))
                                                : v);
         }
-        // The balance was recomputed while leaving the amounts; keep what it shows.
+        // The balance followed the amounts; keep what it shows.
         typedValues.insert(QStringLiteral("Surplus"), s->value(QStringLiteral("Surplus")));
         s->saveClicked();
         QVERIFY2(!ui.texts().join(QLatin1Char('|')).contains(QStringLiteral("저장실패")), qPrintable(ui.texts().join('|')));
@@ -295,9 +301,13 @@ private slots:
         QCOMPARE(ui.sawText(Mismatch), mismatch);
         // Typed amounts are changes the unsaved-changes question knows of.
         QVERIFY(s->anyModified());
-        // A negative balance is kept and can be saved.
+        // A balance that adds up is stored; one below zero is kept on the form and not stored.
         s->saveClicked();
-        QCOMPARE(storedValue(1, QStringLiteral("Surplus")).toDouble(), balance);
+        if (balance >= 0)
+            QCOMPARE(storedValue(1, QStringLiteral("Surplus")).toDouble(), balance);
+        else
+            QCOMPARE(s.row->state(), EditorRow::Insert);
+        QCOMPARE(s->value(QStringLiteral("Surplus")).toDouble(), balance);
     }
 
     void amountWords_data()

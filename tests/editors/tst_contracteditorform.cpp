@@ -1,5 +1,6 @@
 // The editor window offscreen: Enter / Up / Down between inputs, a bad date keeping the focus,
 // the resident-number jump, Enter on the memo's last line, and the form built for every kind.
+#include "common/moneytext.h"
 #include "common/numbertext.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
@@ -300,6 +301,59 @@ private slots:
             QVERIFY2(label->width() >= label->sizeHint().width() || label->wordWrap(), qPrintable(label->text()));
     }
 
+    // On the form: a new price typed over the old one moves the balance and its words at once;
+    // a balance typed over is refused at the save, with everything typed left on the form.
+    void figuresFollowOnTheForm_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("right transfer") << "TRightMoveScr" << "BuySell" << "won1";
+        QTest::newRow("store") << "TStoreScr1" << "BuySell" << "";
+        QTest::newRow("pre-sale right") << "TTransferScr" << "Total" << "won4";
+        QTest::newRow("apartment") << "TAptScr1" << "BuySell" << "Won";
+    }
+    void figuresFollowOnTheForm()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, price);
+        QFETCH(QString, words);
+        ScriptedUi ui;
+        ui.install();
+        open(id);
+        const auto type = [this](const QString &control, const QString &text) {
+            auto *edit = qobject_cast<QLineEdit *>(m_form->input(control));
+            edit->setFocus();
+            edit->selectAll();
+            typeText(edit, text);
+            return edit;
+        };
+        type(price, QStringLiteral("5000"));
+        type(QStringLiteral("Earnest"), QStringLiteral("1000"));
+        auto *priceEdit = type(price, QStringLiteral("7000"));
+        QVERIFY(priceEdit->hasFocus());
+        auto *surplus = qobject_cast<QLineEdit *>(m_form->input(QStringLiteral("Surplus")));
+        QCOMPARE(surplus->text(), QStringLiteral("6,000"));
+        if (!words.isEmpty())
+            QCOMPARE(qobject_cast<QLineEdit *>(m_form->input(words))->text(),
+                     MoneyText(7000, m_editor->settings().moneydisp, m_editor->settings().won) + QStringLiteral("원정"));
+        // The balance typed over, then saved: refused, and what was typed stays.
+        type(QStringLiteral("Surplus"), QStringLiteral("4000"));
+        ui.shown.clear();
+        m_form->button(QStringLiteral("SaveBtn"))->click();
+        QCOMPARE(ui.shown.size(), 1);
+        QVERIFY2(ui.shown.first().contains(QStringLiteral("금액이 맞지않읍니다.(잔금계산 오류)")), qPrintable(ui.shown.first()));
+        QCOMPARE(m_row->state(), EditorRow::Insert);
+        QCOMPARE(surplus->text(), QStringLiteral("4,000"));
+        QCOMPARE(priceEdit->text(), QStringLiteral("7,000"));
+        // Put right through the price, it is saved.
+        type(price, QStringLiteral("5000"));
+        QCOMPARE(surplus->text(), QStringLiteral("4,000"));
+        m_form->button(QStringLiteral("SaveBtn"))->click();
+        QCOMPARE(m_row->state(), EditorRow::Edit);
+        QCOMPARE(m_row->value(QStringLiteral("Surplus")).toDouble(), 4000.0);
+    }
+
     // Numbers kept as text refuse letters and what does not fit their field as it is stored; the
     // loan takes any amount.
     void numbersKeptAsTextAtTyping_data()
@@ -321,6 +375,10 @@ private slots:
         ScriptedUi ui;
         ui.install();
         open(QStringLiteral("TTransferScr"));
+        // A price above the loan, so that the balance the loan feeds adds up.
+        auto *total = qobject_cast<QLineEdit *>(m_form->input(QStringLiteral("Total")));
+        total->setFocus();
+        typeText(total, QStringLiteral("1000000000"));
         auto *edit = qobject_cast<QLineEdit *>(m_form->input(control));
         QVERIFY(edit);
         edit->setFocus();

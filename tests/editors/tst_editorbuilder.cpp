@@ -71,7 +71,8 @@ ContractFamily testFamily()
 }
 
 // A pre-sale right's payment block: the price and what is paid and still to pay, each with its
-// words; then the sale, whose balance is recomputed on leaving the four amounts that make it.
+// words; then the sale, whose balance follows the total and the payment and says when it falls
+// below zero.
 EditorBuilder paymentEditor(const ContractFamily &family)
 {
     EditorBuilder b(family, QStringLiteral("TTestScr"));
@@ -87,10 +88,10 @@ EditorBuilder paymentEditor(const ContractFamily &family)
         .input(QStringLiteral("Address")).field(QStringLiteral("Address")).text(70).save(1)
         .input(QStringLiteral("spccont")).field(QStringLiteral("Spccont")).specialTermsMemo();
     b.balance(QStringLiteral("NonPay"), QStringLiteral("BuySell"), {QStringLiteral("Pay")})
-        .recomputedOn({QStringLiteral("BuySell"), QStringLiteral("Pay"), QStringLiteral("NonPay")})
+        .replacesTypedFigure()
+        .called(QStringLiteral("앞으로 납부할 금액"))
         .noMismatchMessage();
-    b.balance(QStringLiteral("Surplus"), QStringLiteral("Total"), {QStringLiteral("Pay")})
-        .recomputedOn({QStringLiteral("Pay")});
+    b.balance(QStringLiteral("Surplus"), QStringLiteral("Total"), {QStringLiteral("Pay")});
     b.wordsOf(QStringLiteral("BuySell"), QStringLiteral("won1"));
     b.wordsOf(QStringLiteral("NonPay"), QStringLiteral("won3")).suffix(QString());
     b.box().row(QStringLiteral("분양금액")).gum().place(QStringLiteral("BuySell")).unitLabel(QStringLiteral("원정"))
@@ -159,9 +160,10 @@ private slots:
         QVERIFY2(problems.contains(QStringLiteral("Address twice")), qPrintable(problems));
     }
 
-    // The balance of the pre-sale right's price is recomputed on its three inputs and never
-    // complains; the sale's on the down payment only, with the message.
-    void balanceOnChosenInputs()
+    // Each computed amount follows every input it is made of as it is typed; the one that puts
+    // back a figure typed over it does so when it is left; only the sale's balance says when it
+    // falls below zero, on leaving one of its inputs.
+    void balanceFollowsEveryInput()
     {
         PaymentForm form;
         ScriptedUi &ui = form.ui;
@@ -170,14 +172,15 @@ private slots:
             editor.typed(QString::fromLatin1(control), amount);
             editor.leaving(QString::fromLatin1(control));
         };
-        // Leaving the total recomputes nothing.
         leave("Total", 1000000000.0);
-        QCOMPARE(editor.value(QStringLiteral("Surplus")).toDouble(), 0.0);
+        QCOMPARE(editor.value(QStringLiteral("Surplus")).toDouble(), 1000000000.0);
         leave("BuySell", 250000000.0);
         QCOMPARE(editor.value(QStringLiteral("NonPay")).toDouble(), 250000000.0);
-        leave("Pay", 50000000.0);
+        // Typed, not yet left: the computed amounts follow already.
+        editor.typed(QStringLiteral("Pay"), 50000000.0);
         QCOMPARE(editor.value(QStringLiteral("NonPay")).toDouble(), 200000000.0);
         QCOMPARE(editor.value(QStringLiteral("Surplus")).toDouble(), 950000000.0);
+        editor.leaving(QStringLiteral("Pay"));
         // Another figure typed into the computed amount is replaced when it is left.
         leave("NonPay", 1.0);
         QCOMPARE(editor.value(QStringLiteral("NonPay")).toDouble(), 200000000.0);
@@ -185,17 +188,14 @@ private slots:
         leave("Pay", 260000000.0);
         QCOMPARE(editor.value(QStringLiteral("NonPay")).toDouble(), -10000000.0);
         QVERIFY(!ui.sawText(Mismatch));
-        // The sale's balance follows a lower total only once the down payment is left again,
-        // and then says that the figures do not add up.
+        // A lower total: the sale's balance follows it, and says the figures do not add up.
         leave("Total", 100000000.0);
-        QCOMPARE(editor.value(QStringLiteral("Surplus")).toDouble(), 740000000.0);
-        editor.leaving(QStringLiteral("Pay"));
         QCOMPARE(editor.value(QStringLiteral("Surplus")).toDouble(), -160000000.0);
         QVERIFY(ui.sawText(Mismatch));
     }
 
-    // An amount's words end with the rule's own suffix; a computed amount's words show what it
-    // held when it was left, before its balance replaced it.
+    // An amount's words end with the rule's own suffix and follow the amount beside them: a
+    // computed amount's words read what it shows after its balance replaced a typed figure.
     void wordsWithTheirSuffix()
     {
         PaymentForm form;
@@ -203,12 +203,13 @@ private slots:
         editor.typed(QStringLiteral("BuySell"), 30000.0);
         editor.leaving(QStringLiteral("BuySell"));
         editor.typed(QStringLiteral("NonPay"), 20000.0);
+        QCOMPARE(editor.text(QStringLiteral("won3")), MoneyText(20000, QStringLiteral("1"), QStringLiteral("3")));
         editor.leaving(QStringLiteral("NonPay"));
-        const QString words = MoneyText(20000, QStringLiteral("1"), QStringLiteral("3"));
+        const QString words = MoneyText(30000, QStringLiteral("1"), QStringLiteral("3"));
         QVERIFY(!words.isEmpty());
-        QCOMPARE(editor.text(QStringLiteral("won3")), words);
-        QCOMPARE(editor.text(QStringLiteral("won1")), MoneyText(30000, QStringLiteral("1"), QStringLiteral("3")) + QStringLiteral("원정"));
         QCOMPARE(editor.value(QStringLiteral("NonPay")).toDouble(), 30000.0);
+        QCOMPARE(editor.text(QStringLiteral("won3")), words);
+        QCOMPARE(editor.text(QStringLiteral("won1")), words + QStringLiteral("원정"));
     }
 
     // A description memo of three lines: Enter on its last line moves on, Enter earlier in a full

@@ -180,9 +180,18 @@ private slots:
         Session s = openNew(id, chosen);
         const EditorDescription &d = s->description();
         QHash<QString, QString> shown;
+        // The computed amounts are not typed: they follow their inputs, whose prices are large
+        // enough for every figure to add up.
+        QStringList computed, prices;
+        for (const BalanceRule &rule : d.balances) {
+            computed << rule.target;
+            prices << rule.base;
+        }
         int n = 0;
         for (const InputDef &in : d.inputs) {
             ++n;
+            if (computed.contains(in.control))
+                continue;
             QVariant v;
             switch (in.kind) {
             case InputKind::Text: {
@@ -192,7 +201,7 @@ private slots:
             }
             case InputKind::AreaText: v = QStringLiteral("약 %1").arg(n); break;
             case InputKind::Whole: v = QString::number(n); break;
-            case InputKind::Amount: v = 1000.0 * n; break;
+            case InputKind::Amount: v = prices.contains(in.control) ? 1e12 + n : 1000.0 * n; break;
             case InputKind::Area: v = n + 0.25; break;
             case InputKind::NumberText: v = in.textFitsField ? n + 0.5 : 123456789000.0; break;
             case InputKind::Id: v = QStringLiteral("800101-12345%1").arg(n % 10, 2, 10, QLatin1Char('0')); break;
@@ -203,6 +212,8 @@ private slots:
             s->typed(in.control, v);
             shown.insert(in.control, s->text(in.control));
         }
+        for (const QString &target : std::as_const(computed))
+            shown.insert(target, s->text(target));
         QVERIFY2(s->saveContract(), qPrintable(ui.texts().join(QLatin1Char('|'))));
         const int recno = s.row->value(QStringLiteral("Recno")).toInt();
         QCOMPARE(recno, 1);
@@ -268,8 +279,8 @@ private slots:
         QCOMPARE(stored(QStringLiteral("TTransferScr"), recno, QStringLiteral("Pyung")).toString(), QStringLiteral("34"));
     }
 
-    // The derived amounts, each recomputed on leaving its own inputs; only the store editors
-    // complain of a balance below zero.
+    // The derived amounts, each following its own inputs; only the store editors complain of a
+    // balance below zero as it is left.
     void derivedAmounts_data()
     {
         QTest::addColumn<QString>("id");
@@ -290,9 +301,9 @@ private slots:
         }
         QTest::newRow("right transfer") << "TRightMoveScr" << "BuySell=10000000,Earnest=1000000,Mwpay1=2000000" << "Surplus"
                                         << 7000000.0 << false;
-        QTest::newRow("right transfer, price alone") << "TRightMoveScr"
+        QTest::newRow("right transfer, a new price") << "TRightMoveScr"
                                                      << "BuySell=10000000,Earnest=1000000,Mwpay1=2000000,BuySell=20000000"
-                                                     << "Surplus" << 7000000.0 << false;
+                                                     << "Surplus" << 17000000.0 << false;
         QTest::newRow("right transfer, payment left again")
             << "TRightMoveScr" << "BuySell=10000000,Earnest=1000000,BuySell=20000000,Mwpay1=2000000" << "Surplus"
             << 17000000.0 << false;
@@ -320,8 +331,8 @@ private slots:
         QCOMPARE(ui.sawText(Mismatch), mismatch);
     }
 
-    // Each words box shows its amount as it was left: the one still to pay before it is
-    // recomputed, the sale price on leaving any part of the sale.
+    // Each words box reads the amount beside it: the one still to pay as it is computed, also
+    // after a figure typed over it was put back.
     void wordsBoxes_data()
     {
         QTest::addColumn<QString>("id");
@@ -330,19 +341,19 @@ private slots:
         QTest::addColumn<double>("amount");
         QTest::newRow("price") << "TTransferScr" << "BuySell=250000000" << "won1" << 250000000.0;
         QTest::newRow("paid") << "TTransferScr" << "Pay=50000000" << "won2" << 50000000.0;
-        QTest::newRow("still to pay, not left") << "TTransferScr" << "BuySell=250000000,Pay=50000000" << "won3" << -1.0;
+        QTest::newRow("still to pay, not left") << "TTransferScr" << "BuySell=250000000,Pay=50000000" << "won3" << 200000000.0;
         QTest::newRow("still to pay, typed over") << "TTransferScr2" << "BuySell=250000000,Pay=50000000,NonPay=1" << "won3"
-                                                  << 1.0;
-        QTest::newRow("still to pay, left again") << "TTransferScr2"
-                                                  << "BuySell=250000000,Pay=50000000,NonPay=1,NonPay=200000000" << "won3"
                                                   << 200000000.0;
+        QTest::newRow("still to pay, refused 99,999") << "TTransferScr2" << "BuySell=80000,Pay=45000,NonPay=99999" << "won3"
+                                                      << 35000.0;
         QTest::newRow("sale price") << "TTransferScr" << "Total=30000000" << "won4" << 30000000.0;
-        QTest::newRow("sale price on the loan") << "TTransferScr" << "Earnest=5,Financing=7" << "won4" << 0.0;
-        QTest::newRow("sale price on the loan, after the price") << "TTransferScr2" << "Total=900,Financing=7" << "won4"
-                                                                 << 900.0;
+        QTest::newRow("sale price untouched by the loan") << "TTransferScr" << "Earnest=5,Financing=7" << "won4" << -1.0;
+        QTest::newRow("sale price, after the price") << "TTransferScr2" << "Total=900,Financing=7" << "won4" << 900.0;
         QTest::newRow("deposit") << "TRightMoveScr" << "Deposit=20000000" << "won2" << 20000000.0;
         QTest::newRow("rent") << "TRightMoveScr" << "Rent=500000" << "won3" << 500000.0;
         QTest::newRow("right price") << "TRightMoveScr" << "BuySell=10000000" << "won1" << 10000000.0;
+        QTest::newRow("right price typed again") << "TRightMoveScr" << "BuySell=10000000,BuySell=70000000" << "won1"
+                                                 << 70000000.0;
     }
     void wordsBoxes()
     {
@@ -354,22 +365,130 @@ private slots:
         ui.install();
         Session s = openNew(id);
         typeAndLeave(*s.editor, steps);
-        const QString expected = MoneyText(amount, m_settings.moneydisp, m_settings.won) + QStringLiteral("원정");
-        // -1: never set, so empty.
-        QCOMPARE(s->text(words), amount < 0 ? QString() : expected);
+        // -1: an amount never given, whose words stay empty.
+        QCOMPARE(s->text(words), amount < 0 ? QString() : MoneyText(amount, m_settings.moneydisp, m_settings.won) + QStringLiteral("원정"));
     }
 
-    void saleWordsFollowEveryPart()
+    // Words follow every amount of every kind as it is typed, before it is left, in every
+    // words setting.
+    void wordsFollowWhatIsTyped_data()
     {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("moneydisp");
+        for (const ContractFamily *family : ContractFamilies())
+            for (const QString &id : family->editors)
+                for (const char *style : {"1", "2", "3"})
+                    if (!ContractKind(id)->words.isEmpty())
+                        QTest::addRow("%s moneydisp %s", qPrintable(id), style) << id << QString::fromLatin1(style);
+    }
+    void wordsFollowWhatIsTyped()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, moneydisp);
+        m_settings.moneydisp = moneydisp;
+        m_settings.won = QStringLiteral("1");
         ScriptedUi ui;
         ui.install();
-        Session s = openNew(QStringLiteral("TTransferScr"));
-        s->typed(QStringLiteral("Total"), 30000000.0);
-        for (const char *part : {"Financing", "Earnest", "MwPay1"}) {
-            s->put(QStringLiteral("won4"), QString());
-            s->leaving(QString::fromLatin1(part));
-            QCOMPARE(s->text(QStringLiteral("won4")), MoneyText(30000000, m_settings.moneydisp, m_settings.won) + QStringLiteral("원정"));
+        Session s = openNew(id);
+        for (const WordsRule &rule : s->description().words) {
+            for (const double amount : {99999.0, 35000.0}) {
+                s->typed(rule.amount, amount);
+                QCOMPARE(s->text(rule.words), MoneyText(s->value(rule.amount).toDouble(), moneydisp, m_settings.won) + rule.suffix);
+            }
         }
+    }
+
+    // Every computed amount of every kind follows each input it is made of, typed and not yet
+    // left, and is stored as it is shown; its words follow it.
+    void balanceFollowsEachInput_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<QString>("input");
+        for (const ContractFamily *family : ContractFamilies())
+            for (const QString &id : family->editors) {
+                const EditorDescription *d = ContractKind(id);
+                for (int r = 0; r < d->balances.size(); ++r) {
+                    const BalanceRule &rule = d->balances[r];
+                    for (const QString &input : QStringList{rule.base} + rule.subtracted)
+                        QTest::addRow("%s %s <- %s", qPrintable(id), qPrintable(rule.target), qPrintable(input))
+                            << id << r << input;
+                }
+            }
+    }
+    void balanceFollowsEachInput()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, rule);
+        QFETCH(QString, input);
+        ScriptedUi ui;
+        ui.install();
+        Session s = openNew(id);
+        const BalanceRule &balance = s->description().balances[rule];
+        typeAndLeave(*s.editor, QStringLiteral("%1=100000000").arg(balance.base));
+        for (int i = 0; i < balance.subtracted.size(); ++i)
+            typeAndLeave(*s.editor, QStringLiteral("%1=%2").arg(balance.subtracted[i]).arg(1000000 * (i + 1)));
+        s->entered(input);
+        s->typed(input, input == balance.base ? 70000000.0 : 4000000.0);
+        double expected = s->value(balance.base).toDouble();
+        for (const QString &part : balance.subtracted)
+            expected -= s->value(part).toDouble();
+        QVERIFY(expected > 0);
+        QCOMPARE(s->value(balance.target).toDouble(), expected);
+        for (const WordsRule &words : s->description().words)
+            if (words.amount == balance.target)
+                QCOMPARE(s->text(words.words), MoneyText(expected, m_settings.moneydisp, m_settings.won) + words.suffix);
+        QVERIFY2(s->saveContract(), qPrintable(ui.texts().join(QLatin1Char('|'))));
+        const QString field = s->description().input(balance.target)->field;
+        QCOMPARE(stored(id, s.row->value(QStringLiteral("Recno")).toInt(), field).toDouble(), expected);
+    }
+
+    // A save whose computed amount is not what its inputs give, or is below zero, is refused
+    // with the mismatch message and the figures; nothing is stored and nothing typed is lost.
+    // Once the figures add up, it is stored.
+    void saveRefusedUnlessFiguresAddUp_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<bool>("typedOver");
+        for (const ContractFamily *family : ContractFamilies())
+            for (const QString &id : family->editors) {
+                const EditorDescription *d = ContractKind(id);
+                for (int r = 0; r < d->balances.size(); ++r) {
+                    QTest::addRow("%s %s typed over", qPrintable(id), qPrintable(d->balances[r].target)) << id << r << true;
+                    QTest::addRow("%s %s below zero", qPrintable(id), qPrintable(d->balances[r].target)) << id << r << false;
+                }
+            }
+    }
+    void saveRefusedUnlessFiguresAddUp()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, rule);
+        QFETCH(bool, typedOver);
+        ScriptedUi ui;
+        ui.install();
+        Session s = openNew(id);
+        const BalanceRule &balance = s->description().balances[rule];
+        typeAndLeave(*s.editor, QStringLiteral("%1=%2").arg(balance.base).arg(typedOver ? 5000 : 1000));
+        typeAndLeave(*s.editor, QStringLiteral("%1=3000").arg(balance.subtracted.first()));
+        if (typedOver)
+            s->typed(balance.target, 1234.0);  // typed, the save pressed before it is left
+        const QString shown = s->text(balance.target);
+        ui.shown.clear();
+        QVERIFY(!s->saveContract());
+        QCOMPARE(ui.shown.size(), 1);
+        const QString message = ui.shown.first();
+        QVERIFY2(message.contains(Mismatch) && message.contains(balance.name + QStringLiteral(": ") + shown),
+                 qPrintable(message));
+        if (typedOver)
+            QVERIFY2(message.contains(QStringLiteral("계산한 %1: 2,000").arg(balance.name)), qPrintable(message));
+        QCOMPARE(s.row->state(), EditorRow::Insert);
+        QCOMPARE(s->text(balance.target), shown);
+        QCOMPARE(s->value(balance.base).toDouble(), typedOver ? 5000.0 : 1000.0);
+        // Put right, it is stored as it is shown.
+        typeAndLeave(*s.editor, QStringLiteral("%1=9000").arg(balance.base));
+        QVERIFY2(s->saveContract(), qPrintable(ui.texts().join(QLatin1Char('|'))));
+        QCOMPARE(stored(id, 1, s->description().input(balance.target)->field).toDouble(), 6000.0);
     }
 
     // Typing limits: the form's own or the field's width, whichever is smaller.
