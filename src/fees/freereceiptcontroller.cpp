@@ -3,7 +3,6 @@
 #include "common/askcopies.h"
 #include "common/moneytext.h"
 #include "common/sharedstate.h"
-#include "common/ui.h"
 #include "receipts/receiptlines.h"
 #include "receipts/receiptprint.h"
 
@@ -100,12 +99,15 @@ void FreeReceiptPage::amountChanged(const ReceiptEntry &entry)
 {
     if (entry.kind != EntryKind::Amount)
         return;
-    // Hanja or Hangul words follow every change; any other setting leaves the words as typed.
+    // The words follow every change of the amount, so they never read another figure: Hanja,
+    // Hangul, or with the digits setting the grouped digits (as the payment receipts show them).
     const double won = double(amount(entry.control));
     if (m_settings.moneydisp == QLatin1String("1"))
         setText(wordsControl(), WonToHanja(won));
     else if (m_settings.moneydisp == QLatin1String("2"))
         setText(wordsControl(), WonToHangul(won));
+    else
+        setText(wordsControl(), amountEmpty(entry.control) ? QString() : MoneyText(won, QStringLiteral("3"), QStringLiteral("3")));
 }
 
 const ReceiptForm &FreeReceiptController::RealEstateForm()
@@ -155,14 +157,7 @@ bool FreeReceiptController::send(const QStringList &lines)
 
 bool FreeReceiptController::print()
 {
-    const FreeReceiptPage &current = page(m_active);
-    // Words typed by hand may not be forgotten: a receipt never goes out with its amount in words blank.
-    if (current.wordsTyped() && current.text(current.wordsControl()).trimmed().isEmpty()) {
-        ui().message(QStringLiteral("\u4E00\u91D1 … 원정 사이에 금액을 적어 주십시오. 금액을 적은 뒤에 출력합니다."));
-        emit focusRequested(current.wordsControl());
-        return false;
-    }
-    return send(current.receiptLines());
+    return send(page(m_active).receiptLines());
 }
 
 bool FreeReceiptController::printEmptyForm() { return send(page(m_active).emptyLines()); }

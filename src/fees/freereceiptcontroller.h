@@ -16,8 +16,6 @@ public:
     // The page's amount and its words ("Won"/"Hwon", "E3"/"E4").
     QString amountControl() const;
     QString wordsControl() const;
-    // With moneydisp "3" the words are the person's to type; else they follow the amount.
-    bool wordsTyped() const { return m_settings.moneydisp == QLatin1String("3"); }
 
 protected:
     void amountChanged(const ReceiptEntry &entry) override;

@@ -82,12 +82,10 @@ void TFreeReceiptScr::addTitleAndWords(ReceiptFormView &view, QVBoxLayout *v, co
                       view.caption(QStringLiteral("귀하")), nullptr, view.caption(QStringLiteral("(")), view.edit(amount),
                       view.caption(QStringLiteral("원)"))}));
 
-    // The words follow the amount; with the digits setting they are the person's to type.
+    // The words follow the amount, whatever the words setting.
     QLineEdit *wordsEdit = view.edit(words);
-    const bool typed = m_controller.page(FreeReceiptController::RealEstate).wordsTyped();
-    wordsEdit->setReadOnly(!typed);
-    if (!typed)
-        wordsEdit->setFocusPolicy(Qt::ClickFocus);
+    wordsEdit->setReadOnly(true);
+    wordsEdit->setFocusPolicy(Qt::ClickFocus);
     v->addLayout(ReceiptRow({view.caption(QStringLiteral("\u4E00\u91D1"), QStringLiteral("HanjaGum")), wordsEdit,
                       view.caption(QStringLiteral("원정"))}));
 }
@@ -142,7 +140,7 @@ QWidget *TFreeReceiptScr::buildPlainPage()
 
 void TFreeReceiptScr::setRoutes()
 {
-    // The words are an entry of their own only when they are typed by hand.
+    // The words follow the amount and are no entry of their own.
     const auto route = [&](ReceiptFormView &view, std::initializer_list<const char *> names) {
         QList<QWidget *> out;
         for (const char *name : names) {

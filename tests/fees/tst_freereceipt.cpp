@@ -1,5 +1,5 @@
 // The general receipt: the receipt lines of its two pages and of their empty forms, the words
-// that follow the amount by moneydisp (and stay as typed with the digits setting), the
+// that follow the amount by moneydisp (the grouped digits with the digits setting), the
 // background switch, and the window's pages, keys and amount edits.
 #include "app/commands.h"
 #include "app/sounds.h"
@@ -110,15 +110,15 @@ private slots:
         QCOMPARE(c.page(FreeReceiptController::Plain).emptyLines(), plain);
     }
 
-    // The words follow every change of the amount in Hanja or Hangul; with the digits setting
-    // they are left as the person typed them.
+    // The words follow every change of the amount in Hanja, Hangul or grouped digits, over
+    // whatever they read before.
     void wordsFollowTheAmount_data()
     {
         QTest::addColumn<QString>("moneydisp");
         QTest::addColumn<QStringList>("words");  // after 30,000,000, 1,234,567 and emptying
         QTest::newRow("hanja") << "1" << QStringList{WonToHanja(30'000'000), WonToHanja(1'234'567), ""};
         QTest::newRow("hangul") << "2" << QStringList{"삼천만", "일백이십삼만사천오백육십칠", ""};
-        QTest::newRow("digits") << "3" << QStringList{"삼천만원", "삼천만원", "삼천만원"};
+        QTest::newRow("digits") << "3" << QStringList{"30,000,000", "1,234,567", ""};
     }
     void wordsFollowTheAmount()
     {
@@ -128,7 +128,6 @@ private slots:
         FreeReceiptController c(settings(moneydisp));
         for (Page page : {FreeReceiptController::RealEstate, FreeReceiptController::Plain}) {
             FreeReceiptPage &p = c.page(page);
-            QCOMPARE(p.wordsTyped(), moneydisp == "3");
             p.setText(p.wordsControl(), QStringLiteral("삼천만원"));
             QStringList seen;
             p.setAmount(p.amountControl(), 30'000'000);
@@ -141,21 +140,20 @@ private slots:
         }
     }
 
-    // With the digits setting a receipt whose words are blank is not printed: the person is
-    // told and taken to the words.
-    void typedWordsMayNotBeBlank()
+    // With the digits setting the receipt prints the amount's digits between "一金" and "원정".
+    void digitWordsArePrinted()
     {
         TempFolders folders;
         ScriptedUi ui;
         ui.install();
         FreeReceiptController c(settings(QStringLiteral("3")));
         c.setActivePage(FreeReceiptController::Plain);
-        c.page(FreeReceiptController::Plain).setAmount(QStringLiteral("E3"), 500'000);
-        QString focused;
-        connect(&c, &FreeReceiptController::focusRequested, [&](const QString &control) { focused = control; });
-        QVERIFY(!c.print());
-        QCOMPARE(focused, QStringLiteral("E4"));
-        QCOMPARE(ui.texts(), QStringList{QStringLiteral("\u4E00\u91D1 … 원정 사이에 금액을 적어 주십시오. 금액을 적은 뒤에 출력합니다.")});
+        FreeReceiptPage &plain = c.page(FreeReceiptController::Plain);
+        plain.setAmount(QStringLiteral("E3"), 500'000);
+        QCOMPARE(plain.receiptLines().at(4), QStringLiteral("500,000"));
+        plain.setAmount(QStringLiteral("E3"), 7'000);
+        QCOMPARE(plain.receiptLines().at(4), QStringLiteral("7,000"));
+        QVERIFY(ui.texts().isEmpty());
     }
 
     // The switch is read when the receipt opens and written when it closes.
@@ -211,23 +209,23 @@ private slots:
         QCOMPARE(plain.edit(QStringLiteral("E4"))->text(), QStringLiteral("일백오십만"));
         shoot(scr, "free-receipt-plain");
 
+        // With the digits setting the words are the amount's digits, never a figure typed for
+        // an earlier amount.
         TFreeReceiptScr digits(settings(QStringLiteral("3")));
         digits.show();
         QVERIFY(QTest::qWaitForWindowExposed(&digits));
-        ReceiptFormView &typed = digits.view(FreeReceiptController::RealEstate);
-        QLineEdit *words = typed.edit(QStringLiteral("Hwon"));
-        QVERIFY(!words->isReadOnly());
-        QLineEdit *typedWon = typed.edit(QStringLiteral("Won"));
-        typedWon->setFocus();
-        QTest::keyClicks(typedWon, QStringLiteral("700"));
-        QTest::keyClick(typedWon, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), words);
-        QInputMethodEvent hangul;  // Hangul arrives from the input method, not as key presses
-        hangul.setCommitString(QStringLiteral("칠백"));
-        QApplication::sendEvent(words, &hangul);
-        QTest::keyClicks(typedWon, QStringLiteral("0"));
-        QCOMPARE(words->text(), QStringLiteral("칠백"));
-        QCOMPARE(digits.controller().page(FreeReceiptController::RealEstate).receiptLines().at(3), QStringLiteral("칠백"));
+        ReceiptFormView &shownDigits = digits.view(FreeReceiptController::RealEstate);
+        QLineEdit *words = shownDigits.edit(QStringLiteral("Hwon"));
+        QVERIFY(words->isReadOnly());
+        QLineEdit *digitsWon = shownDigits.edit(QStringLiteral("Won"));
+        digitsWon->setFocus();
+        QTest::keyClicks(digitsWon, QStringLiteral("700"));
+        QCOMPARE(words->text(), QStringLiteral("700"));
+        QTest::keyClicks(digitsWon, QStringLiteral("0"));
+        QCOMPARE(words->text(), QStringLiteral("7,000"));
+        QTest::keyClick(digitsWon, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), shownDigits.edit(QStringLiteral("Address")));
+        QCOMPARE(digits.controller().page(FreeReceiptController::RealEstate).receiptLines().at(3), QStringLiteral("7,000"));
     }
 
     // The main window's "영수증발행(&3)" and its twelfth picture button open the general
