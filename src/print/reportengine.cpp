@@ -576,7 +576,10 @@ private:
         GridPlan plan;
         const double blockX = plan.blockX = m_left + block.x;
         const double blockWidth = plan.blockWidth = block.width > 0 ? block.width : m_width - block.x + block.width;
-        plan.padV = block.rules == LayoutBlock::NoRules ? 0.3 : 0.5;
+        // Ruled cells keep a little more room above and below their text than plain ones; with
+        // the data at its large size the text fills its rows closer to the rules, so that the
+        // larger data takes no more paper than it must.
+        plan.padV = block.rules == LayoutBlock::NoRules || m_settings.fontsize == 2 ? 0.3 : 0.5;
         const double padH = plan.padH = block.padding;
         QList<CellPlan> &plans = plan.plans;
 
@@ -949,7 +952,11 @@ bool PrintSettingsPass(const QList<LayoutSegment *> &items, const PrintSettings 
 bool BuildDocument(const DocumentRequest &request, DisplayList *out, QString *error)
 {
     Layout layout;
-    if (!LoadLayout(request.document, &layout, error, request.extraFlags, request.extraVars))
+    // Layouts may lay themselves out tighter for the large data texts (flag "large").
+    QSet<QString> flags = request.extraFlags;
+    if (request.settings.fontsize == 2)
+        flags.insert(QStringLiteral("large"));
+    if (!LoadLayout(request.document, &layout, error, flags, request.extraVars))
         return false;
     return BuildLayoutDocument(std::move(layout), request, out, error);
 }

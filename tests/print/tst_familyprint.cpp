@@ -6,7 +6,10 @@
 #include "common/inistore.h"
 #include "common/moneytext.h"
 #include "common/sharedstate.h"
+#include "data/contractfamily.h"
 #include "data/datamodule.h"
+#include "editors/contractkinds.h"
+#include "editors/editordescription.h"
 #include "print/contractprint.h"
 #include "print/printcommand.h"
 #include "print/printoutput.h"
@@ -71,6 +74,44 @@ QVariantMap storeRow(const QString &single)
                         {"Mwpay1", 1500}, {"Mwpaydate1", QDate(2001, 4, 9)}, {"Surplus", 3000},
                         {"Surpdate", QDate(2001, 6, 30)}, {"HireTerm", 24},
                         {"FixtureList1", "진열대 6개, 계산대 1개, 냉장고 2대"}, {"FixtureList2", "간판 1개, 에어컨 1대"}});
+}
+
+// An apartment or real-estate contract of the kind `document` prints (TAptPrtScr1 ... TContPrtScr6).
+QVariantMap apartmentRow(const QString &document)
+{
+    const int number = document.right(1).toInt();
+    const char *kinds[] = {"매매", "전세", "월세"};
+    return withParties({{"ContName", "1"}, {"Single", number <= 3 ? "S" : "D"},
+                        {"Offerkind", document.startsWith("TApt") ? QStringLiteral("아파트") : QStringLiteral("상가")},
+                        {"Contkind", QString::fromUtf8(kinds[(number - 1) % 3])}, {"Address", "서울특별시 강남구 대치동 316"},
+                        {"Dongnum", "101"}, {"Honum", "1203"}, {"Clcategory", "대"}, {"Structure", "철근콘크리트조"},
+                        {"Use", "주거용"}, {"Landarea", 45.67}, {"Landpy", 13.81}, {"Buildarea", 84.97}, {"Buildpy", 25.7},
+                        {"Buysell", 35000}, {"Financing", 10000}, {"Earnest", 3500}, {"Mwpay1", 10000},
+                        {"Mwpaydate1", QDate(2001, 4, 9)}, {"Mwpay2", 5000}, {"Mwpaydate2", QDate(2001, 5, 9)},
+                        {"Surplus", 16500}, {"Surpdate", QDate(2001, 6, 30)}, {"Dlvdate", QDate(2001, 6, 30)},
+                        {"Rent", 50}, {"Payday", "25"}, {"Hireterm", 24}, {"Hirepart", "전부"}});
+}
+
+// The row a document of any family prints from.
+QVariantMap sampleRowFor(const QString &document)
+{
+    if (document.startsWith(QLatin1String("TTransfer")) || document == QLatin1String("TTradePrtScr"))
+        return transferRow(document.endsWith(QLatin1Char('2')) ? "D" : "S");
+    if (document == QLatin1String("TRightmvPrtScr"))
+        return rightmvRow();
+    if (document.startsWith(QLatin1String("TStore")))
+        return storeRow(document.endsWith(QLatin1Char('2')) ? "D" : "S");
+    return apartmentRow(document);
+}
+
+// Special terms of `lines` lines, each as long as one printed line of the large data holds: what
+// a broker types when the editor's box is full.
+QString fullSpecialTerms(int lines)
+{
+    QStringList terms;
+    for (int i = 1; i <= lines; ++i)
+        terms << QStringLiteral("%1. 잔금일까지 발생한 관리비와 제세공과금은 매도인이 부담하고 이후는 매수인이 부담하기로 한다.").arg(i);
+    return terms.join(QLatin1Char('\n'));
 }
 
 // The documents and the rows they print.
@@ -148,6 +189,7 @@ private slots:
         SetPrintToPdfFolder(QString());
     }
 
+
     // Each stored row prints through the document its family routes it to.
     void familyRoutesItsDocument_data()
     {
@@ -215,6 +257,60 @@ private slots:
         for (const DisplayItem &item : list.items)
             framed = framed || (item.role == ItemRole::Line && item.name == QLatin1String("Frame"));
         QCOMPARE(framed, frame);
+    }
+
+    // Every printed contract of every family keeps its closing line, date and signatures on its
+    // one page with as many special-terms lines as its editor lets a person type, at both data
+    // sizes, frame on and off; each line of the terms prints as one line, and nothing runs off
+    // the paper or into the footer's strip.
+    void fullSpecialTermsFitThePage_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("fontsize");
+        QTest::addColumn<bool>("frame");
+        for (const ContractFamily *family : ContractFamilies()) {
+            for (const QString &editor : family->editors) {
+                const EditorDescription *kind = ContractKind(editor);
+                QVERIFY2(kind, qPrintable(editor));
+                for (int fontsize : {1, 2})
+                    for (bool frame : {false, true})
+                        QTest::newRow(qPrintable(QStringLiteral("%1 %2 lines size %3 frame %4").arg(kind->documents.print)
+                                                     .arg(kind->memoLines).arg(fontsize).arg(frame ? "on" : "off")))
+                            << kind->documents.print << kind->memoLines << fontsize << frame;
+            }
+        }
+    }
+    void fullSpecialTermsFitThePage()
+    {
+        QFETCH(QString, document);
+        QFETCH(int, lines);
+        QFETCH(int, fontsize);
+        QFETCH(bool, frame);
+        PrintSettings s = samplePrintSettings();
+        s.fontsize = fontsize;
+        s.contframe = frame;
+        QVariantMap row = sampleRowFor(document);
+        row["Spccont"] = fullSpecialTerms(lines);
+        const DisplayList list = build(document, row, s);
+        QCOMPARE(list.pages, 1);
+        QSet<double> termLines;
+        for (const DisplayItem &item : list.items) {
+            if (item.name == QLatin1String("Spccont"))
+                termLines.insert(item.rect.top());
+        }
+        QCOMPARE(termLines.size(), lines);
+        QStringList signatures{"Contdate", "Saleaddr", "Salename", "Purchaddr", "Purchname", "Brokeraddr", "Brokername"};
+        for (const DisplayItem &item : list.items) {
+            if (signatures.contains(item.name) || item.text.startsWith(QStringLiteral("본 계약을 증명하기")))
+                QVERIFY2(item.page == 0, qPrintable(item.name));
+            const QRectF r = item.role == ItemRole::Line ? QRectF(item.line.p1(), item.line.p2()).normalized() : item.rect;
+            if (item.role == ItemRole::Logo)
+                continue;
+            QVERIFY2(r.left() >= s.left - 0.01 && r.right() <= 210 - s.right + 0.01, qPrintable(item.name + " " + item.text));
+            const double floor = item.role == ItemRole::Footer || item.role == ItemRole::Line ? 297 - s.bottom : 297 - s.bottom - 5;
+            QVERIFY2(r.bottom() <= floor + 0.01, qPrintable(item.name + " " + item.text));
+        }
     }
 
     // The loan taken over is kept as the text the editor showed; it prints as its amount in
