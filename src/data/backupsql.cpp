@@ -81,6 +81,11 @@ QString insertRows(const QString &table, const QStringList &columns, int rows)
         .arg(Sql::quoted(table), columnList(columns), tuples.join(QStringLiteral(", ")));
 }
 
+QString fitsColumn(const QString &table, const QString &column)
+{
+    return QStringLiteral("UPDATE %1 SET %2 = ? WHERE 1 = 0").arg(Sql::quoted(table), Sql::quoted(column));
+}
+
 QString serverTableCount()
 {
     return QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE table_schema = current_schema()");

@@ -54,6 +54,9 @@ QString pageOfRows(const QString &table, const QStringList &columns, bool byCont
 QString deleteRows(const QString &table, bool byContName);
 // `rows` rows of values at once.
 QString insertRows(const QString &table, const QStringList &columns, int rows);
+// Binds one value to a column of the table as a write would, writing nothing: a value the
+// column cannot take fails as its insert would.
+QString fitsColumn(const QString &table, const QString &column);
 // The server's own: every table of the database's schema (the version table too); the number
 // the server gives a new row of a table without Recno set past the copied rows (? = the quoted
 // table name).

@@ -108,6 +108,67 @@ QVariantList copiedPart(const TableRows &rows, const QVariantList &row)
     return withRowIds(rows) ? row : row.mid(1);
 }
 
+QString describedTable(const TableRows &rows)
+{
+    return rows.contName ? QStringLiteral("%1(%2)").arg(rows.table->name, *rows.contName) : rows.table->name;
+}
+
+// The values of a row as they are sent (NULL as a null text, as the table layer binds it).
+QVariantList sendable(const QVariantList &part)
+{
+    QVariantList values;
+    values.reserve(part.size());
+    for (const QVariant &value : part)
+        values << (value.isNull() ? QVariant(QMetaType::fromType<QString>()) : value);
+    return values;
+}
+
+// A row of the file as the person can find it: by its Recno, else by its row id.
+QString rowName(const TableRows &rows, const QVariantList &row)
+{
+    const int recno = int(rows.columns.indexOf(QStringLiteral("Recno")));
+    if (recno >= 0 && !row.value(recno + 1).isNull())
+        return QStringLiteral("Recno %1").arg(row.value(recno + 1).toString());
+    return QStringLiteral("행 번호 %1").arg(row.value(0).toString());
+}
+
+// After the server refused a page: the first row of it that it refuses alone and, when one of
+// its values is what the server cannot take, that field and its value, each tried in a
+// savepoint that is rolled back. `pageFailure` is the server's word on the page.
+QString refusedValue(Database &to, const TableRows &rows, const QStringList &columns, const QList<QVariantList> &page,
+                     const QString &pageFailure)
+{
+    const auto tried = [&](const QString &sql, const QVariantList &values, QString *failure) {
+        if (!to.begin())
+            return false;
+        const bool done = to.exec(sql, values);
+        if (!done && failure)
+            *failure = to.errorText();
+        to.rollback();
+        return done;
+    };
+    const QString table = describedTable(rows);
+    for (const QVariantList &row : page) {
+        const QVariantList values = sendable(copiedPart(rows, row));
+        QString rowFailure;
+        if (tried(BackupSql::insertRows(rows.table->name, columns, 1), values, &rowFailure))
+            continue;
+        const int first = withRowIds(rows) ? 1 : 0;  // the row id is not a field of the person's
+        for (int i = first; i < columns.size(); ++i) {
+            QString fieldFailure;
+            if (tried(BackupSql::fitsColumn(rows.table->name, columns[i]), {values[i]}, &fieldFailure))
+                continue;
+            QString shown = values[i].toString();
+            if (shown.size() > 40)
+                shown = shown.left(40) + QStringLiteral("…");
+            return QStringLiteral("%1 표 %2의 %3 항목 값 \"%4\"을(를) 서버에 넣을 수 없읍니다.\n(%5)")
+                .arg(table, rowName(rows, row), columns[i], shown, fieldFailure);
+        }
+        return QStringLiteral("%1 표 %2을(를) 서버에 넣을 수 없읍니다.\n(%3)").arg(table, rowName(rows, row), rowFailure);
+    }
+    return pageFailure;
+}
+
 template<class Side>
 bool tallyOf(Side &side, const TableRows &rows, Tally *result, QString *error)
 {
@@ -116,11 +177,6 @@ bool tallyOf(Side &side, const TableRows &rows, Tally *result, QString *error)
             result->add(copiedPart(rows, row));
         return true;
     });
-}
-
-QString describedTable(const TableRows &rows)
-{
-    return rows.contName ? QStringLiteral("%1(%2)").arg(rows.table->name, *rows.contName) : rows.table->name;
 }
 
 // The server's numbering of a table's rows without Recno goes on after the copied rows. The
@@ -201,15 +257,22 @@ bool copyRows(SqliteFile &from, Database &to, const TableRows &rows, QString *er
         for (const QVariantList &row : page) {
             const QVariantList part = copiedPart(rows, row);
             read.add(part);
-            for (const QVariant &value : part)
-                values << (value.isNull() ? QVariant(QMetaType::fromType<QString>()) : value);
+            values << sendable(part);
         }
-        if (to.exec(BackupSql::insertRows(rows.table->name, columns, int(page.size())), values)) {
-            if (inserted)
-                inserted(read.rows());
-            return true;
+        // Each page in a savepoint of its own, so that a page the server refuses can be gone
+        // through to the row and the field it refused.
+        if (to.begin()) {
+            if (to.exec(BackupSql::insertRows(rows.table->name, columns, int(page.size())), values) && to.commit()) {
+                if (inserted)
+                    inserted(read.rows());
+                return true;
+            }
+            reason = to.errorText();
+            to.rollback();
+            reason = refusedValue(to, rows, columns, page, reason);
+        } else {
+            reason = to.errorText();
         }
-        reason = to.errorText();
         return false;
     });
     if (!allRead)

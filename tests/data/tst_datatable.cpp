@@ -677,6 +677,47 @@ private slots:
         QVERIFY(!contract.errorText().isEmpty());
     }
 
+    // A new row that the database takes without storing it (a rule of its own, a trigger, drops
+    // it: on the server the insert answers no row id, on the file it changes no row) is a failed
+    // save, its buffer kept, never a saved row numbered 0 or another row read back.
+    void insertThatStoresNoRowIsAFailedSave_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("contract") << QStringLiteral("contract");  // numbered by its own insert on the server
+        QTest::newRow("consult") << QStringLiteral("consult");
+    }
+    void insertThatStoresNoRowIsAFailedSave()
+    {
+        QFETCH(QString, table);
+        Office office;
+        Database &db = office.dm.database();
+        DataTable rows(db, table);
+        QVERIFY(rows.open());
+        const int kept = addRow(rows, {{QStringLiteral("ContName"), QStringLiteral("1")}});
+        const QStringList trigger =
+            TestStore::onServer()
+                ? QStringList{QStringLiteral("CREATE FUNCTION drop_row() RETURNS trigger LANGUAGE plpgsql AS "
+                                             "$$ BEGIN RETURN NULL; END $$"),
+                              QStringLiteral("CREATE TRIGGER drop_row BEFORE INSERT ON %1 FOR EACH ROW "
+                                             "WHEN (NEW.\"ContName\" = '9') EXECUTE FUNCTION drop_row()").arg(table)}
+                : QStringList{QStringLiteral("CREATE TRIGGER drop_row BEFORE INSERT ON %1 WHEN NEW.ContName = '9' "
+                                             "BEGIN SELECT RAISE(IGNORE); END").arg(table)};
+        for (const QString &sql : trigger)
+            QVERIFY2(db.exec(sql), qPrintable(db.errorText()));
+
+        QVERIFY(rows.append());
+        QVERIFY(rows.setValue(QStringLiteral("ContName"), QStringLiteral("9")));
+        QVERIFY(!rows.post());
+        QCOMPARE(rows.failure(), DataTable::Failure::NotStored);
+        QVERIFY2(rows.failureText().startsWith(QStringLiteral("자료가 저장되지 않았습니다")), qPrintable(rows.failureText()));
+        QCOMPARE(rows.state(), DataTable::Insert);
+        QCOMPARE(rows.value(QStringLiteral("ContName")).toString(), QStringLiteral("9"));
+        QCOMPARE(rows.rowCount(), 1);
+        QCOMPARE(Shared().CurrentRecno, kept + 1);  // as append() numbered it; no row took it
+        rows.cancel();
+        QCOMPARE(rows.recno(), kept);
+    }
+
     // What an open list asks before it reads again: a write by another connection moves the
     // table's change stamp, reading does not, and the own connection's writes move it too.
     // On the server the stamp is the table's own: a write to another table leaves it.
