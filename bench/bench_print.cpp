@@ -1,12 +1,14 @@
 // Benchmarks of printing to PDF on a generated office (BENCH_PRINT_CONTRACTS contracts, 300 by
 // default), with the office's particulars, the logo and colour printing switched on.
 //
-// RenderContract/N: one stored contract of document N (TAptPrtScr1 ... TContPrtScr6) printed to a
+// RenderContract/N: one stored contract of document N (TAptPrtScr1 ... TContPrtScr6, then the
+// pre-sale right, right transfer and store documents, the transaction statement too) printed to a
 // PDF file as the program prints it (row read by Recno, settings, layout, display list, PDF),
 // against the floor: the same display list's texts and lines painted with bare QPainter calls on
 // a QPdfWriter set up alike, with the fonts chosen beforehand. "Time" is the engine's,
 // "bare_us" the floor, "ratio" the engine's time over the floor's; "build_us" is the display
-// list alone. Processor time of the thread, so that other programs on the machine do not blur it.
+// list alone, "pages" the pages the contract takes. Processor time of the thread, so that other
+// programs on the machine do not blur it.
 //
 // PrintHundred: 100 stored contracts printed to PDF files in one run, each by the form its row
 // chooses; reports the resident memory (/proc/self/statm) after 10, 50 and 100 documents and the
@@ -18,6 +20,7 @@
 #include "common/inistore.h"
 #include "common/koreanfonts.h"
 #include "common/sharedstate.h"
+#include "data/contractfamily.h"
 #include "data/database.h"
 #include "data/datamodule.h"
 #include "print/contractprint.h"
@@ -71,11 +74,29 @@ double heapInUseKiB()
 // to its cache size (2 MiB by default) and is not the printing's.
 double sqliteInUseKiB() { return double(sqlite3_memory_used()) / 1024.0; }
 
-const QStringList Documents = {
-    QStringLiteral("TAptPrtScr1"), QStringLiteral("TAptPrtScr2"), QStringLiteral("TAptPrtScr3"),
-    QStringLiteral("TAptPrtScr4"), QStringLiteral("TAptPrtScr5"), QStringLiteral("TAptPrtScr6"),
-    QStringLiteral("TContPrtScr1"), QStringLiteral("TContPrtScr2"), QStringLiteral("TContPrtScr3"),
-    QStringLiteral("TContPrtScr4"), QStringLiteral("TContPrtScr5"), QStringLiteral("TContPrtScr6")};
+// Every printed contract of every family, with the table its rows are kept in: the apartment and
+// real-estate contracts first (RenderContract/0 to /11), then the other families' in menu order.
+struct FamilyDocumentOf
+{
+    QString document;
+    QString table;
+    bool followUp = false;  // printed after the contract of any row (the transaction statement)
+};
+
+const QList<FamilyDocumentOf> &Documents()
+{
+    static const QList<FamilyDocumentOf> documents = [] {
+        QList<FamilyDocumentOf> out;
+        for (const ContractFamily *family : ContractFamilies()) {
+            for (const FamilyDocument &d : family->documents)
+                out << FamilyDocumentOf{d.form, family->table, false};
+            for (const FamilyDocument &d : family->followUps)
+                out << FamilyDocumentOf{d.form, family->table, true};
+        }
+        return out;
+    }();
+    return documents;
+}
 
 // The generated office in temporary home and configuration folders, opened by the data module
 // as the program opens it, and a folder for the PDF files.
@@ -123,12 +144,15 @@ struct Office
         SetPrintToPdfFolder(out);
     }
 
-    // The first stored contract that prints as `document`; 0 when the office has none.
-    int recnoFor(const QString &document) const
+    // The first stored contract of its table that prints as the document (any row for a document
+    // printed after the contract); 0 when the office has none.
+    int recnoFor(const FamilyDocumentOf &document) const
     {
         for (int recno = 1; recno <= contracts; ++recno) {
-            const std::optional<QVariantMap> row = ReadStoredRow(QStringLiteral("contract"), recno);
-            if (row && ContractDocumentFor(*row) == document)
+            const std::optional<QVariantMap> row = ReadStoredRow(document.table, recno);
+            if (!row)
+                continue;
+            if (document.followUp || ContractDocumentFor(*row, document.table) == document.document)
                 return recno;
         }
         return 0;
@@ -204,9 +228,10 @@ QList<QFont> fontsOf(const DisplayList &list)
 void RenderContract(benchmark::State &state)
 {
     Office &o = office();
-    const QString document = Documents.value(int(state.range(0)));
+    const FamilyDocumentOf of = Documents().value(int(state.range(0)));
+    const QString &document = of.document;
     state.SetLabel(document.toStdString());
-    const int recno = o.recnoFor(document);
+    const int recno = o.recnoFor(of);
     if (recno == 0) {
         state.SkipWithError("no generated contract prints as this document");
         return;
@@ -214,7 +239,7 @@ void RenderContract(benchmark::State &state)
     // The display list the floor paints: the same one the engine makes of this row.
     DocumentRequest request;
     request.document = document;
-    request.row = *ReadStoredRow(QStringLiteral("contract"), recno);
+    request.row = *ReadStoredRow(of.table, recno);
     request.settings = OfficePrintSettings();
     DisplayList list;
     QString error;
@@ -226,14 +251,14 @@ void RenderContract(benchmark::State &state)
     const QString barePath = o.out + QStringLiteral("bare.pdf");
     o.emptyOutFolder();
     // Fonts and layouts loaded once, as in a running program.
-    PrintStoredDocument(document, QStringLiteral("contract"), recno);
+    PrintStoredDocument(document, of.table, recno);
     paintBare(list, fonts, barePath);
 
     double engine = 0, floor = 0, build = 0;
     for (auto _ : state) {
         o.emptyOutFolder();
         double started = threadSeconds();
-        if (PrintStoredDocument(document, QStringLiteral("contract"), recno) != PrintOutcome::Printed)
+        if (PrintStoredDocument(document, of.table, recno) != PrintOutcome::Printed)
             state.SkipWithError("the engine did not print");
         const double elapsed = threadSeconds() - started;
         engine += elapsed;
@@ -252,11 +277,15 @@ void RenderContract(benchmark::State &state)
     o.emptyOutFolder();
     const double n = double(state.iterations());
     state.counters["items"] = benchmark::Counter(double(list.items.size()));
+    state.counters["pages"] = benchmark::Counter(double(list.pages));
     state.counters["bare_us"] = benchmark::Counter(floor / n * 1e6);
     state.counters["build_us"] = benchmark::Counter(build / n * 1e6);
     state.counters["ratio"] = benchmark::Counter(floor > 0 ? engine / floor : 0);
 }
-BENCHMARK(RenderContract)->DenseRange(0, 11)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderContract)->Apply([](benchmark::internal::Benchmark *b) {
+    for (int i = 0; i < int(Documents().size()); ++i)
+        b->Arg(i);
+})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // 100 contracts to PDF in one run; the resident memory after 10, 50 and 100 documents.
 void PrintHundred(benchmark::State &state)
