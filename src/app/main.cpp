@@ -1,4 +1,5 @@
 // The office program.
+#include "app/commandline.h"
 #include "app/programforms.h"
 #include "app/startup.h"
 #include "common/formregistry.h"
@@ -9,6 +10,7 @@
 #include "settings/datamove.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <cstring>
 
 int main(int argc, char *argv[])
@@ -27,6 +29,11 @@ int main(int argc, char *argv[])
         return DataMove::CopyDataFromCommandLine(argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString());
     }
     QApplication app(argc, argv);
+    // Anything the program does not know is refused, never taken for a plain start.
+    if (!IsKnownCommandLine(app.arguments().mid(1))) {
+        std::fprintf(stderr, "%s\n", CommandLineUsage().toUtf8().constData());
+        return 2;
+    }
     InstallKoreanTranslations(app);
     // Every part hands its forms to the one registry before anything can ask for them.
     RegisterProgramForms(ProgramForms());

@@ -9,11 +9,14 @@
 #include "common/sound.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
+#include "data/officecheck.h"
 #include "data/officedata.h"
 #include "editors/opencontracteditor.h"
 #include "settings/autobackup.h"
 #include "settings/loadconfig.h"
 #include "settings/passwordscr.h"
+#include "settings/settingscr.h"
+#include "settings/startoffice.h"
 #include "widgets/messageboxui.h"
 
 #include <QApplication>
@@ -59,12 +62,15 @@ int RunOfficeProgram(QApplication &app)
     // A start without any settings yet is the office's first start.
     const bool firstStart = !QFileInfo::exists(Paths::registryFile());
     LoadConfig();
-    QString failure;
-    if (!OpenOfficeDataAtStart(OfficeDataLocation(Shared().OrgDir), firstStart, &failure)) {
-        if (!failure.isEmpty())
-            ui().error(failure);
+    RemoveLeftoversAtStart();
+    // A data place that cannot be opened is never a dead end: the person may restore, change
+    // the place on the settings page, try again or quit.
+    const auto changePlace = [] {
+        TSettingScr page(nullptr, TSettingScr::placePage());
+        return page.exec() == QDialog::Accepted;
+    };
+    if (!OpenOfficeAtStart(firstStart, changePlace))
         return 2;
-    }
     if (!AskProgramPassword(OfficeInfoText(QStringLiteral("password"))))
         return 0;
     // "--edit contract ..." opens one editor without the main window.
@@ -87,6 +93,8 @@ int RunOfficeProgram(QApplication &app)
     // be painted soon (minimized), it plays all the same.
     new AfterFirstPaint(&window, ReleaseHeldSounds);
     QTimer::singleShot(1000, &window, ReleaseHeldSounds);
+    // The office's data file is checked once the window is up, on a thread of its own.
+    new AfterFirstPaint(&window, [&window] { StartOfficeCheck(&window); });
     // DAVIVEDO_QUIT_AT_FIRST_PAINT: the program ends as soon as the main window has painted once,
     // and says on its standard output when that was (the start-up benchmark times a start to that
     // moment). Installed last, its filter sees the paint first, so this runs before anything else

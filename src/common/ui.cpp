@@ -46,6 +46,16 @@ std::optional<QString> StderrUi::askText(const QString &prompt, const QString &i
     printLine("text", caption, prompt);
     return initial;
 }
+int StderrUi::askChoice(const QString &text, const QStringList &choices, int defaultChoice, const QString &caption)
+{
+    printLine(("choice -> " + choices.value(defaultChoice).toUtf8()).constData(), caption, text);
+    return defaultChoice;
+}
+int StderrUi::chooseItem(const QString &prompt, const QStringList &, int, const QString &caption)
+{
+    printLine("list", caption, prompt);
+    return -1;
+}
 QString StderrUi::chooseOpenFile(const QString &caption, const QString &, const QString &) { printLine("open", caption, {}); return {}; }
 QString StderrUi::chooseSaveFile(const QString &caption, const QString &, const QString &) { printLine("save", caption, {}); return {}; }
 QString StderrUi::chooseFolder(const QString &caption, const QString &) { printLine("folder", caption, {}); return {}; }

@@ -33,6 +33,13 @@ public:
     virtual std::optional<QString> askText(const QString &prompt, const QString &initial = {},
                                            bool secret = false,
                                            const QString &caption = QString::fromLatin1(DefaultCaption)) = 0;
+    // A question answered by one of several buttons (texts in the order shown); the index of the
+    // button pressed, or -1 when the box was closed without one. Enter gives `defaultChoice`.
+    virtual int askChoice(const QString &text, const QStringList &choices, int defaultChoice,
+                          const QString &caption = QString::fromLatin1(DefaultCaption)) = 0;
+    // One line picked from a list (`current` chosen at first); its index, or -1 when cancelled.
+    virtual int chooseItem(const QString &prompt, const QStringList &items, int current,
+                           const QString &caption = QString::fromLatin1(DefaultCaption)) = 0;
     // Empty text when cancelled.
     virtual QString chooseOpenFile(const QString &caption, const QString &folder, const QString &filter) = 0;
     virtual QString chooseSaveFile(const QString &caption, const QString &folder, const QString &filter) = 0;
@@ -50,8 +57,8 @@ void setUi(Ui *port);
 Ui::Answer UnattendedAnswer(Ui::DefaultButton defaultButton, Ui::Answer usual);
 
 // Prints every text to standard error and takes each question's default answer (Yes for a Yes/No
-// question, Cancel for Yes/No/Cancel, No for any question whose default is No, the offered
-// copies, no file). For scripted runs.
+// question, Cancel for Yes/No/Cancel, No for any question whose default is No, the default
+// button of a choice, the offered copies, no file, no line of a list). For scripted runs.
 class StderrUi : public Ui
 {
 public:
@@ -61,6 +68,8 @@ public:
     std::optional<int> askCopies(int copies) override;
     std::optional<QString> askText(const QString &prompt, const QString &initial, bool secret,
                                    const QString &caption) override;
+    int askChoice(const QString &text, const QStringList &choices, int defaultChoice, const QString &caption) override;
+    int chooseItem(const QString &prompt, const QStringList &items, int current, const QString &caption) override;
     QString chooseOpenFile(const QString &caption, const QString &folder, const QString &filter) override;
     QString chooseSaveFile(const QString &caption, const QString &folder, const QString &filter) override;
     QString chooseFolder(const QString &caption, const QString &folder) override;

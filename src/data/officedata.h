@@ -13,19 +13,12 @@ bool OpenOfficeData(const QString &dataFolder, QString *failure,
 bool OpenOfficeData(const DataLocation &location, QString *failure,
                     Database::Creation creation = Database::Creation::IfMissing);
 
+// What kept the last OpenOfficeData() from opening (None when it opened).
+Database::Problem OfficeDataProblem();
+
 // Where the registry says the office's data lives: the given data folder (OrgDir), or the
 // office server set in the settings.
 DataLocation OfficeDataLocation(const QString &dataFolder);
-
-// The data module of the program's start. The office's data file must be there: a missing
-// folder, a missing file or an empty one becomes a new office only on a first start (no
-// settings yet) or when the person says so in a question that names the folder. False when
-// the program cannot go on; *failure is then the message to show (empty when the person
-// declined and has been told everything already).
-bool OpenOfficeDataAtStart(const QString &dataFolder, bool firstStart, QString *failure);
-// The same on the office server: a database without the office's tables becomes a new office
-// only when the person says so in a question naming the server, first start or not.
-bool OpenOfficeDataAtStart(const DataLocation &location, bool firstStart, QString *failure);
 
 // Closes the data module's tables and its database at the end of the run; the database file
 // alone then holds every row.

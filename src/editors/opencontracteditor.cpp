@@ -97,7 +97,7 @@ int RunEditCommand(const QStringList &arguments)
         return -1;
     const QStringList rest = arguments.mid(at + 1);
     const QString usage =
-        QStringLiteral("usage: --edit contract|transfer|rightmv|store <Recno> | --edit <table> new <editor, e.g. TAptScr1>");
+        QStringLiteral("사용법: --edit <테이블> <Recno> | --edit <테이블> new <편집화면, 예: TAptScr1>");
     const ContractFamily *family = rest.size() >= 2 ? FamilyOfTable(rest.value(0)) : nullptr;
     if (!family) {
         ui().error(usage);
@@ -120,7 +120,7 @@ int RunEditCommand(const QStringList &arguments)
         bool ok = false;
         const int recno = rest.value(1).toInt(&ok);
         if (!ok || !table->locate(recno)) {
-            ui().error(QStringLiteral("no %1 row with Recno %2").arg(family->table, rest.value(1)));
+            ui().error(QStringLiteral("%1 테이블에 Recno %2인 계약서가 없습니다.").arg(family->table, rest.value(1)));
             return 2;
         }
         Shared().EditExisting = true;

@@ -45,7 +45,7 @@ int BackupFromCommandLine()
         return failWith(QStringLiteral("자료파일이 비어 있읍니다. : ") + file.filePath());
     Database db;
     if (!db.open(location, Database::Creation::Never))
-        return failWith(location.isServer() ? db.problemText() : db.errorText());
+        return failWith(db.problemText().isEmpty() ? db.errorText() : db.problemText());
     QString made;
     QStringList copied;
     QString message;

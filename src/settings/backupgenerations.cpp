@@ -2,6 +2,7 @@
 
 #include "common/inistore.h"
 #include "common/paths.h"
+#include "common/workfolder.h"
 #include "data/backupfile.h"
 #include "data/database.h"
 
@@ -17,8 +18,9 @@ namespace {
 const QString stampFormat = QStringLiteral("yyyy-MM-dd_HH-mm-ss");
 const QString beforeRestoreSuffix = QStringLiteral("_복구전");
 const QString unfinishedSuffix = QStringLiteral(".partial");
-// A working folder younger than this may belong to a backup still running in another process.
-constexpr qint64 UnfinishedAgeSecs = 12 * 60 * 60;
+// A generation being removed first takes a name outside the pattern, so it leaves the list
+// before any of its files goes.
+const QString removingSuffix = QStringLiteral(".removing");
 
 struct Name
 {
@@ -105,6 +107,10 @@ QList<Generation> list(const QString &backupFolder, bool withContents)
         const Name name = parse(entry);
         if (!name.valid || name.unfinished)
             continue;
+        // A generation without its database (cut short while it was being removed) is nothing
+        // to restore from.
+        if (withContents && !QFileInfo(QDir(folder.filePath(entry)).filePath(Database::fileName())).isFile())
+            continue;
         Generation generation;
         generation.folder = Paths::withSlash(folder.filePath(entry));
         generation.taken = name.taken;
@@ -127,6 +133,8 @@ QList<Generation> list(const QString &backupFolder, bool withContents)
             generation.readable = summary.readable;
             generation.contracts = summary.contracts;
         }
+        // Only what opens is offered.
+        found.removeIf([](const Generation &generation) { return !generation.readable; });
     }
     return found;
 }
@@ -140,16 +148,25 @@ QStringList prune(const QString &backupFolder, Kind kind, int keep)
     for (const Generation &generation : list(backupFolder, false)) {
         if (generation.kind != kind || ++kept <= keep)
             continue;
-        if (QDir(generation.folder).removeRecursively())
+        // Out of the list first, then its files: a run cut off in between leaves a folder that
+        // is never listed and is removed as a leftover.
+        const QString folder = QDir::cleanPath(generation.folder);
+        const QString removing = folder + removingSuffix;
+        if (QDir().rename(folder, removing) && QDir(removing).removeRecursively())
             removed << generation.folder;
     }
-    const QDir folder(backupFolder);
-    const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-UnfinishedAgeSecs);
-    for (const QString &entry : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const Name name = parse(entry);
-        if (name.valid && name.unfinished && name.taken < longAgo && QDir(folder.filePath(entry)).removeRecursively())
-            removed << Paths::withSlash(folder.filePath(entry));
-    }
+    removed << removeLeftovers(backupFolder);
+    return removed;
+}
+
+QStringList removeLeftovers(const QString &backupFolder)
+{
+    QStringList removed;
+    for (const QString &name : RemoveAbandonedWorkFolders(backupFolder, {QStringLiteral("*") + unfinishedSuffix}))
+        removed << Paths::withSlash(name);
+    // A folder being removed is no longer a generation whoever left it.
+    for (const QString &name : RemoveAbandonedWorkFolders(backupFolder, {QStringLiteral("*") + removingSuffix}, 0))
+        removed << Paths::withSlash(name);
     return removed;
 }
 

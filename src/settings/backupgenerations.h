@@ -32,15 +32,21 @@ void setKeepCount(int count);
 
 // The name a generation taken now gets in the folder, not yet used there.
 QString newName(const QString &backupFolder, const QDateTime &moment, Kind kind);
-// The working name of a generation while it is written; never listed, and removed when left
-// behind by a backup that was cut off.
+// The working name of a generation while it is written (the writer holds its WorkFolderLock);
+// never listed, and removed when left behind by a backup that was cut off.
 QString unfinishedName(const QString &name);
 
-// The generations of the folder, newest first; `withContents` reads what each holds.
+// The generations of the folder, newest first. `withContents` reads what each holds and lists
+// only those whose database is there and opens (the ones a restore can use); without it every
+// folder named as a generation is listed (the ones pruning counts).
 QList<Generation> list(const QString &backupFolder, bool withContents = true);
-// Removes the oldest generations of the kind beyond `keep`, and unfinished ones; answers the
-// folders removed. Nothing else in the folder is touched.
+// Removes the oldest generations of the kind beyond `keep` (each renamed out of the list before
+// its files go), and the leftovers below; answers the folders removed. Nothing else in the
+// folder is touched.
 QStringList prune(const QString &backupFolder, Kind kind, int keep);
+// Removes what cut-off runs left in the backup folder: unfinished generations no running
+// backup holds, and generations caught half-way through their removal.
+QStringList removeLeftovers(const QString &backupFolder);
 
 // "2001년3월9일 14시5분7초", as the backup dialog shows a moment.
 QString momentText(const QDateTime &moment);

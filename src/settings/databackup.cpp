@@ -1,7 +1,9 @@
 #include "settings/databackup.h"
 
+#include "common/diskroom.h"
 #include "common/filecopy.h"
 #include "common/paths.h"
+#include "common/workfolder.h"
 #include "common/ui.h"
 #include "data/backupfile.h"
 #include "data/database.h"
@@ -157,11 +159,15 @@ bool backUp(Database &db, const QString &backupFolder, BackupGenerations::Kind k
     if (!into.exists())
         return fail(error, QStringLiteral("%1: the folder does not exist").arg(backupFolder));
 
+    // What cut-off backups left behind goes first: it may hold the room this one needs.
+    BackupGenerations::removeLeftovers(backupFolder);
     const QString name = BackupGenerations::newName(backupFolder, QDateTime::currentDateTime(), kind);
     const QString working = into.filePath(BackupGenerations::unfinishedName(name));
     const QString finished = into.filePath(name);
     if (!into.mkdir(BackupGenerations::unfinishedName(name)))
         return fail(error, QStringLiteral("%1: the folder cannot be created").arg(working));
+    // Held while the files are written, so that another program's clean-up leaves it alone.
+    WorkFolderLock lock(working);
     QStringList names;
     const QString database = db.filePath();
     const QString dataFolder = db.folder();
@@ -172,6 +178,7 @@ bool backUp(Database &db, const QString &backupFolder, BackupGenerations::Kind k
                     : runAside([&] { return writeGeneration(database, dataFolder, working, &names, error); });
     if (done && db.isServer())
         names << Database::fileName();
+    lock.release();
     done = done && renameFolder(working, finished, error);
     if (!done) {
         QDir(working).removeRecursively();
@@ -226,11 +233,29 @@ Result backUpTo(Database &db, const QString &backupFolder, Occasion occasion, QS
     QString reason;
     if (backUp(db, backupFolder, BackupGenerations::Kind::Backup, made, copied, &reason))
         return Result::Done;
-    QString text = QStringLiteral("자료 보관시 Error가발생되었습니다.");
-    if (occasion == Occasion::CommandLine)
-        text += QLatin1Char('\n') + reason;
-    fail(message, text);
+    fail(message, failureText(db, backupFolder, reason));
     return Result::Failed;
+}
+
+QString failureText(Database &db, const QString &backupFolder, const QString &reason)
+{
+    // A drive without room for another copy of the office is named as the cause; the engine's
+    // or the system's own words follow for whoever looks further.
+    const qint64 needed = db.isServer() ? 1 : std::max<qint64>(1, QFileInfo(db.filePath()).size());
+    const bool saidFull = reason.contains(QLatin1String("full"), Qt::CaseInsensitive)
+                          || reason.contains(QLatin1String("No space"), Qt::CaseInsensitive);
+    QString cause = NoRoomText(backupFolder, needed);
+    if (cause.isEmpty() && saidFull)
+        cause = QStringLiteral("보관폴더의 드라이브에 빈 자리가 없습니다.\n필요 없는 파일을 지우거나 다른 드라이브를 고른 뒤 다시 "
+                               "하십시오.");
+    if (cause.isEmpty())
+        cause = QStringLiteral("보관폴더에 자료를 쓰지 못했습니다.\n보관폴더가 있는 드라이브가 연결되어 있는지, 그 폴더에 쓸 수 "
+                               "있는지 확인한 뒤 다시 보관하십시오.");
+    QString text = QStringLiteral("자료 보관시 Error가발생되었습니다.\n") + cause + QStringLiteral("\n보관폴더 : ")
+                   + QDir::toNativeSeparators(backupFolder);
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n(%1)").arg(reason);
+    return text;
 }
 
 QString lastBackupText(const QDateTime &bkDate, const QDateTime &bkTime)

@@ -53,6 +53,10 @@ enum class Result { Done, Declined, Failed };
 Result backUpTo(Database &db, const QString &backupFolder, Occasion occasion, QString *made, QStringList *copied,
                 QString *message, const std::function<void()> &copying = {});
 
+// What a failed backup says: "자료 보관시 Error가발생되었습니다.", then the cause in Korean (a full
+// drive named as such) and what to do, the backup folder, and the reason in parentheses.
+QString failureText(Database &db, const QString &backupFolder, const QString &reason);
+
 // The last-backup label: "자료보관을 한번도 하지않았음.!!!" when never, else "2001년3월9일 14시5분7초".
 QString lastBackupText(const QDateTime &bkDate, const QDateTime &bkTime);
 // Writes the moment to info's BkDate and BkTime and posts it.

@@ -1,7 +1,10 @@
 #include "settings/datarestore.h"
 
 #include "common/sharedstate.h"
+#include "common/diskroom.h"
+#include "common/paths.h"
 #include "common/ui.h"
+#include "common/workfolder.h"
 #include "data/backupsql.h"
 #include "data/database.h"
 #include "data/datamodule.h"
@@ -17,6 +20,7 @@
 #include <QLocale>
 #include <QSet>
 #include <QTemporaryDir>
+#include <filesystem>
 
 namespace DataRestore {
 
@@ -173,7 +177,49 @@ void reopenTables(TDM &module, const QStringList &tables)
     }
 }
 
+// A full drive named as such; anything else as the engine or the system said it.
+QString roomOrReason(const QString &folder, const QString &reason)
+{
+    const QString room = folder.isEmpty() ? QString() : NoRoomText(folder, 1);
+    if (!room.isEmpty())
+        return QStringLiteral("\n") + room;
+    return reason.isEmpty() ? QString() : QStringLiteral("\n(%1)").arg(reason);
+}
+
 }  // namespace
+
+PrivateCopy::PrivateCopy(const QString &beside)
+    : m_folder(QDir(beside).filePath(QStringLiteral(".restore-XXXXXX"))), m_beside(beside)
+{
+    if (m_folder.isValid())
+        m_lock = std::make_unique<WorkFolderLock>(m_folder.path());
+}
+
+PrivateCopy::~PrivateCopy() = default;
+
+QString PrivateCopy::file() const { return QDir(m_folder.path()).filePath(Database::fileName()); }
+
+bool PrivateCopy::take(const QString &backupFile) const
+{
+    return m_folder.isValid() && m_lock && m_lock->isHeld() && QFile::copy(backupFile, file());
+}
+
+QString PrivateCopy::failureText(const QString &backupFile) const
+{
+    // A copy that failed for want of room is the drive's fault, not the backup's.
+    const QString room = NoRoomText(m_beside, QFileInfo(backupFile).size());
+    if (!room.isEmpty())
+        return QStringLiteral("보관된 자료를 복구할 자리가 없읍니다. : ") + QDir::toNativeSeparators(m_beside) + QStringLiteral("\n") + room;
+    return QStringLiteral("보관된 자료를 읽을수가 없읍니다. : ") + backupFile;
+}
+
+QStringList removeLeftovers(const QString &dataFolder)
+{
+    const QStringList names = {QStringLiteral(".restore-*")};
+    QStringList removed = RemoveAbandonedWorkFolders(dataFolder, names);
+    removed << RemoveAbandonedWorkFolders(QDir::tempPath(), names);
+    return removed;
+}
 
 const QList<Item> &items()
 {
@@ -191,20 +237,127 @@ const QStringList &fullOrder()
     return order;
 }
 
-QString question(const BackupGenerations::Generation &from)
+QString question(const BackupGenerations::Generation &from, bool wholeFile)
 {
     const QString contents = from.readable ? QStringLiteral("계약서 %1건").arg(QLocale(QLocale::Korean).toString(from.contracts))
                                            : QStringLiteral("읽을 수 없는 자료");
-    return QStringLiteral("아래의 보관자료로 자료를 복구합니다.\n\n"
-                          "보관폴더 : %1\n"
-                          "보관일시 : %2\n"
-                          "보관자료 : %3, %4\n\n"
-                          "복구하기 전에 지금의 자료를 따로 보관해 두므로, 잘못 복구하였을 때에는\n"
-                          "이 화면에서 \"%5\" 자료를 골라 되돌릴 수 있읍니다.\n\n"
+    const QString what = wholeFile ? QStringLiteral("아래의 보관자료로 자료 파일을 되살립니다.")
+                                   : QStringLiteral("아래의 보관자료로 자료를 복구합니다.");
+    const QString kept = wholeFile ? QStringLiteral("지금 자료 폴더에 있는 자료 파일은 \"%1\"(으)로 따로 보관해 둡니다.")
+                                         .arg(BackupGenerations::kindText(BackupGenerations::Kind::BeforeRestore))
+                                   : QStringLiteral("복구하기 전에 지금의 자료를 따로 보관해 두므로, 잘못 복구하였을 때에는\n"
+                                                    "이 화면에서 \"%1\" 자료를 골라 되돌릴 수 있읍니다.")
+                                         .arg(BackupGenerations::kindText(BackupGenerations::Kind::BeforeRestore));
+    return QStringLiteral("%1\n\n"
+                          "보관폴더 : %2\n"
+                          "보관일시 : %3\n"
+                          "보관자료 : %4, %5\n\n"
+                          "%6\n\n"
                           "복구하시겠습니까???")
-        .arg(QDir::toNativeSeparators(from.folder), BackupGenerations::momentText(from.taken),
-             BackupGenerations::kindText(from.kind), contents,
-             BackupGenerations::kindText(BackupGenerations::Kind::BeforeRestore));
+        .arg(what, QDir::toNativeSeparators(from.folder), BackupGenerations::momentText(from.taken),
+             BackupGenerations::kindText(from.kind), contents, kept);
+}
+
+namespace {
+// The data file and the log files SQLite keeps beside it.
+QStringList officeFiles(const QString &dataFolder)
+{
+    QStringList files;
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"}) {
+        const QString file = QDir(dataFolder).filePath(Database::fileName() + QLatin1String(suffix));
+        if (QFileInfo::exists(file))
+            files << file;
+    }
+    return files;
+}
+
+// The files as they are, copied into a new generation "복구 전 자료"; its folder in *made.
+bool keepAsBeforeRestore(const QStringList &files, const QString &backupFolder, const QString &dataFolder, QString *made,
+                         QString *reason)
+{
+    if (DataBackup::prepareFolder(backupFolder, dataFolder) != DataBackup::FolderState::Ready) {
+        *reason = DataBackup::folderMessage(DataBackup::prepareFolder(backupFolder, dataFolder), backupFolder);
+        return false;
+    }
+    const QString name = BackupGenerations::newName(backupFolder, QDateTime::currentDateTime(),
+                                                    BackupGenerations::Kind::BeforeRestore);
+    QDir into(backupFolder);
+    const QString working = into.filePath(BackupGenerations::unfinishedName(name));
+    if (!into.mkdir(BackupGenerations::unfinishedName(name))) {
+        *reason = roomOrReason(backupFolder, QString());
+        return false;
+    }
+    WorkFolderLock lock(working);
+    bool copied = true;
+    for (const QString &file : files)
+        copied = copied && QFile::copy(file, QDir(working).filePath(QFileInfo(file).fileName()));
+    lock.release();
+    if (!copied || !into.rename(BackupGenerations::unfinishedName(name), name)) {
+        QDir(working).removeRecursively();
+        *reason = roomOrReason(backupFolder, QString());
+        return false;
+    }
+    *made = Paths::withSlash(into.filePath(name));
+    BackupGenerations::prune(backupFolder, BackupGenerations::Kind::BeforeRestore, BackupGenerations::keepCount());
+    return true;
+}
+}  // namespace
+
+bool replaceOfficeFile(const QString &dataFolder, const QString &backupFolder, const BackupGenerations::Generation &from)
+{
+    const QString file = from.file();
+    if (DataBackup::isInsideDataFolder(from.folder, dataFolder)) {
+        ui().error(DataBackup::folderMessage(DataBackup::FolderState::InsideDataFolder, from.folder));
+        return false;
+    }
+    if (ui().askYesNo(question(from, true), QString::fromLatin1(DefaultCaption), Ui::DefaultNo) != Ui::Yes)
+        return false;
+    if (!QDir().mkpath(dataFolder)) {
+        ui().error(QStringLiteral("디렉토리를 만들수 없읍니다. : ") + dataFolder);
+        return false;
+    }
+    const PrivateCopy copy(dataFolder);
+    if (!copy.take(file)) {
+        ui().error(copy.failureText(file));
+        return false;
+    }
+    {
+        SqliteFile backup;
+        if (!backup.openUnchanging(copy.file(), nullptr)
+            || !RowCopy::checkFile(backup, {QStringLiteral("info"), QStringLiteral("contract")}, nullptr)) {
+            ui().error(QStringLiteral("보관된 자료가 손상되어 복구할 수 없읍니다. : ") + file);
+            return false;
+        }
+    }
+    QString kept;
+    const QStringList present = officeFiles(dataFolder);
+    if (!present.isEmpty()) {
+        QString reason;
+        if (!keepAsBeforeRestore(present, backupFolder, dataFolder, &kept, &reason)) {
+            ui().error(QStringLiteral("지금의 자료를 따로 보관하지 못하여 복구를 하지 않았읍니다. : ") + backupFolder
+                       + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
+            return false;
+        }
+    }
+    // The old file's log must go before the new file takes its name: a log read with another
+    // file would spoil it. A rename within the folder replaces the file in one step.
+    const QString live = QDir(dataFolder).filePath(Database::fileName());
+    for (const QString &log : present)
+        if (log != live)
+            QFile::remove(log);
+    std::error_code code;
+    std::filesystem::rename(QFile::encodeName(copy.file()).toStdString(), QFile::encodeName(live).toStdString(), code);
+    if (code) {
+        ui().error(QStringLiteral("자료 파일을 바꾸지 못했읍니다. : %1\n(%2)")
+                       .arg(live, QString::fromLocal8Bit(code.message().c_str())));
+        return false;
+    }
+    QString done = QStringLiteral("복구가 완료되었읍니다.!!!");
+    if (!kept.isEmpty())
+        done += QStringLiteral("\n\n복구 전의 자료 파일은 \"%1\"(으)로 보관해 두었읍니다.\n%2")
+                    .arg(BackupGenerations::kindText(BackupGenerations::Kind::BeforeRestore), QDir::toNativeSeparators(kept));
+    ui().message(done);
+    return true;
 }
 
 Outcome run(TDM &module, const QString &backupFolder, const BackupGenerations::Generation &from,
@@ -245,14 +398,14 @@ Outcome run(TDM &module, const QString &backupFolder, const BackupGenerations::G
                 if (!needed.contains(copy.table))
                     needed << copy.table;
     // The chosen file alone, copied where nothing else reads or writes it (beside the data file,
-    // or in the temporary folder when the data is on the server).
-    const QTemporaryDir privateFolder(
-        QDir(db.isServer() ? QDir::tempPath() : db.folder()).filePath(QStringLiteral(".restore-XXXXXX")));
-    const QString privateCopy = QDir(privateFolder.path()).filePath(Database::fileName());
-    if (!privateFolder.isValid() || !QFile::copy(file, privateCopy)) {
-        ui().error(QStringLiteral("보관된 자료를 읽을수가 없읍니다. : ") + file);
+    // or in the temporary folder when the data is on the server). It goes when the restore
+    // ends; one left by a restore that was cut off goes at the next start.
+    const PrivateCopy copy(db.isServer() ? QDir::tempPath() : db.folder());
+    if (!copy.take(file)) {
+        ui().error(copy.failureText(file));
         return outcome;
     }
+    const QString privateCopy = copy.file();
     // The data file attaches the copy; the server's restore reads it on a connection of its own.
     std::optional<SqliteFile> backup;
     if (db.isServer())
@@ -274,13 +427,24 @@ Outcome run(TDM &module, const QString &backupFolder, const BackupGenerations::G
         || !DataBackup::backUp(db, backupFolder, BackupGenerations::Kind::BeforeRestore, &outcome.keptCopy, nullptr,
                                &reason)) {
         release();
-        ui().error(QStringLiteral("지금의 자료를 따로 보관하지 못하여 복구를 하지 않았읍니다. : ") + backupFolder);
+        ui().error(QStringLiteral("지금의 자료를 따로 보관하지 못하여 복구를 하지 않았읍니다. : ") + backupFolder
+                   + roomOrReason(backupFolder, reason));
         return outcome;
     }
 
+    // Every chosen group comes back in one transaction: a restore cut off half-way (the program
+    // killed, the power lost) leaves the office as it was, never part backup, part today. A group
+    // that fails is rolled back to where it began and the others still come back.
+    Transaction whole(db);
+    if (!whole.isOpen()) {
+        release();
+        ui().error(QStringLiteral("자료를 복구할 수 없읍니다. (%1)").arg(db.errorText()));
+        return outcome;
+    }
     outcome.started = true;
     outcome.clean = true;
     QSet<QString> done;
+    QStringList shownSoFar;
     for (const Item *item : std::as_const(chosen)) {
         QStringList tables;
         QStringList shown;
@@ -298,6 +462,14 @@ Outcome run(TDM &module, const QString &backupFolder, const BackupGenerations::G
         if (progress)
             for (const QString &text : std::as_const(shown))
                 progress(text);
+    }
+    if (!whole.commit()) {
+        const QString failure = db.errorText();
+        release();
+        ui().error(QStringLiteral("복구한 자료를 확정하지 못하여 자료는 복구 전 그대로입니다.") + roomOrReason(db.folder(), failure));
+        outcome.clean = false;
+        outcome.restoredTables.clear();
+        return outcome;
     }
     release();
     db.checkpoint();

@@ -13,9 +13,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <functional>
+#include <memory>
 
 class TDM;
+class WorkFolderLock;
 
 namespace DataRestore {
 
@@ -64,7 +67,38 @@ struct Outcome
 Outcome run(TDM &module, const QString &backupFolder, const BackupGenerations::Generation &from,
             const QStringList &checked, bool everything, const std::function<void(const QString &)> &progress = {});
 
-// The question asked before a restore, naming the backup.
-QString question(const BackupGenerations::Generation &from);
+// The private copy of the chosen backup file a restore reads: in a folder ".restore-…" of its
+// own beside the data (held by a WorkFolderLock while the restore runs), removed with it.
+class PrivateCopy
+{
+public:
+    explicit PrivateCopy(const QString &beside);
+    ~PrivateCopy();
+    // Copies the backup file in; false when it could not be copied.
+    bool take(const QString &backupFile) const;
+    QString file() const;
+    // Why take() failed: a full drive named as such, else the backup that could not be read.
+    QString failureText(const QString &backupFile) const;
+
+private:
+    QTemporaryDir m_folder;
+    QString m_beside;
+    std::unique_ptr<WorkFolderLock> m_lock;
+};
+
+// Removes the private copies that restores cut off (killed, power lost) left beside the data
+// folder's file or in the temporary folder; answers the folders removed.
+QStringList removeLeftovers(const QString &dataFolder);
+
+// The question asked before a restore, naming the backup; `wholeFile`: the data file itself is
+// put back (at a start that could not open it), else the chosen groups.
+QString question(const BackupGenerations::Generation &from, bool wholeFile = false);
+
+// At a start on a data file that is missing, emptied or damaged: after the question, the chosen
+// backup's database becomes the data folder's file. The backup is first copied privately and
+// checked; whatever the data folder holds of the office now (the file and its log, even
+// damaged) is kept as a generation "복구 전 자료" first, which the message at the end names.
+// False, with the reason said, when anything fails; the data folder is then as it was.
+bool replaceOfficeFile(const QString &dataFolder, const QString &backupFolder, const BackupGenerations::Generation &from);
 
 }

@@ -1,9 +1,12 @@
 #include "settings/programsettings.h"
 
 #include "common/inistore.h"
+#include "common/paths.h"
 #include "common/sharedstate.h"
 #include "settings/inforow.h"
 #include "settings/settingpages.h"
+
+#include <QDir>
 
 namespace {
 const QString configKey = QString::fromLatin1(RegistryConfigKey);
@@ -16,7 +19,7 @@ const QStringList registryKeys = {QStringLiteral("LogoBold"), QStringLiteral("Si
                                   QStringLiteral("CoverPrintMode"), QStringLiteral("PrintPreview")};
 const QString playKey = QStringLiteral("Play");
 // The data's place, kept by DataLocation under these names.
-const QStringList placeKeys = {QStringLiteral("DataPlace"), QStringLiteral("ServerHost"), QStringLiteral("ServerPort"),
+const QStringList placeKeys = {QStringLiteral("OrgDir"), QStringLiteral("DataPlace"), QStringLiteral("ServerHost"), QStringLiteral("ServerPort"),
                                QStringLiteral("ServerDatabase"), QStringLiteral("ServerUser"),
                                QStringLiteral("ServerSslMode")};
 
@@ -65,6 +68,8 @@ QVariant storedValue(const QString &key)
         return registry.boolValue(configKey, key, false);
     if (registryKeys.contains(key))
         return registry.value(configKey, key);
+    if (key == QLatin1String("OrgDir"))
+        return QDir::toNativeSeparators(registry.value(configKey, key, Shared().OrgDir));
     // The server's fields show as last set, also while the data is in the file.
     if (key == QLatin1String("DataPlace"))
         return registry.value(configKey, key).compare(QLatin1String("server"), Qt::CaseInsensitive) == 0;
@@ -118,17 +123,28 @@ bool save(const QVariantMap &values)
     // Read by every print when it starts (printoutput.h).
     registry.setBool(configKey, QStringLiteral("PrintPreview"), values.value(QStringLiteral("PrintPreview")).toBool());
     shared.CoverPrint = registry.intValue(configKey, QStringLiteral("CoverPrint"), 0);
-    const DataLocation place = dataPlace(values);
-    if (place.isServer() || registry.contains(configKey, QStringLiteral("DataPlace")))
-        place.toRegistry(registry, configKey);
+    savePlace(values, false);
     ContIni().setValue(soundSection, playKey,
                        values.value(playKey).toBool() ? QStringLiteral("Y") : QStringLiteral("N"));
     return true;
 }
 
+bool savePlace(const QVariantMap &values, bool always)
+{
+    IniStore &registry = Registry();
+    const DataLocation place = dataPlace(values);
+    bool saved = true;
+    if (Paths::withSlash(QDir::fromNativeSeparators(place.folder)) != Paths::withSlash(registry.value(configKey, QStringLiteral("OrgDir"))))
+        saved = registry.setValue(configKey, QStringLiteral("OrgDir"), Paths::withSlash(QDir::fromNativeSeparators(place.folder)));
+    if (always || place.isServer() || registry.contains(configKey, QStringLiteral("DataPlace")))
+        saved = place.toRegistry(registry, configKey) && saved;
+    return saved;
+}
+
 DataLocation dataPlace(const QVariantMap &values)
 {
-    DataLocation place = DataLocation::file(Shared().OrgDir);
+    const QString folder = values.value(QStringLiteral("OrgDir")).toString().trimmed();
+    DataLocation place = DataLocation::file(folder.isEmpty() ? Shared().OrgDir : Paths::withSlash(QDir::fromNativeSeparators(folder)));
     if (!values.value(QStringLiteral("DataPlace")).toBool())
         return place;
     place.kind = DataLocation::Kind::Server;

@@ -16,6 +16,10 @@ QVariantMap load();
 // P2M, LogoBold and CoverPrint (Numeric is read at the next start). False, with nothing else
 // written, when the info post failed.
 bool save(const QVariantMap &values);
+// The data's place alone (the "자료 위치" page): the data folder (OrgDir) when it changed, and
+// the place itself when it is, or was, the server, or `always`. False when the registry could
+// not be written.
+bool savePlace(const QVariantMap &values, bool always);
 // The place of the office's data the "자료 위치" page shows (its data folder: OrgDir).
 DataLocation dataPlace(const QVariantMap &values);
 // Whether the control of a setting is enabled with these values.

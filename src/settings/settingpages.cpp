@@ -87,6 +87,7 @@ QList<SettingPage> makePages()
         {QStringLiteral("자료 위치"),
          {{QStringLiteral("자료 위치"),
            {choice("DataPlace", {QStringLiteral("내 컴퓨터"), QStringLiteral("사무실 서버")}, {false, true}, 0)}},
+          {QStringLiteral("내 컴퓨터"), {text("OrgDir", "", QStringLiteral("자료 폴더"))}},
           {QStringLiteral("사무실 서버"),
            {text("ServerHost", "DataPlace", QStringLiteral("서버 주소")),
             spin("ServerPort", QStringLiteral("포트"), 65535, "DataPlace"),

@@ -1,6 +1,7 @@
 #include "settings/settingscr.h"
 
 #include "common/inistore.h"
+#include "common/sharedstate.h"
 #include "common/ui.h"
 #include "data/database.h"
 #include "data/datamodule.h"
@@ -26,7 +27,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-TSettingScr::TSettingScr(QWidget *parent) : QDialog(parent)
+QString TSettingScr::placePage() { return QStringLiteral("자료 위치"); }
+
+TSettingScr::TSettingScr(QWidget *parent, const QString &onlyPage) : QDialog(parent), m_onlyPage(onlyPage)
 {
     setObjectName(QStringLiteral("TSettingScr"));
     setWindowTitle(QStringLiteral("계약서 환경설정"));
@@ -36,6 +39,8 @@ TSettingScr::TSettingScr(QWidget *parent) : QDialog(parent)
     // All nine page titles stay in sight.
     m_pages->setUsesScrollButtons(false);
     for (const SettingPage &page : SettingPages()) {
+        if (!m_onlyPage.isEmpty() && page.title != m_onlyPage)
+            continue;
         auto *tab = new QWidget;
         auto *column = new QVBoxLayout(tab);
         for (const SettingGroup &group : page.groups) {
@@ -208,6 +213,13 @@ static QString restartNotice(const DataLocation &place)
                               : QStringLiteral("내 컴퓨터: ") + place.folder);
 }
 
+static QString serverKey(const DataLocation &place) { return place.displayName() + QLatin1Char('|') + place.sslMode; }
+
+bool TSettingScr::serverTestedOk(const DataLocation &place) const
+{
+    return !m_reachedServer.isEmpty() && m_reachedServer == serverKey(place);
+}
+
 void TSettingScr::OkBtnClick()
 {
     const QVariantMap now = values();
@@ -216,9 +228,31 @@ void TSettingScr::OkBtnClick()
         ui().error(QStringLiteral("사무실 서버의 %1을(를) 입력하십시오.").arg(place.missingServerFields()));
         return;
     }
-    const DataLocation before = OfficeDataLocation(place.folder);
-    const bool moved = before.isServer() != place.isServer()
-                       || (place.isServer() && (before.displayName() != place.displayName() || before.sslMode != place.sslMode));
+    const DataLocation before = OfficeDataLocation(Shared().OrgDir);
+    const bool moved = before.isServer() != place.isServer() || (!place.isServer() && before.folder != place.folder)
+                       || (place.isServer() && serverKey(before) != serverKey(place));
+    // A server that cannot be reached is not made the data's place without a word: the next
+    // start would find no office.
+    if (place.isServer() && (moved || !m_onlyPage.isEmpty()) && !serverTestedOk(place)) {
+        Database server;
+        bool holdsOffice = false;
+        if (!server.testServer(place, &holdsOffice)
+            && ui().askYesNo(QStringLiteral("사무실 서버에 연결하지 못했습니다.\n\n%1\n\n"
+                                            "그래도 이 서버를 자료 위치로 저장하시겠습니까???")
+                                 .arg(server.problemText()),
+                             QString::fromLatin1(DefaultCaption), Ui::DefaultNo)
+                   != Ui::Yes)
+            return;
+    }
+    // On its own page the place is all there is to save (the office's data is not open yet).
+    if (!m_onlyPage.isEmpty()) {
+        if (!ProgramSettings::savePlace(now, true)) {
+            ui().error(QStringLiteral("자료 위치를 저장하지 못했읍니다. : ") + Registry().path());
+            return;
+        }
+        accept();
+        return;
+    }
     if (!ProgramSettings::save(now))
         return;
     // The open data stays where it is for this run: a move mid-run would leave open windows on
@@ -238,9 +272,11 @@ void TSettingScr::TestConnectionClick()
     Database server;
     bool holdsOffice = false;
     if (!server.testServer(place, &holdsOffice)) {
+        m_reachedServer.clear();
         ui().error(QStringLiteral("연결하지 못했습니다.\n\n") + server.problemText());
         return;
     }
+    m_reachedServer = serverKey(place);
     ui().message(QStringLiteral("사무실 서버에 연결되었습니다.\n%1\n\n%2")
                      .arg(place.displayName(),
                           holdsOffice ? QStringLiteral("이 데이터베이스에 사무실 자료가 있습니다.")

@@ -81,6 +81,35 @@ std::optional<QString> MessageBoxUi::askText(const QString &prompt, const QStrin
     return dialog.textValue();
 }
 
+int MessageBoxUi::askChoice(const QString &text, const QStringList &choices, int defaultChoice, const QString &caption)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parentWidget());
+    QList<QAbstractButton *> buttons;
+    for (const QString &choice : choices)
+        buttons << box.addButton(choice, QMessageBox::ActionRole);
+    if (QAbstractButton *preferred = buttons.value(defaultChoice))
+        box.setDefaultButton(static_cast<QPushButton *>(preferred));
+    box.exec();
+    return int(buttons.indexOf(box.clickedButton()));
+}
+
+int MessageBoxUi::chooseItem(const QString &prompt, const QStringList &items, int current, const QString &caption)
+{
+    QInputDialog dialog(parentWidget());
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(false);
+    if (current >= 0 && current < items.size())
+        dialog.setTextValue(items.at(current));
+    dialog.setOkButtonText(QStringLiteral("확인"));
+    dialog.setCancelButtonText(QStringLiteral("취소"));
+    dialog.setMinimumWidth(480);
+    if (dialog.exec() != QDialog::Accepted)
+        return -1;
+    return int(items.indexOf(dialog.textValue()));
+}
+
 QString MessageBoxUi::chooseOpenFile(const QString &caption, const QString &folder, const QString &filter)
 {
     return QFileDialog::getOpenFileName(parentWidget(), caption, folder, filter);

@@ -17,6 +17,8 @@ public:
     std::optional<int> askCopies(int copies) override;
     std::optional<QString> askText(const QString &prompt, const QString &initial, bool secret,
                                    const QString &caption) override;
+    int askChoice(const QString &text, const QStringList &choices, int defaultChoice, const QString &caption) override;
+    int chooseItem(const QString &prompt, const QStringList &items, int current, const QString &caption) override;
     QString chooseOpenFile(const QString &caption, const QString &folder, const QString &filter) override;
     QString chooseSaveFile(const QString &caption, const QString &folder, const QString &filter) override;
     QString chooseFolder(const QString &caption, const QString &folder) override;

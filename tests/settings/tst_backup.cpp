@@ -7,6 +7,7 @@
 #include "common/paths.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
+#include "common/workfolder.h"
 #include "data/backupfile.h"
 #include "data/database.h"
 #include "data/datamodule.h"
@@ -16,6 +17,7 @@
 #include "settings/backupscr.h"
 #include "settings/databackup.h"
 #include "settings/loadconfig.h"
+#include "settings/startoffice.h"
 #include "support/officefixture.h"
 #include "support/scriptedui.h"
 #include "support/tempfolders.h"
@@ -27,6 +29,7 @@
 #include <QThread>
 #include <QtTest>
 #include <atomic>
+#include <filesystem>
 
 namespace {
 
@@ -346,7 +349,12 @@ private slots:
         live.write(QByteArray(8192, 'x'));
         live.close();
         AutoBackup();
-        QCOMPARE(office.port.texts(), QStringList{QStringLiteral("자료 보관시 Error가발생되었습니다.")});
+        // Said in Korean with what to do and where, the engine's words in parentheses.
+        QCOMPARE(office.port.texts().size(), 1);
+        const QString said = office.port.texts().first();
+        QVERIFY2(said.startsWith(QStringLiteral("자료 보관시 Error가발생되었습니다.\n")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("보관폴더 : ") + QDir::toNativeSeparators(Shared().BackUpDir)), qPrintable(said));
+        QVERIFY2(said.endsWith(QLatin1Char(')')), qPrintable(said));
         QCOMPARE(QDir(Shared().BackUpDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{QDir(good).dirName()});
         QCOMPARE(hashOf(good + QStringLiteral("davivedo.db")), goodHash);
@@ -391,6 +399,58 @@ private slots:
         for (const QString &generation : std::as_const(made))
             QVERIFY2(name.match(QDir(generation).dirName()).hasMatch(), qPrintable(generation));
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 5);
+    }
+
+    // Pruning cut off half-way (the program killed while an old generation's files were going):
+    // the generation left the list before its files went, so nothing is listed without its
+    // file; what is left goes at the next backup. A folder named as a generation that lost its
+    // database is not offered either.
+    void prunedGenerationLeavesTheListFirst()
+    {
+        Office office;
+        const QString folder = office.folders().base() + QStringLiteral("gens/");
+        const QString older = backUpNow(office.db(), folder);
+        const QString newer = backUpNow(office.db(), folder);
+        const QString halfGone = QDir::cleanPath(older) + QStringLiteral(".removing");
+        QVERIFY(QDir().rename(QDir::cleanPath(older), halfGone));
+        QVERIFY(QFile::remove(halfGone + QStringLiteral("/davivedo.db")));
+        const QString empty = folder + QStringLiteral("2001-01-01_00-00-00/");
+        QVERIFY(QDir().mkpath(empty));
+        const QList<BackupGenerations::Generation> listed = BackupGenerations::list(folder);
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(listed.first().folder, newer);
+        backUpNow(office.db(), folder);
+        QVERIFY(!QFileInfo::exists(halfGone));
+        QVERIFY(QFileInfo::exists(newer));
+    }
+
+    // Unfinished generations: one left by a backup that was killed (its lock's program gone,
+    // or no lock and older than a minute) goes at the next start and the next backup; one a
+    // running backup holds stays.
+    void unfinishedGenerationsOfCutOffBackupsGo()
+    {
+        Office office;
+        const QString folder = Shared().BackUpDir;
+        const QString killed = folder + QStringLiteral("2026-01-01_10-00-00.partial/");
+        LeaveAbandonedWorkFolder(killed);
+        const QString unlocked = folder + QStringLiteral("2026-01-01_11-00-00.partial/");
+        QVERIFY(QDir().mkpath(unlocked));
+        std::filesystem::last_write_time(QFile::encodeName(unlocked).toStdString(),
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2));
+        const QString running = folder + QStringLiteral("2026-01-01_12-00-00.partial/");
+        QVERIFY(QDir().mkpath(running));
+        WorkFolderLock held(running);
+        QVERIFY(held.isHeld());
+
+        RemoveLeftoversAtStart();
+        QVERIFY(!QFileInfo::exists(killed));
+        QVERIFY(!QFileInfo::exists(unlocked));
+        QVERIFY(QFileInfo::exists(running));
+        LeaveAbandonedWorkFolder(killed);
+        backUpNow(office.db(), folder);
+        QVERIFY(!QFileInfo::exists(killed));
+        QVERIFY(QFileInfo::exists(running));
+        QCOMPARE(BackupGenerations::list(folder).size(), 1);
     }
 
     // The office lost its contracts (say, it opened on an emptied file): in the dialog the person

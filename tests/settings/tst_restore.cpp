@@ -4,6 +4,7 @@
 // a stray log beside the backup ignored, the dialog's texts, and one family restored into the office server.
 #include "common/paths.h"
 #include "common/sharedstate.h"
+#include "common/diskroom.h"
 #include "common/ui.h"
 #include "data/database.h"
 #include "data/datamodule.h"
@@ -13,6 +14,7 @@
 #include "settings/datarestore.h"
 #include "settings/loadconfig.h"
 #include "settings/restorescr.h"
+#include "settings/startoffice.h"
 #include "support/officefixture.h"
 #include "support/scriptedui.h"
 #include "support/tempfolders.h"
@@ -222,7 +224,9 @@ private slots:
         QFETCH(QString, damage);
         QFETCH(QString, message);
         Office office;
-        const QString file = office.generation().file();
+        // Listed while it was sound, spoilt before the restore reads it.
+        const BackupGenerations::Generation from = office.generation();
+        const QString file = from.file();
         if (damage == QLatin1String("drop")) {
             Database backup;
             QVERIFY(backup.open(office.backupFolder));
@@ -241,7 +245,6 @@ private slots:
             }
             f.close();
         }
-        const BackupGenerations::Generation from = office.generation();
         const DataRestore::Outcome outcome = office.restoreFrom(from, {}, true);
         QVERIFY(!outcome.started);
         QStringList expected{message + file};
@@ -251,7 +254,73 @@ private slots:
         for (const char *table : {"contract", "transfer", "Nconf", "info"})
             QVERIFY(office.tag(QLatin1String(table)).startsWith(after));
         QVERIFY(office.progress.isEmpty());
-        QCOMPARE(office.generations().size(), 1);  // nothing kept, nothing touched
+        QCOMPARE(BackupGenerations::list(Shared().BackUpDir, false).size(), 1);  // nothing kept, nothing touched
+        // The restore list offers only a backup whose file is there and opens (one torn inside
+        // opens, and is refused by the check above).
+        QCOMPARE(office.generations().size(), damage == QLatin1String("garbage") || damage == QLatin1String("remove") ? 0 : 1);
+    }
+
+    // A restore cut off after any of its groups (the program killed, the power lost) leaves the
+    // office as it was: what the disk holds at that moment opens to today's rows in every
+    // table. The private copy of the backup is there while the restore runs and gone after.
+    void cutOffRestoreLeavesTheOfficeAsItWas()
+    {
+        Office office;
+        const QString data = office.db().folder();
+        QStringList moments;
+        QStringList privateCopies;
+        office.port.answers = {QStringLiteral("yes")};
+        const DataRestore::Outcome outcome = DataRestore::run(
+            office.module(), Shared().BackUpDir, office.generation(), {}, true, [&](const QString &) {
+                // The files as a kill at this moment would leave them (the shared-memory index
+                // is rebuilt from the log when the file is next opened).
+                const QString moment = office.folders().base() + QStringLiteral("cut-%1/").arg(moments.size() + 1);
+                QDir().mkpath(moment);
+                for (const char *suffix : {"", "-wal"})
+                    QFile::copy(data + Database::fileName() + QLatin1String(suffix),
+                                moment + Database::fileName() + QLatin1String(suffix));
+                moments << moment;
+                privateCopies << QDir(data).entryList({QStringLiteral(".restore-*")}, QDir::Dirs | QDir::Hidden);
+            });
+        QVERIFY(outcome.clean);
+        QVERIFY(moments.size() >= DataRestore::fullOrder().size());
+        const QStringList tables = {QStringLiteral("contract"), QStringLiteral("confirm"), QStringLiteral("confirm2"),
+                                    QStringLiteral("transfer"), QStringLiteral("store"),    QStringLiteral("Midiate"),
+                                    QStringLiteral("Nconf"),    QStringLiteral("confirmX"), QStringLiteral("info")};
+        for (const QString &moment : std::as_const(moments)) {
+            Database cut;
+            QVERIFY2(cut.open(moment, Database::Creation::Never), qPrintable(cut.errorText()));
+            for (const QString &table : tables) {
+                const QString tag = office.tag(table, {}, &cut);
+                QVERIFY2(tag.startsWith(after) && !tag.contains(before), qPrintable(moment + table + QLatin1Char('=') + tag));
+            }
+        }
+        for (const QString &table : tables)
+            QVERIFY2(office.tag(table).startsWith(before), qPrintable(table));
+        QCOMPARE(privateCopies.size(), moments.size());
+        QVERIFY(QDir(data).entryList({QStringLiteral(".restore-*")}, QDir::Dirs | QDir::Hidden).isEmpty());
+    }
+
+    // Private copies left by restores that were killed go at the next start; one a running
+    // restore holds stays.
+    void privateCopiesOfCutOffRestoresGoAtTheNextStart()
+    {
+        Office office;
+        const QString data = office.db().folder();
+        LeaveAbandonedWorkFolder(data + QStringLiteral(".restore-AbCd12/"));
+        const DataRestore::PrivateCopy running(data);
+        QVERIFY(running.take(office.generation().file()));
+        RemoveLeftoversAtStart();
+        QVERIFY(!QFileInfo::exists(data + QStringLiteral(".restore-AbCd12")));
+        QVERIFY(QFileInfo::exists(running.file()));
+    }
+
+    // Restoring needs room beside the data for the private copy; a drive without it is named.
+    void fullDriveIsNamed()
+    {
+        const QString text = NoRoomText(QDir::tempPath(), std::numeric_limits<qint64>::max() / 2);
+        QVERIFY2(text.contains(QStringLiteral("드라이브에 빈 자리가 모자랍니다")), qPrintable(text));
+        QVERIFY(NoRoomText(QDir::tempPath() + QStringLiteral("/not/made/yet"), 1).isEmpty());
     }
 
     // A group that fails half-way is left as it was and reported; the other groups still come

@@ -319,6 +319,14 @@ private slots:
         QVERIFY(!Registry().contains(OfficeFixture::configKey(), "DataPlace"));
         qobject_cast<QLineEdit *>(dialog.controlWidgets("ServerUser").value(0))->setText("davivedo");
         qobject_cast<QAbstractButton *>(dialog.controlWidgets("ServerSslMode").value(2))->setChecked(true);
+        // A server that cannot be reached is asked about first; Enter keeps the dialog open.
+        port.shown.clear();
+        dialog.findChild<QAbstractButton *>("OkBtn")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY2(port.shown.value(0).startsWith(QStringLiteral("yesno|")) && port.shown.value(0).contains(QStringLiteral("그래도 이 서버를 자료 위치로 저장하시겠습니까???")),
+                 qPrintable(port.shown.join('|')));
+        QVERIFY(!Registry().contains(OfficeFixture::configKey(), "DataPlace"));
+        port.answers = {QStringLiteral("yes")};
         dialog.findChild<QAbstractButton *>("OkBtn")->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY2(port.shown.last().contains(QStringLiteral("다시 시작하면")), qPrintable(port.shown.join('|')));
@@ -372,6 +380,13 @@ private slots:
                  qPrintable(said));
         QVERIFY(said.contains(server.displayName()));
         QVERIFY(!Registry().contains(OfficeFixture::configKey(), "DataPlace"));  // a test stores nothing
+        // "확인" after a test that failed asks first (Enter: no, nothing stored); after one that
+        // worked it saves at once.
+        port.shown.clear();
+        dialog.findChild<QAbstractButton *>("OkBtn")->click();
+        QCOMPARE(dialog.result(), int(reachable ? QDialog::Accepted : QDialog::Rejected));
+        QCOMPARE(port.shown.value(0).contains(QStringLiteral("그래도 이 서버를 자료 위치로 저장하시겠습니까???")), !reachable);
+        QCOMPARE(Registry().contains(OfficeFixture::configKey(), "DataPlace"), reachable);
     }
 };
 

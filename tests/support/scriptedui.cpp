@@ -69,6 +69,24 @@ std::optional<QString> ScriptedUi::askText(const QString &prompt, const QString 
     return answer;
 }
 
+int ScriptedUi::askChoice(const QString &text, const QStringList &choices, int defaultChoice, const QString &caption)
+{
+    record("choice", caption, text);
+    const auto answer = next();
+    return answer ? int(choices.indexOf(*answer)) : defaultChoice;
+}
+
+int ScriptedUi::chooseItem(const QString &prompt, const QStringList &items, int, const QString &caption)
+{
+    record("list", caption, prompt + QLatin1Char('\n') + items.join(QLatin1Char('\n')));
+    const auto answer = next();
+    if (!answer)
+        return -1;
+    bool isNumber = false;
+    const int row = answer->toInt(&isNumber);
+    return isNumber ? row : int(items.indexOf(*answer));
+}
+
 QString ScriptedUi::chooseOpenFile(const QString &caption, const QString &, const QString &)
 {
     record("open", caption, {});

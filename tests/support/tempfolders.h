@@ -17,3 +17,7 @@ private:
     QTemporaryDir m_dir;
     QByteArray m_oldHome, m_oldConfig, m_oldCache;
 };
+
+// Makes `folder` (with its parents) as a run that was killed while working in it leaves it: its
+// WorkFolderLock's file naming a program that is gone, and a file of what it was writing.
+void LeaveAbandonedWorkFolder(const QString &folder);
