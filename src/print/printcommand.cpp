@@ -73,6 +73,9 @@ std::optional<int> RunPrintCommandLine(const QStringList &arguments)
     case PrintOutcome::Printed:
         return 0;
     case PrintOutcome::RowMissing:
+        // A row on a damaged page could not be read: that is no missing contract.
+        if (const QString damage = dataModule.database().damageText(); !damage.isEmpty())
+            return fail(QStringLiteral("계약서(%1 Recno %2)를 읽을 수 없습니다.\n%3").arg(table).arg(recno).arg(damage), 1);
         return fail(QStringLiteral("출력할 계약서가 없습니다: %1 Recno %2").arg(table).arg(recno), 3);
     case PrintOutcome::NotPrinted:
         break;
