@@ -437,6 +437,7 @@ bool LoadLayout(const QString &document, Layout *layout, QString *error, const Q
     out.footer = option("footer").toBool(true);
     out.footerHeight = file.value(QLatin1String("footerHeight")).toDouble(out.footerHeight);
     out.pageFrame = file.value(QLatin1String("pageFrame")).toBool();
+    out.officeFrame = file.value(QLatin1String("officeFrame")).toBool(true);
     // Repeated groups first, so that what the layout draws once lies over them.
     const QJsonArray repeatBlocks = file.value(QLatin1String("repeatBlocks")).toArray();
     for (const QJsonValue &r : file.value(QLatin1String("repeat")).toArray()) {

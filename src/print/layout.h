@@ -112,6 +112,9 @@ struct Layout
     bool footer = true;
     double footerHeight = 5;
     bool pageFrame = false;    // a frame round the whole page (the cover)
+    // The office's frame round the contract page (`contframe`) is drawn; the receipts take only
+    // the colours, fonts, logo and footer of the contract settings, never their frame.
+    bool officeFrame = true;
     LayoutSegment footerItem;  // the footer line `www`, at the foot of every page
     double defaultMargin = 10;
     PassOptions pass;

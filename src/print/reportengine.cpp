@@ -425,7 +425,7 @@ public:
         for (int page = 0; page < m_out.pages; ++page) {
             if (m_layout.footer)
                 footer(page);
-            if (m_settings.contframe && m_layout.settingsPass)
+            if (m_settings.contframe && m_layout.settingsPass && m_layout.officeFrame)
                 rectangle(QRectF(m_left, m_top, m_width, m_bottom - m_top), FramePen, QStringLiteral("Frame"), page);
             if (m_layout.pageFrame)
                 rectangle(QRectF(m_left, m_top, m_width, m_bottom - m_top), HeavyPen, QStringLiteral("Frame"), page);
@@ -579,7 +579,8 @@ private:
         // Ruled cells keep a little more room above and below their text than plain ones; with
         // the data at its large size the text fills its rows closer to the rules, so that the
         // larger data takes no more paper than it must.
-        plan.padV = block.rules == LayoutBlock::NoRules || m_settings.fontsize == 2 ? 0.3 : 0.5;
+        const bool largeData = m_settings.fontsize == 2 && !m_layout.pass.labelsOnly;
+        plan.padV = block.rules == LayoutBlock::NoRules || largeData ? 0.3 : 0.5;
         const double padH = plan.padH = block.padding;
         QList<CellPlan> &plans = plan.plans;
 

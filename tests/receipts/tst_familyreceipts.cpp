@@ -1,17 +1,24 @@
 // The receipts of the pre-sale right sales (TTReceiptScr), the right transfers (TRReceiptScr)
 // and the store sales (TSReceiptScr), described on the receipt editor: their pre-fill and
 // payment buttons as a table, their captions, and their prints (red seals, title fonts, the
-// lower copy's amount in the wording's font) with golden texts.
+// lower copy's amount in the wording's font) with golden texts, and their PDFs.
 #include "common/moneytext.h"
 #include "common/sharedstate.h"
+#include "print/printdata.h"
+#include "print/printoutput.h"
 #include "print/reportengine.h"
 #include "receipts/receiptcontroller.h"
 #include "receipts/receiptlines.h"
 #include "receipts/receiptscr.h"
 #include "support/goldentext.h"
+#include "support/pdftext.h"
+#include "support/scriptedui.h"
+#include "support/tempfolders.h"
 
 #include <QDate>
+#include <QDir>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -110,7 +117,7 @@ private slots:
         QCOMPARE(kind->caption, caption);
         QCOMPARE(kind->printForm, printForm);
         QCOMPARE(kind->messageDesign, message);
-        QCOMPARE(kind->secondLineTail, QStringLiteral("(으)로"));
+        QCOMPARE(kind->secondLineTail, QStringLiteral("(으)로"));  // on screen; the print reads "으로"
         QStringList buttons;
         for (const ReceiptPayment &p : kind->payments)
             buttons << p.caption + QLatin1Char('/') + p.handler;
@@ -203,6 +210,51 @@ private slots:
         QCOMPARE(itemNamed(list, "Won")->text, QStringLiteral("(\uFFE610,000,000)"));
         QString why;
         QVERIFY2(MatchesGolden(list, kind.printForm, &why), qPrintable(why));
+    }
+
+    // The PDF of each receipt, as its editor prints it: the free second line ends in "으로" as on
+    // the apartment receipt; "(으)로" is the editor's caption only.
+    void pdfReadsEuro_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const char *form : {"TTReceiptScr", "TRReceiptScr", "TSReceiptScr"})
+            QTest::newRow(form) << form;
+    }
+    void pdfReadsEuro()
+    {
+        QFETCH(QString, form);
+        const ReceiptKind &kind = *FindReceiptKind(form);
+        TempFolders folders;
+        SetPrintDataSource({[](const QString &, int recno) -> std::optional<QVariantMap> {
+                                if (recno == 12)
+                                    return familyRow();
+                                return std::nullopt;
+                            },
+                            [] {
+                                return QVariantMap{{"Brokerfirm", "대치공인중개사"}, {"Brokertel", "02-562-0000"},
+                                                   {"won", "1"}, {"moneydisp", "1"}, {"receiptnum", 1}, {"sheetpop", false}};
+                            }});
+        QTemporaryDir out;
+        SetPrintToPdfFolder(out.path());
+        ScriptedUi ui;
+        ui.install();
+        ReceiptController c(kind, settings());
+        c.create();
+        c.setBackground(false);
+        c.prefill(12, familyRow());
+        c.choosePayment(0);
+        c.setText(QStringLiteral("content2"), QStringLiteral("현금 지급분"));
+        const bool printed = c.print();
+        SetPrintToPdfFolder(QString());
+        SetPrintDataSource({});
+        QVERIFY2(printed, qPrintable(ui.shown.join('\n')));
+        const QStringList files = QDir(out.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        const QString text = PdfCheck::pdfText(out.filePath(files.first()));
+        QString missing;
+        QVERIFY2(PdfCheck::inOrder(text, {"현금지급분", "으로", "정히영수하고", "자르는선", "현금지급분", "으로", "정히영수하고"}, &missing),
+                 qPrintable(missing + "\n" + text));
+        QVERIFY2(!text.contains(QStringLiteral("(으)로")), qPrintable(text));
     }
 };
 

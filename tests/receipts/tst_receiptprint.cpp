@@ -224,6 +224,54 @@ private slots:
         QVERIFY(qAbs(shift - 135) < 0.01);
     }
 
+    // The receipts take the colours, fonts, logo and footer of the contract settings but never
+    // the contract's page frame: with `contframe` on, the framed receipts draw only their own
+    // boxes, and the pictured ones no box at all.
+    void noContractFrame_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<bool>("background");
+        for (const char *document : {"TReceiptPrtScr", "TTReceiptPrtScr", "TRReceiptPrtScr", "TSReceiptPrtScr",
+                                     "TFreeReceiptPrtScr", "TFreeReceiptPrtScr2"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 framed").arg(document))) << document << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1 on the picture").arg(document))) << document << true;
+        }
+        QTest::newRow("TFeeReceiptPrtScr") << "TFeeReceiptPrtScr" << false;
+    }
+    void noContractFrame()
+    {
+        QFETCH(QString, document);
+        QFETCH(bool, background);
+        const QVariantMap info = infoRow({{"contframe", true}, {"pcolor", true}, {"fontsize", 2}, {"Logo", true},
+                                          {"LogoText", "대치"}, {"Url", "www.daechi.kr"}});
+        DocumentRequest request;
+        request.document = document;
+        request.settings = PrintSettings::fromInfo(OfficeInfo::fromRow(info));
+        request.settings.logoColour = QStringLiteral("clSilver");
+        QVERIFY(request.settings.contframe);
+        if (document != QLatin1String("TFeeReceiptPrtScr"))
+            request.extraFlags.insert(background ? QStringLiteral("background") : QStringLiteral("frame"));
+        DisplayList list;
+        QString error;
+        QVERIFY2(BuildDocument(request, &list, &error), qPrintable(error));
+        QSet<QString> ruled;
+        for (const DisplayItem &i : list.items) {
+            if (i.role == ItemRole::Line)
+                ruled.insert(i.name);
+        }
+        QVERIFY2(!ruled.contains(QStringLiteral("Frame")), qPrintable(QStringList(ruled.values()).join(' ')));
+        if (document == QLatin1String("TFeeReceiptPrtScr")) {
+            // The fee receipt keeps the logo and the office's footer line.
+            QVERIFY(list.find(QStringLiteral("Logo")));
+            QVERIFY(list.find(QStringLiteral("www")));
+            QCOMPARE(list.find(QStringLiteral("Title"))->color, QColor(0, 0, 128));
+        } else {
+            QCOMPARE(ruled.contains(QStringLiteral("Receipt1")), !background);
+            QCOMPARE(ruled.contains(QStringLiteral("Receipt2")), !background);
+            QCOMPARE(list.find(QStringLiteral("Title"))->color, QColor(0, 0, 128));
+        }
+    }
+
     // Every text is a label: bkcolor and bkfont; fixed 바탕체 for the titles, the upper "一金",
     // both amounts in words and both "印"; the lower "一金" keeps the label font; no red seal.
     void coloursAndFonts_data()
