@@ -313,6 +313,44 @@ private slots:
         }
     }
 
+    // Every amount in words of every family's contracts stands off its own "一金" by the gap of
+    // `space`, wherever that 一金 stands (the right transfer's price, payments and lease boxes put
+    // theirs at three different places).
+    void wordsGapFromOwnGum_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<int>("space");
+        for (const ContractFamily *family : ContractFamilies()) {
+            QList<FamilyDocument> printed = family->documents;
+            printed << family->followUps;
+            for (const FamilyDocument &d : printed)
+                for (int space : {1, 2, 3})
+                    QTest::newRow(qPrintable(QStringLiteral("%1 space %2").arg(d.form).arg(space))) << d.form << space;
+        }
+    }
+    void wordsGapFromOwnGum()
+    {
+        QFETCH(QString, document);
+        QFETCH(int, space);
+        PrintSettings s = samplePrintSettings();
+        s.space = space;
+        const DisplayList list = build(document, sampleRowFor(document), s);
+        const QList<const DisplayItem *> gums = itemsWithRole(list, ItemRole::HanjaGum);
+        const QList<const DisplayItem *> words = itemsWithRole(list, ItemRole::AmountWords);
+        QVERIFY(!words.isEmpty());
+        for (const DisplayItem *w : words) {
+            const DisplayItem *own = nullptr;
+            for (const DisplayItem *g : gums) {
+                if (g->page == w->page && qAbs(g->rect.center().y() - w->rect.center().y()) < 1
+                    && g->rect.left() < w->rect.left() && (!own || g->rect.left() > own->rect.left()))
+                    own = g;
+            }
+            QVERIFY2(own, qPrintable(w->name));
+            const double gap = w->rect.left() - own->rect.left();
+            QVERIFY2(qAbs(gap - AmountGapMm(space)) < 0.05, qPrintable(QStringLiteral("%1: %2 mm").arg(w->name).arg(gap)));
+        }
+    }
+
     // The loan taken over is kept as the text the editor showed; it prints as its amount in
     // words, and an empty or unreadable text prints as 0 rather than stopping the print.
     void loanKeptAsText_data()
