@@ -1,11 +1,14 @@
 // The migrations of the database file, in order. Migration 1 makes a new data folder: every
 // table and order of the schema, and the one settings row with the office's defaults.
 // Migration 2 gives an office on the server its change counters (the file needs none).
+// Migration 3 gives the settings row of an older office the fee settings of the office.
 #include "data/migrations.h"
 
 #include "data/database.h"
 #include "data/schema.h"
 #include "data/sqltext.h"
+
+#include <QSqlQuery>
 
 #include <functional>
 
@@ -51,10 +54,29 @@ bool countChanges(Database &db)
     return true;
 }
 
+// The office's tax type and posted rate, which the fee calculator reads and writes, in the
+// settings row (a new office has them from migration 1 already). Left empty: the calculator
+// starts from what the desk chose before they were the office's.
+bool addFeeSettings(Database &db)
+{
+    const TableDef &info = *Schema::table(QStringLiteral("info"));
+    QSqlQuery q;
+    const SqlStatement list = Sql::tableColumns(info.name, db.dialect());
+    if (!db.exec(list.text, list.values, &q))
+        return false;
+    QStringList present;
+    while (q.next())
+        present << q.value(1).toString().toLower();  // position, name, ...
+    for (const QString &field : {QStringLiteral("Taxtype"), QStringLiteral("Postedrate")})
+        if (!present.contains(field.toLower()) && !db.exec(Sql::addColumn(info, field, db.dialect())))
+            return false;
+    return true;
+}
+
 // Migration n is migrations()[n - 1].
 const QList<std::function<bool(Database &)>> &migrations()
 {
-    static const QList<std::function<bool(Database &)>> all{createSchema, countChanges};
+    static const QList<std::function<bool(Database &)>> all{createSchema, countChanges, addFeeSettings};
     return all;
 }
 

@@ -164,7 +164,9 @@ const char *const MidiateFields =
     "A30, F156 A30, F157 A30, F158 A30 "
     ;
 
-// The settings row. Widths are those its editors limit typing to. The office's own particulars
+// The settings row. Widths are those its editors limit typing to. Taxtype and Postedrate are
+// the office's standing for the brokerage fee ("일반과세자" / "간이과세자", and the rate it posts
+// for what the law leaves to the broker, "0.9％"), kept here so every desk of an office agrees. The office's own particulars
 // are wider than the office's old tables had them, so that today's registration numbers
 // ("서울-강남-2026-00123"), road-name addresses, office names, telephones, home pages and mail
 // addresses fit whole; a width is a declaration only (the column is TEXT), so stored rows keep.
@@ -174,7 +176,7 @@ const char *const infoFields =
     "nconf L, arrival I, autobackup L, BkDate T, BkTime T, ffont A40, fcolor A20, bkfont A40, "
     "bkcolor A20, pcolor L, fontsize I, space I, contframe L, memoload L, msgdisp L, spctocon L, "
     "sheetpop L, autoprint L, contnum I, receiptnum I, confirmnum I, Check I, left I, right I, "
-    "top I, bottom I";
+    "top I, bottom I, Taxtype A10, Postedrate A6";
 
 // The work diary: one row a day, the day as "YYYY/MM/DD" text (which sorts in date order).
 const char *const diaryFields = "Diarydate A10, week A6, Memo1 M240, Memo2 M240, Memo3 M240, Memo4 M240";
@@ -375,7 +377,7 @@ const OrderDef *TableDef::order(const QString &name) const
 
 namespace Schema {
 
-int version() { return 2; }  // the number of migrations (migrations.cpp)
+int version() { return 3; }  // the number of migrations (migrations.cpp)
 
 const QList<TableDef> &tables()
 {

@@ -188,6 +188,14 @@ QString createTable(const TableDef &table, Dialect dialect)
     return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(quoted(table.name), columns.join(QStringLiteral(", ")));
 }
 
+QString addColumn(const TableDef &table, const QString &field, Dialect dialect)
+{
+    const FieldDef *def = table.field(field);
+    Q_ASSERT_X(def, "Sql::addColumn", "a field of the schema");
+    return QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+        .arg(quoted(table.name), quoted(def->name), onServer(dialect) ? serverType(*def) : Schema::sqlType(*def));
+}
+
 QStringList createIndexes(const TableDef &table, Dialect dialect)
 {
     QStringList statements;

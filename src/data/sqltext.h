@@ -78,6 +78,8 @@ QString rollbackTo(int depth);
 // Schema.
 QString createTable(const TableDef &table, Dialect dialect = Dialect::SQLite);
 QStringList createIndexes(const TableDef &table, Dialect dialect = Dialect::SQLite);
+// Adds a field of the schema's table to a table made before the field was there.
+QString addColumn(const TableDef &table, const QString &field, Dialect dialect = Dialect::SQLite);
 QString tableExists(Dialect dialect = Dialect::SQLite);  // ? = table name
 // A table's columns, the name in the second column of each row, in their order.
 QString tableColumns(const QString &table);  // SQLite's

@@ -6,6 +6,7 @@
 #include "data/migrations.h"
 #include "data/schema.h"
 #include "data/sqltext.h"
+#include "support/officefixture.h"
 #include "support/tempfolders.h"
 
 #include <QSqlQuery>
@@ -410,6 +411,44 @@ private slots:
         Database db;
         QVERIFY(!db.open(data));
         QVERIFY2(db.errorText().contains(QStringLiteral("newer")), qPrintable(db.errorText()));
+    }
+
+    // An office made before the fee settings were the office's gets their two fields in its
+    // settings row, empty, with its own particulars kept: on the data file and on the server.
+    void olderOfficeGetsTheFeeSettings_data()
+    {
+        QTest::addColumn<bool>("server");
+        QTest::newRow("data file") << false;
+        QTest::newRow("office server") << true;
+    }
+    void olderOfficeGetsTheFeeSettings()
+    {
+        QFETCH(bool, server);
+        if (server)
+            SKIP_WITHOUT_CLUSTER();
+        TempFolders folders;
+        const DataLocation location =
+            server ? TestStore::newServerDatabase() : DataLocation::file(folders.base() + QStringLiteral("DATA/"));
+        const auto column = [](Database &db, const char *field) {
+            return db.dialect() == SqlDialect::PostgreSQL ? QStringLiteral("\"%1\"").arg(QLatin1String(field))
+                                                          : QString::fromLatin1(field);
+        };
+        {
+            Database db;
+            QVERIFY2(db.open(location), qPrintable(db.errorText()));
+            QVERIFY(db.exec(QStringLiteral("UPDATE info SET %1 = ?").arg(column(db, "Brokerfirm")), {QStringLiteral("행복부동산")}));
+            // As the office was before: no such fields, schema 2.
+            for (const char *field : {"Taxtype", "Postedrate"})
+                QVERIFY2(db.exec(QStringLiteral("ALTER TABLE info DROP COLUMN %1").arg(column(db, field))), qPrintable(db.errorText()));
+            QVERIFY(db.exec(server ? QStringLiteral("DELETE FROM davivedo_schema WHERE version > 2") : Sql::setUserVersion(2)));
+        }
+        Database db;
+        QVERIFY2(db.open(location), qPrintable(db.errorText()));
+        QCOMPARE(db.scalar(Sql::userVersion(db.dialect())).toInt(), Schema::version());
+        QCOMPARE(db.scalar(QStringLiteral("SELECT %1 FROM info").arg(column(db, "Brokerfirm"))).toString(), QStringLiteral("행복부동산"));
+        QVERIFY(db.scalar(QStringLiteral("SELECT %1 FROM info").arg(column(db, "Taxtype"))).isNull());
+        QVERIFY(db.exec(QStringLiteral("UPDATE info SET %1 = ?").arg(column(db, "Postedrate")), {QStringLiteral("0.9\uFF05")}));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT %1 FROM info").arg(column(db, "Postedrate"))).toString(), QStringLiteral("0.9\uFF05"));
     }
 
     void lostSettingsRowIsMadeAgain()
