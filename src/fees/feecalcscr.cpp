@@ -3,6 +3,8 @@
 #include "common/moneytext.h"
 #include "common/inistore.h"
 #include "common/ui.h"
+#include "data/officedata.h"
+#include "data/officeinfo.h"
 #include "fees/numberedit.h"
 #include "fees/slotlabel.h"
 
@@ -86,6 +88,14 @@ void rememberText(const char *key, const QString &value)
 const QString GeneralTaxpayer = QStringLiteral("일반과세자");
 const QString SimplifiedTaxpayer = QStringLiteral("간이과세자");
 
+// The office's choice from its info row; where the office has none yet, the one this desk
+// made before the office kept it, else `fallback`.
+QString officeChoice(const char *field, const char *registryKey, const QString &fallback)
+{
+    const QString stored = OfficeInfo::current().text(QString::fromLatin1(field)).trimmed();
+    return stored.isEmpty() ? registryText(registryKey, fallback) : stored;
+}
+
 } // namespace
 
 void SetFeeReceiptOpener(FeeReceiptOpener opener)
@@ -106,7 +116,13 @@ TFeeCalcScr::TFeeCalcScr(QWidget *parent) : QDialog(parent)
     m_tariff = &TariffById(registryText(TariffKey, CurrentTariff().id));
     buildControls();
     arrangeTabOrder();
-    applyTariff();
+    applyTariff(true);
+    // A desk's choices from before the office kept them become the office's.
+    if (OfficeInfo::current().text(QString::fromLatin1(TaxTypeField)).trimmed().isEmpty()
+        || OfficeInfo::current().text(QString::fromLatin1(PostedRateField)).trimmed().isEmpty()) {
+        SetOfficeInfoText(QString::fromLatin1(TaxTypeField), TaxType->currentText());
+        SetOfficeInfoText(QString::fromLatin1(PostedRateField), PostedRate->currentText());
+    }
     Amount->setFocus();
 }
 
@@ -131,8 +147,9 @@ void TFeeCalcScr::buildControls()
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-// The tariff the fee is taken from, and the office's own standing: its tax type and the rate
-// it posts for what the table leaves to the broker. All three are remembered.
+// The tariff the fee is taken from (this desk's choice, remembered), and the office's own
+// standing: its tax type and the rate it posts for what the table leaves to the broker, kept
+// in the office's info row.
 QWidget *TFeeCalcScr::buildTariffRow()
 {
     TariffChoice = named(new QComboBox, "TariffChoice");
@@ -143,13 +160,14 @@ QWidget *TFeeCalcScr::buildTariffRow()
 
     TaxType = named(new QComboBox, "TaxType");
     TaxType->addItems({GeneralTaxpayer, SimplifiedTaxpayer});
-    TaxType->setCurrentIndex(std::max(0, int(TaxType->findText(registryText(TaxTypeKey, GeneralTaxpayer)))));
+    TaxType->setCurrentIndex(
+        std::max(0, int(TaxType->findText(officeChoice(TaxTypeField, TaxTypeKey, GeneralTaxpayer)))));
     PostedRate = named(new QComboBox, "PostedRate");
     PostedRate->addItems(SaleRateItems());
-    PostedRate->setCurrentIndex(
-        std::max(0, int(PostedRate->findText(registryText(PostedRateKey, SaleRateItems().last())))));
-    for (QComboBox *choice : {TaxType, PostedRate})
-        connect(choice, &QComboBox::currentIndexChanged, this, &TFeeCalcScr::OfficeChoiceChange);
+    PostedRate->setCurrentIndex(std::max(
+        0, int(PostedRate->findText(officeChoice(PostedRateField, PostedRateKey, SaleRateItems().last())))));
+    connect(TaxType, &QComboBox::currentIndexChanged, this, &TFeeCalcScr::TaxTypeChange);
+    connect(PostedRate, &QComboBox::currentIndexChanged, this, &TFeeCalcScr::PostedRateChange);
 
     auto *box = new QWidget;
     auto *layout = new QHBoxLayout(box);
@@ -225,7 +243,7 @@ QWidget *TFeeCalcScr::buildDealKindGroup()
                 "Lbl");
     Lbl->setFont(fixedPitchFont(font()));
     for (NumberEdit *input : {Deposit, MonthlyRent, Term}) {
-        connect(input, &NumberEdit::left, this, &TFeeCalcScr::RentInputExit);
+        connect(input, &NumberEdit::valueChanged, this, &TFeeCalcScr::amountFromParts);
         input->setEnabled(false);
     }
     Lbl->setEnabled(false);
@@ -247,7 +265,7 @@ QWidget *TFeeCalcScr::buildDealKindGroup()
     }
     for (NumberEdit *input : {Value1, Value2, PaidIn, Premium}) {
         input->setUnit(QStringLiteral("만원"));
-        connect(input, &NumberEdit::left, this, &TFeeCalcScr::ValueInputExit);
+        connect(input, &NumberEdit::valueChanged, this, &TFeeCalcScr::amountFromParts);
     }
 
     auto *kindRow = new QHBoxLayout;
@@ -271,6 +289,11 @@ QWidget *TFeeCalcScr::buildAmountGroup()
     Amount->setFixedWidth(QFontMetrics(Amount->font()).horizontalAdvance(QStringLiteral("999,999,999  ")) + 8);
     Won = named(new QLabel(QStringLiteral("만원")), "Won");
     connect(Amount, &NumberEdit::valueChanged, this, &TFeeCalcScr::AmountChange);
+    // The amount given for a sale or a lease comes back when the kind comes back to one.
+    connect(Amount, &NumberEdit::valueChanged, this, [this](qint64 amount) {
+        if (!m_puttingAmount && !hasParts(deal()))
+            m_typedAmount = amount;
+    });
 
     auto *layout = new QHBoxLayout(group);
     layout->addWidget(Amount);
@@ -388,7 +411,7 @@ void TFeeCalcScr::arrangeTabOrder()
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void TFeeCalcScr::applyTariff()
+void TFeeCalcScr::applyTariff(bool toPostedRate)
 {
     QRadioButton *const divs[] = {Div1, Div2, Div3};
     for (int i = 0; i < 3; ++i) {
@@ -415,6 +438,10 @@ void TFeeCalcScr::applyTariff()
                 rates << rate;
         replaceItems(Tariff1, rates);
         replaceItems(Tariff2, rates);
+        // The broker's rate starts at the rate the office posts.
+        if (toPostedRate)
+            for (QComboBox *list : {Tariff1, Tariff2})
+                list->setCurrentIndex(list->count() - 1);
     } else {
         replaceItems(Tariff1, SaleRateItems());
         replaceItems(Tariff2, LeaseRateItems());
@@ -423,7 +450,7 @@ void TFeeCalcScr::applyTariff()
     VatRow->setVisible(generalTaxpayer());
     PropertyClassClick();
     DealKindClick();
-    CapLbl->setVisible(false);
+    updateCeilingNote();
     adjustSize();
 }
 
@@ -432,18 +459,40 @@ void TFeeCalcScr::TariffChoiceChange()
     m_tariff = &TariffById(TariffChoice->currentData().toString());
     rememberText(TariffKey, m_tariff->id);
     // A result of the other table must not stand as if it were this one's.
+    clearResult();
+    applyTariff(true);
+}
+
+void TFeeCalcScr::clearResult()
+{
     for (QLineEdit *shown : {static_cast<QLineEdit *>(Edit1), static_cast<QLineEdit *>(Edit2),
                              static_cast<QLineEdit *>(Edit3)})
         shown->clear();
-    applyTariff();
+    m_capped = false;
+    FeeChange(0);
 }
 
-void TFeeCalcScr::OfficeChoiceChange()
+void TFeeCalcScr::TaxTypeChange()
 {
-    rememberText(TaxTypeKey, TaxType->currentText());
-    rememberText(PostedRateKey, PostedRate->currentText());
-    applyTariff();
+    rememberOfficeChoices();
+    applyTariff(false);
     FeeChange(Edit2->value());
+}
+
+void TFeeCalcScr::PostedRateChange()
+{
+    rememberOfficeChoices();
+    applyTariff(true);
+    FeeChange(Edit2->value());
+}
+
+void TFeeCalcScr::rememberOfficeChoices()
+{
+    const bool stored = SetOfficeInfoText(QString::fromLatin1(TaxTypeField), TaxType->currentText())
+                        && SetOfficeInfoText(QString::fromLatin1(PostedRateField), PostedRate->currentText());
+    if (!stored)
+        ui().error(QStringLiteral("과세유형과 게시요율을 사무소 자료에 저장하지 못했습니다.\n"
+                                  "이번 계산에만 쓰이고 다음에 열 때에는 전에 저장된 것으로 돌아갑니다."));
 }
 
 bool TFeeCalcScr::generalTaxpayer() const { return TaxType->currentText() == GeneralTaxpayer; }
@@ -513,33 +562,64 @@ void TFeeCalcScr::CalcBtnClick()
         return;
     const TariffAnswer result = ApplyTariff(*m_tariff, question());
     if (result.calculated) {
+        m_capped = result.capped;
         Edit1->setText(result.rateText);
-        Edit2->setValue(result.fee);
         Edit3->setValue(result.ceiling);
+        Edit2->setValue(result.fee);
     } else if (!result.message.isEmpty()) {
         // The result of an earlier amount must not stand beside this one as if it were its own.
-        for (QLineEdit *shown : {static_cast<QLineEdit *>(Edit1), static_cast<QLineEdit *>(Edit2),
-                                 static_cast<QLineEdit *>(Edit3)})
-            shown->clear();
+        clearResult();
         ui().message(result.message);
     }
-    CapLbl->setVisible(result.capped);
     FeeChange(Edit2->value());
     ReceiptBtn->setEnabled(bool(receiptOpener()));
 }
 
-// The VAT and the total follow the fee, also one the broker typed over.
+// The VAT and the total follow the fee, also one the broker typed over, and so does the word
+// about the ceiling.
 void TFeeCalcScr::FeeChange(qint64 fee)
 {
     const qint64 vat = generalTaxpayer() ? (fee + 5) / 10 : 0;
     Edit4->setValue(vat);
     Edit5->setValue(fee + vat);
+    updateCeilingNote();
+}
+
+void TFeeCalcScr::updateCeilingNote()
+{
+    const qint64 fee = Edit2->value();
+    const qint64 ceiling = Edit3->value();
+    if (ceiling > 0 && fee > ceiling) {
+        CapLbl->setText(QStringLiteral("법정 한도 초과"));
+        CapLbl->setVisible(true);
+    } else if (m_capped && ceiling > 0 && fee == ceiling) {
+        CapLbl->setText(QStringLiteral("한도액 적용"));
+        CapLbl->setVisible(true);
+    } else {
+        CapLbl->setVisible(false);
+    }
 }
 
 void TFeeCalcScr::ReceiptBtnClick()
 {
-    if (receiptOpener())
-        receiptOpener()(this, FeeHandOver{Amount->value() * 10'000, Edit2->value(), Edit4->value()});
+    if (!receiptOpener())
+        return;
+    // A fee above the legal ceiling goes on a receipt only when the person says so, once for
+    // that fee.
+    const qint64 fee = Edit2->value();
+    const qint64 ceiling = Edit3->value();
+    if (ceiling > 0 && fee > ceiling && fee != m_feeAgreedAboveCeiling) {
+        const QString question = QStringLiteral("수수료 %1원은 법정 한도액 %2원을 넘습니다.\n"
+                                                "그래도 이 수수료로 영수증을 작성하시겠습니까?")
+                                     .arg(GroupedDigits(fee), GroupedDigits(ceiling));
+        if (ui().askYesNo(question, QStringLiteral("법정 한도 초과"), Ui::DefaultNo) != Ui::Yes) {
+            Edit2->setFocus(Qt::OtherFocusReason);
+            Edit2->selectAll();
+            return;
+        }
+        m_feeAgreedAboveCeiling = fee;
+    }
+    receiptOpener()(this, FeeHandOver{Amount->value() * 10'000, fee, Edit4->value()});
 }
 
 void TFeeCalcScr::AmountChange(qint64 amount)
@@ -552,18 +632,24 @@ void TFeeCalcScr::AmountChange(qint64 amount)
         ReceiptBtn->setEnabled(false);
 }
 
-void TFeeCalcScr::RentInputExit()
+bool TFeeCalcScr::hasParts(TariffDeal deal)
 {
-    Amount->setValue(TransactionAmount(*m_tariff, partsQuestion()) / 10'000);
+    return deal == TariffDeal::MonthlyRent || deal == TariffDeal::Exchange || deal == TariffDeal::PreSaleRight;
 }
 
-void TFeeCalcScr::ValueInputExit()
+void TFeeCalcScr::amountFromParts()
 {
-    Amount->setValue(TransactionAmount(*m_tariff, partsQuestion()) / 10'000);
+    const qint64 amount = hasParts(deal()) ? TransactionAmount(*m_tariff, partsQuestion()) / 10'000 : m_typedAmount;
+    if (Amount->value() == amount)
+        return;
+    m_puttingAmount = true;
+    Amount->setValue(amount);
+    m_puttingAmount = false;
 }
 
 void TFeeCalcScr::DealKindClick()
 {
+    amountFromParts();
     const bool rent = Rent->isChecked();
     Lbl->setEnabled(rent);
     for (NumberEdit *input : {Deposit, MonthlyRent})

@@ -30,10 +30,14 @@ public:
     explicit TFeeCalcScr(QWidget *parent = nullptr);
     ~TFeeCalcScr() override;
 
-    // The registry store's names of the calculator's remembered choices.
+    // The registry store's name of the tariff this desk last chose. The office's tax type and
+    // posted rate are kept in its info row (the fields below); the registry names are those a
+    // desk kept them under before, read once where the office has none yet.
     static constexpr auto TariffKey = "FeeTariff";
     static constexpr auto TaxTypeKey = "TaxType";
     static constexpr auto PostedRateKey = "PostedRate";
+    static constexpr auto TaxTypeField = "Taxtype";
+    static constexpr auto PostedRateField = "Postedrate";
 
 private:
     void buildControls();
@@ -51,13 +55,21 @@ private:
     void ReceiptBtnClick();
     void AmountChange(qint64 amount);
     void FeeChange(qint64 fee);
-    void RentInputExit();
-    void ValueInputExit();
     void TariffChoiceChange();
-    void OfficeChoiceChange();
+    void TaxTypeChange();
+    void PostedRateChange();
+    // Writes the office's tax type and posted rate into its info row.
+    void rememberOfficeChoices();
     // Lays the form out for the chosen tariff: its classes, its transaction kinds, its rate
-    // lists and its note.
-    void applyTariff();
+    // lists and its note; `toPostedRate` puts the broker's rate lists on the posted rate.
+    void applyTariff(bool toPostedRate);
+    // The transaction amount made up from its parts (monthly rent, exchange, pre-sale right)
+    // as the tariff reckons it; for a sale or a lease, the amount typed for it.
+    void amountFromParts();
+    static bool hasParts(TariffDeal deal);
+    // "한도액 적용" beside a fee the ceiling cut, "법정 한도 초과" beside one above the ceiling.
+    void updateCeilingNote();
+    void clearResult();
     int propertyClass() const;
     TariffDeal deal() const;
     // The question the inputs ask, with the transaction amount as the amount input shows it.
@@ -72,6 +84,10 @@ private:
     DealKind dealKind() const;
 
     const Tariff *m_tariff = nullptr;
+    qint64 m_typedAmount = 0;  // 만원, the amount given for a sale or a lease
+    bool m_puttingAmount = false;
+    bool m_capped = false;     // the last calculation cut the fee to the ceiling
+    qint64 m_feeAgreedAboveCeiling = -1;  // the fee above the ceiling the person chose to keep
     QComboBox *TariffChoice, *TaxType, *PostedRate;
     QRadioButton *Div1, *Div2, *Div3;
     QLabel *TariffLbl;

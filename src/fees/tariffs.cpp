@@ -21,7 +21,7 @@ Tariff describedTariff()
 {
     Tariff t;
     t.id = QStringLiteral("old");
-    t.name = QStringLiteral("이전 요율표 (고급주택 구분)");
+    t.name = QStringLiteral("이전 요율표 (2021.10.18까지)");
     t.inForce = QDate(2000, 1, 1);
     t.classes = {QStringLiteral("일반주택"), QStringLiteral("고급주택 및 일반주택을 제외한 중개대상물")};
     t.deals = {TariffDeal::Sale, TariffDeal::Lease, TariffDeal::MonthlyRent};

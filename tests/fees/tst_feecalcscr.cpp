@@ -3,8 +3,8 @@
 #include "fees/feecalcscr.h"
 #include "fees/numberedit.h"
 #include "fees/slotlabel.h"
+#include "support/officefixture.h"
 #include "support/scriptedui.h"
-#include "support/tempfolders.h"
 
 #include <QtTest>
 
@@ -60,28 +60,35 @@ void typeInto(QWidget *edit, const QString &text)
 class TestFeeCalcScr : public QObject
 {
     Q_OBJECT
-    // Each test on fresh folders; the calculator's own tests run on the table it was written
-    // with, the current law has tests of its own below.
-    std::unique_ptr<TempFolders> m_folders;
+    // Each test on a fresh office (the tax type and posted rate are the office's); the
+    // calculator's own tests run on the table it was written with, the current law has tests of
+    // its own below.
+    std::unique_ptr<OfficeFixture> m_office;
+
+    static void chooseTariff(const QString &id)
+    {
+        Registry().setValue(QString::fromLatin1(RegistryConfigKey), QString::fromLatin1(TFeeCalcScr::TariffKey), id);
+    }
 
 private slots:
+    void initTestCase() { SKIP_WITHOUT_TEST_SERVER(); }
     void init()
     {
-        m_folders = std::make_unique<TempFolders>();
-        Registry().reload();
-        Registry().setValue(QString::fromLatin1(RegistryConfigKey), QString::fromLatin1(TFeeCalcScr::TariffKey),
-                            QStringLiteral("old"));
+        m_office = std::make_unique<OfficeFixture>();
+        QVERIFY2(m_office->ok(), qPrintable(m_office->error()));
+        chooseTariff(QStringLiteral("old"));
     }
     void cleanup()
     {
         SetFeeReceiptOpener({});
-        m_folders.reset();
+        m_office.reset();
     }
 
     void startsAsGiven()
     {
         TFeeCalcScr form;
         QCOMPARE(form.windowTitle(), QStringLiteral("부동산 중개수수료 계산"));
+        QCOMPARE(control<QComboBox>(form, "TariffChoice")->currentText(), QStringLiteral("이전 요율표 (2021.10.18까지)"));
         QVERIFY(control<QRadioButton>(form, "Div1")->isChecked());
         QVERIFY(control<QRadioButton>(form, "BuySell")->isChecked());
         QCOMPARE(enablingState(form), QStringLiteral(" | Tariff1"));
@@ -337,7 +344,7 @@ private slots:
     void currentLaw()
     {
         QFETCH(QString, steps);
-        Registry().setValue(QString::fromLatin1(RegistryConfigKey), QString::fromLatin1(TFeeCalcScr::TariffKey), QString());
+        chooseTariff(QString());
         ScriptedUi answers;
         answers.install();
         TFeeCalcScr form;
@@ -380,7 +387,9 @@ private slots:
         QVERIFY(!control(form, "Term")->isEnabled());  // the term does not count
     }
 
-    // The choices are the office's: remembered for the next opening.
+    // The tariff is this desk's choice, remembered in its registry; the tax type and the posted
+    // rate are the office's, kept in its info row: another desk of the office, whatever it chose
+    // before, opens with them.
     void choicesRemembered()
     {
         {
@@ -392,11 +401,148 @@ private slots:
             control<QComboBox>(form, "TaxType")->setCurrentText(QStringLiteral("간이과세자"));
             control<QComboBox>(form, "PostedRate")->setCurrentText(percent("0.5%"));
         }
+        QCOMPARE(m_office->stored(QStringLiteral("Taxtype")).toString(), QStringLiteral("간이과세자"));
+        QCOMPARE(m_office->stored(QStringLiteral("Postedrate")).toString(), percent("0.5%"));
+        // Another desk: its own registry says otherwise.
+        Registry().setValue(OfficeFixture::configKey(), QString::fromLatin1(TFeeCalcScr::TaxTypeKey), QStringLiteral("일반과세자"));
+        Registry().setValue(OfficeFixture::configKey(), QString::fromLatin1(TFeeCalcScr::PostedRateKey), percent("0.9%"));
         TFeeCalcScr again;
         QCOMPARE(control<QComboBox>(again, "TariffChoice")->currentData().toString(), QStringLiteral("2021-10-19"));
         QCOMPARE(control<QComboBox>(again, "TaxType")->currentText(), QStringLiteral("간이과세자"));
+        QCOMPARE(control<QComboBox>(again, "PostedRate")->currentText(), percent("0.5%"));
         auto *sales = control<QComboBox>(again, "Tariff1");
         QCOMPARE(sales->itemText(sales->count() - 1), percent("0.5%"));  // up to the posted rate
+    }
+
+    // An office that kept no tax type and posted rate yet takes those this desk chose before.
+    void desksEarlierChoicesBecomeTheOffices()
+    {
+        QVERIFY(m_office->stored(QStringLiteral("Taxtype")).toString().isEmpty());
+        Registry().setValue(OfficeFixture::configKey(), QString::fromLatin1(TFeeCalcScr::TaxTypeKey), QStringLiteral("간이과세자"));
+        Registry().setValue(OfficeFixture::configKey(), QString::fromLatin1(TFeeCalcScr::PostedRateKey), percent("0.7%"));
+        TFeeCalcScr form;
+        QCOMPARE(control<QComboBox>(form, "TaxType")->currentText(), QStringLiteral("간이과세자"));
+        QCOMPARE(control<QComboBox>(form, "PostedRate")->currentText(), percent("0.7%"));
+        QCOMPARE(m_office->stored(QStringLiteral("Taxtype")).toString(), QStringLiteral("간이과세자"));
+        QCOMPARE(m_office->stored(QStringLiteral("Postedrate")).toString(), percent("0.7%"));
+    }
+
+    // The transaction amount is made up from its parts again whenever the table, the kind or a
+    // part changes; the amount typed for a sale or a lease comes back with its kind.
+    void amountFollowsItsParts_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("fee");
+        QTest::newRow("monthly rent, old table") << "Rent;deposit=1000;rent=50;term=24;calc" << "2,200" << "110,000";
+        QTest::newRow("monthly rent, then today's table") << "Rent;deposit=1000;rent=50;term=24;today;calc" << "6,000"
+                                                         << "240,000";
+        QTest::newRow("today's table, then the old") << "today;Rent;deposit=1000;rent=50;old;term=24;calc" << "2,200"
+                                                     << "110,000";
+        QTest::newRow("a part changed, not left") << "Rent;deposit=1000;rent=50;term=24;rent=60;calc" << "2,440"
+                                                  << "122,000";
+        QTest::newRow("sale amount comes back") << "amount=3000;Rent;deposit=1000;rent=50;BuySell;calc" << "3,000"
+                                                << "180,000";
+        QTest::newRow("monthly rent comes back") << "Rent;deposit=1000;rent=50;term=24;Hire;Rent;calc" << "2,200"
+                                                 << "110,000";
+        QTest::newRow("exchange, then pre-sale") << "today;Exchange;value1=3000;value2=4500;PreSale;paid=1000;calc"
+                                                 << "1,000" << "60,000";
+        QTest::newRow("pre-sale, a part changed") << "today;PreSale;paid=1000;premium=500;premium=1000;calc" << "2,000"
+                                                  << "120,000";
+    }
+    void amountFollowsItsParts()
+    {
+        QFETCH(QString, steps);
+        ScriptedUi answers;
+        answers.install();
+        TFeeCalcScr form;
+        const QHash<QString, const char *> parts = {{"deposit", "Deposit"}, {"rent", "MonthlyRent"}, {"term", "Term"},
+                                                    {"value1", "Value1"}, {"value2", "Value2"}, {"paid", "PaidIn"},
+                                                    {"premium", "Premium"}};
+        for (const QString &step : steps.split(QLatin1Char(';'))) {
+            const QString name = step.section(QLatin1Char('='), 0, 0);
+            if (parts.contains(name)) {
+                // Typed as a person types, and not left.
+                auto *edit = control<NumberEdit>(form, parts.value(name));
+                edit->selectAll();
+                edit->insert(step.section(QLatin1Char('='), 1));
+            } else if (step == QStringLiteral("today") || step == QStringLiteral("old")) {
+                auto *tariffs = control<QComboBox>(form, "TariffChoice");
+                tariffs->setCurrentIndex(tariffs->findData(step == QStringLiteral("old") ? QStringLiteral("old") : QStringLiteral("2021-10-19")));
+            } else {
+                run(form, step);
+            }
+        }
+        QTEST(control<QLineEdit>(form, "Amount")->text(), "amount");
+        QTEST(control<QLineEdit>(form, "Edit2")->text(), "fee");
+    }
+
+    // A fee above the ceiling is said beside it ("법정 한도 초과"), and the receipt asks once
+    // before it takes it; one the ceiling cut says "한도액 적용", also after the tax type changed.
+    void feeAboveTheCeiling()
+    {
+        chooseTariff(QString());
+        QList<qint64> handed;
+        SetFeeReceiptOpener([&](QWidget *, const FeeHandOver &handOver) { handed << handOver.feeWon; });
+        ScriptedUi answers;
+        answers.install();
+        TFeeCalcScr form;
+        auto *note = control<QLabel>(form, "CapLbl");
+        run(form, QStringLiteral("amount=4999;calc"));
+        QCOMPARE(control<QLineEdit>(form, "Edit2")->text(), QStringLiteral("250,000"));
+        QVERIFY(!note->isHidden());
+        QCOMPARE(note->text(), QStringLiteral("한도액 적용"));
+        control<QComboBox>(form, "TaxType")->setCurrentText(QStringLiteral("간이과세자"));
+        QVERIFY(!note->isHidden());
+        QCOMPARE(note->text(), QStringLiteral("한도액 적용"));
+
+        auto *fee = control<NumberEdit>(form, "Edit2");
+        fee->selectAll();
+        fee->insert(QStringLiteral("299940"));
+        QVERIFY(!note->isHidden());
+        QCOMPARE(note->text(), QStringLiteral("법정 한도 초과"));
+        const QString question = QStringLiteral("yesno|법정 한도 초과|수수료 299,940원은 법정 한도액 250,000원을 넘습니다.\n"
+                                                "그래도 이 수수료로 영수증을 작성하시겠습니까?");
+        answers.answers = {QStringLiteral("no")};
+        auto *receipt = control<QPushButton>(form, "ReceiptBtn");
+        receipt->click();
+        QVERIFY(handed.isEmpty());
+        QCOMPARE(answers.shown, QStringList{question});
+        answers.answers = {QStringLiteral("yes")};
+        receipt->click();
+        QCOMPARE(handed, QList<qint64>{299940});
+        receipt->click();  // asked once for that fee
+        QCOMPARE(handed, QList<qint64>({299940, 299940}));
+        QCOMPARE(answers.shown, QStringList({question, question}));
+        // Back within the ceiling: no word beside it, no question.
+        fee->selectAll();
+        fee->insert(QStringLiteral("200000"));
+        QVERIFY(note->isHidden());
+        receipt->click();
+        QCOMPARE(answers.shown.size(), 2);
+    }
+
+    // Where the rate is the broker's, it starts at the rate the office posts, and follows the
+    // posted rate when that is changed.
+    void brokerRateStartsAtThePostedRate()
+    {
+        chooseTariff(QString());
+        ScriptedUi answers;
+        answers.install();
+        TFeeCalcScr form;
+        QCOMPARE(control<QComboBox>(form, "PostedRate")->currentText(), percent("0.9%"));
+        run(form, QStringLiteral("Div3;amount=10000;calc"));
+        QCOMPARE(control<QComboBox>(form, "Tariff1")->currentText(), percent("0.9%"));
+        QCOMPARE(control<QLineEdit>(form, "Edit2")->text(), QStringLiteral("900,000"));
+        run(form, QStringLiteral("Hire"));
+        QCOMPARE(control<QComboBox>(form, "Tariff2")->currentText(), percent("0.9%"));
+        control<QComboBox>(form, "PostedRate")->setCurrentText(percent("0.6%"));
+        QCOMPARE(control<QComboBox>(form, "Tariff2")->currentText(), percent("0.6%"));
+        // A lower rate the broker picks stays while the tax type changes.
+        control<QComboBox>(form, "Tariff2")->setCurrentText(percent("0.4%"));
+        control<QComboBox>(form, "TaxType")->setCurrentText(QStringLiteral("간이과세자"));
+        QCOMPARE(control<QComboBox>(form, "Tariff2")->currentText(), percent("0.4%"));
+        QVERIFY(answers.shown.isEmpty());
     }
 
     void escapeCloses()
