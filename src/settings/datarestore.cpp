@@ -243,7 +243,7 @@ QString question(const BackupGenerations::Generation &from, bool wholeFile)
                                            : QStringLiteral("읽을 수 없는 자료");
     const QString what = wholeFile ? QStringLiteral("아래의 보관자료로 자료 파일을 되살립니다.")
                                    : QStringLiteral("아래의 보관자료로 자료를 복구합니다.");
-    const QString kept = wholeFile ? QStringLiteral("지금 자료 폴더에 있는 자료 파일은 \"%1\"(으)로 따로 보관해 둡니다.")
+    const QString kept = wholeFile ? QStringLiteral("지금 자료 폴더에 있는 자료 파일은 \"%1\"로 따로 보관해 둡니다.")
                                          .arg(BackupGenerations::kindText(BackupGenerations::Kind::BeforeRestore))
                                    : QStringLiteral("복구하기 전에 지금의 자료를 따로 보관해 두므로, 잘못 복구하였을 때에는\n"
                                                     "이 화면에서 \"%1\" 자료를 골라 되돌릴 수 있읍니다.")
@@ -354,7 +354,7 @@ bool replaceOfficeFile(const QString &dataFolder, const QString &backupFolder, c
     }
     QString done = QStringLiteral("복구가 완료되었읍니다.!!!");
     if (!kept.isEmpty())
-        done += QStringLiteral("\n\n복구 전의 자료 파일은 \"%1\"(으)로 보관해 두었읍니다.\n%2")
+        done += QStringLiteral("\n\n복구 전의 자료 파일은 \"%1\"로 보관해 두었읍니다.\n%2")
                     .arg(BackupGenerations::kindText(BackupGenerations::Kind::BeforeRestore), QDir::toNativeSeparators(kept));
     ui().message(done);
     return true;

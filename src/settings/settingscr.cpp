@@ -73,6 +73,10 @@ TSettingScr::TSettingScr(QWidget *parent, const QString &onlyPage) : QDialog(par
     setMinimumWidth(std::max(560, m_pages->tabBar()->sizeHint().width() + 2 * layout->contentsMargins().left()));
 
     FormShow();
+    // Before the office's data is open there is nothing of it to move onto a server.
+    if (!m_onlyPage.isEmpty())
+        for (QWidget *widget : controlWidgets(QString::fromLatin1(CopyToServerAction)))
+            widget->hide();
 }
 
 // The note before a spin edit or a line of text; the notes of one group line up.
