@@ -143,10 +143,24 @@ const QList<PictureEntry> &PictureEntries()
     return entries;
 }
 
-void StartOutsideProgramOrWarn(const QString &program)
+void StartOutsideProgramOrWarn(const QString &program, const QString &whenMissing)
 {
-    if (!StartOutsideProgram(program))
+    if (!whenMissing.isEmpty() && FindOutsideProgram(program).isEmpty())
+        ui().message(whenMissing);
+    else if (!StartOutsideProgram(program))
         ui().message(QStringLiteral("외부프로그램 호출 실패!!!"));
+}
+
+// The schedule program does not come with the office program (the deadlines calendar will take
+// its place): its command is on only where one is installed.
+static const QString ScheduleCommand = QStringLiteral("N14Click");
+static const QString ScheduleProgram = QStringLiteral("Agenda");
+
+bool CommandAvailable(const QString &handler)
+{
+    if (!CommandHandlers().contains(handler))
+        return false;
+    return handler != ScheduleCommand || !FindOutsideProgram(ScheduleProgram).isEmpty();
 }
 
 template <typename Dialog>
@@ -165,7 +179,9 @@ const QHash<QString, CommandHandler> &CommandHandlers()
         {QStringLiteral("SUBMquitClick"), [](TTopMenu *window) { window->close(); }},
         {QStringLiteral("N7Click"), openModal<CalculatorDialog>},
         {QStringLiteral("N15Click"), [](TTopMenu *) { StartOutsideProgramOrWarn(QStringLiteral("Diary")); }},
-        {QStringLiteral("N14Click"), [](TTopMenu *) { StartOutsideProgramOrWarn(QStringLiteral("Agenda")); }},
+        {ScheduleCommand, [](TTopMenu *) {
+             StartOutsideProgramOrWarn(ScheduleProgram, QString::fromUtf16(NoScheduleProgram));
+         }},
         {QStringLiteral("SUBMAboutClick"), openModal<TAboutScr>},
         {QStringLiteral("SUBMSetPasswordClick"), openModal<TSetPasswordScr>},
         {QStringLiteral("SUBMRegClick"), openModal<TRegisterScr>},

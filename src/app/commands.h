@@ -42,6 +42,13 @@ const QList<PictureEntry> &PictureEntries();
 // the program that serves them is built.
 using CommandHandler = std::function<void(TTopMenu *window)>;
 const QHash<QString, CommandHandler> &CommandHandlers();
+// Whether the command can be used here: it is served, and a command served by an outside
+// program that does not come with this one (the schedule program) finds it installed.
+bool CommandAvailable(const QString &handler);
 
-// Starts Diary or Agenda; shows "외부프로그램 호출 실패!!!" when it cannot be started.
-void StartOutsideProgramOrWarn(const QString &program);
+// Starts Diary or Agenda; shows "외부프로그램 호출 실패!!!" when it cannot be started, or
+// `whenMissing` (if given) when it is not installed at all.
+void StartOutsideProgramOrWarn(const QString &program, const QString &whenMissing = {});
+
+// What 일정관리(2) says when no schedule program is installed.
+inline constexpr auto NoScheduleProgram = u"일정관리 프로그램이 설치되어 있지 않습니다.";

@@ -105,8 +105,8 @@ QAction *TTopMenu::makeAction(const QString &text, const QString &handler)
 {
     auto *action = new QAction(text, this);
     action->setObjectName(handler);
-    // A command nothing serves stays disabled.
-    action->setEnabled(CommandHandlers().contains(handler));
+    // A command nothing serves (or whose outside program is not installed) stays disabled.
+    action->setEnabled(CommandAvailable(handler));
     connect(action, &QAction::triggered, this, [this, handler] { runCommand(handler); });
     m_actions.insert(handler, action);
     return action;

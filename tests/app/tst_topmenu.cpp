@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -256,7 +257,7 @@ private slots:
                 continue;
             const QList<QAction *> actions = window.actions(entry.handler);
             QVERIFY2(!actions.isEmpty(), qPrintable(entry.handler));
-            const bool served = CommandHandlers().contains(entry.handler);
+            const bool served = CommandAvailable(entry.handler);
             for (QAction *action : actions)
                 QCOMPARE(action->isEnabled(), served);
             if (!served || outside.contains(entry.handler))
@@ -279,9 +280,47 @@ private slots:
     void missingOutsideProgramIsReported()
     {
         Office office;
+        const QByteArray path = qgetenv("PATH");
         qputenv("PATH", "/nonexistent");
         StartOutsideProgramOrWarn(QStringLiteral("Agenda"));
         QCOMPARE(office.port.texts(), QStringList{QStringLiteral("외부프로그램 호출 실패!!!")});
+        qputenv("PATH", path);
+    }
+
+    // 일정관리(2) (the menu item and the tool-bar button) is on only where a schedule program is
+    // installed; run where none is, it says so in Korean.
+    void scheduleProgramOnlyWhereInstalled_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("none installed") << false;
+        QTest::newRow("installed") << true;
+    }
+    void scheduleProgramOnlyWhereInstalled()
+    {
+        QFETCH(bool, installed);
+        Office office;
+        QTemporaryDir programs;
+        const QString folder = programs.path();
+        if (installed) {
+            QFile agenda(folder + QStringLiteral("/Agenda"));
+            QVERIFY(agenda.open(QIODevice::WriteOnly));
+            agenda.write("#!/bin/sh\nexit 0\n");
+            agenda.close();
+            QVERIFY(agenda.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", folder.toLocal8Bit());
+        {
+            TTopMenu window;
+            const QList<QAction *> actions = window.actions(QStringLiteral("N14Click"));
+            QCOMPARE(actions.size(), 2);  // the menu item and the tool-bar button
+            for (QAction *action : actions)
+                QCOMPARE(action->isEnabled(), installed);
+            QCOMPARE(CommandAvailable(QStringLiteral("N14Click")), installed);
+            CommandHandlers().value(QStringLiteral("N14Click"))(&window);
+        }
+        qputenv("PATH", path);
+        QCOMPARE(office.port.texts(), installed ? QStringList() : QStringList{QString::fromUtf16(NoScheduleProgram)});
     }
 
     void unopenableDataFolderEndsStartUp()
