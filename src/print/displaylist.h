@@ -50,6 +50,7 @@ struct DisplayList
     QString document;      // "TAptPrtScr1"
     QString reportTitle;   // the print job's name and the PDF's title
     QString fileTitle;     // its name for a file: form caption, parties, contract date
+    QString caption;       // the print form's caption ("아파트매매계약서"), the preview's title
     QSizeF pageSize{210, 297};
     int pages = 1;
     int copies = 1;

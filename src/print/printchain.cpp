@@ -56,7 +56,8 @@ public:
             // Saved as PDF, the contract and its cover make one file.
             PrintBatch contractAndCover;
             printed = contract();
-            if (!printed && !m_def.goOnWhenNotPrinted)
+            // A PDF file of the contract the person cancelled ends the print: no cover follows.
+            if (!printed && (!m_def.goOnWhenNotPrinted || contractAndCover.cancelled))
                 return PrintOutcome::NotPrinted;
             if (m_def.cover)
                 cover();

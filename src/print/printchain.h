@@ -37,8 +37,8 @@ struct PrintChainDef
     // unasked) and the copies prompt; declining one goes on to the next step.
     QList<ContractDocument> followUps;
     QString followUpCaption;  // the caption of their questions; empty: `caption`
-    // The editors go on to the cover step whatever happened to the contract; the lists and the
-    // command line end the chain when it did not print.
+    // The editors go on to the cover step whatever happened to the contract (unless the person
+    // cancelled its PDF file); the lists and the command line end the chain when it did not print.
     bool goOnWhenNotPrinted = false;
     ConfirmationStep confirmation = ConfirmationStep::None;
     // The receipt editor offered at the end ("영수증을 작성하겠습니까.???"); empty: no question.

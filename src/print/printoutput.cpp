@@ -2,13 +2,16 @@
 
 #include "common/inistore.h"
 #include "common/ui.h"
+#include "print/dialogfolders.h"
 #include "print/pdftextlayer.h"
 #include "print/programprinter.h"
 #include "print/reportengine.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
@@ -124,12 +127,32 @@ QString PdfFileName(const DisplayList &list)
     return name + QStringLiteral(".pdf");
 }
 
+// The purpose the PDF file dialog remembers its folder under.
+static const QString PdfFolderPurpose = QStringLiteral("Pdf");
+
 QString ProposedPdfPath(const DisplayList &list)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty())
         folder = QDir::homePath();
-    return QDir(folder).filePath(PdfFileName(list));
+    return QDir(DialogFolder(PdfFolderPurpose, folder)).filePath(PdfFileName(list));
+}
+
+QString WithPdfSuffix(const QString &path)
+{
+    if (path.isEmpty() || QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0)
+        return path;
+    return path + QStringLiteral(".pdf");
+}
+
+QString PreviewTitle(const DisplayList &list)
+{
+    QString name = list.caption.trimmed();
+    if (name.isEmpty())
+        name = list.fileTitle.trimmed();
+    if (name.isEmpty())
+        name = list.reportTitle;
+    return QStringLiteral("미리보기 - %1").arg(name);
 }
 
 static PrintBatch *&currentBatch()
@@ -156,20 +179,36 @@ static bool toPdfFolder(const DisplayList &list, const QString &folder)
     return true;
 }
 
-// A PDF file the person names, proposed from the document. A document of a batch whose file is
-// already named goes into that file after the documents before it.
+static bool previewPdf(const DisplayList &list);
+
+// A PDF file the person names, proposed from the document, after the preview when the office
+// shows one. A document of a batch whose file is already named goes into that file after the
+// documents before it; one whose file the person cancelled is not offered again.
 static bool toChosenPdf(const DisplayList &list, bool askFirst)
 {
     PrintBatch *batch = currentBatch();
+    if (batch && batch->cancelled)
+        return false;
     if (!batch || batch->path.isEmpty()) {
-        if (askFirst
-            && ui().askYesNo(QStringLiteral("설치된 프린터가 없어 인쇄할 수 없습니다.\nPDF 파일로 저장하시겠습니까?"))
-                   != Ui::Yes)
+        const auto cancelled = [batch] {
+            if (batch)
+                batch->cancelled = true;
             return false;
-        const QString path = ui().chooseSaveFile(QStringLiteral("PDF 파일로 저장"), ProposedPdfPath(list),
-                                                 QStringLiteral("PDF 파일 (*.pdf)"));
+        };
+        // The preview's "PDF 파일로 저장" answers the question a print without a printer asks.
+        if (PrintPreviewOn() && qobject_cast<QApplication *>(QCoreApplication::instance())) {
+            if (!previewPdf(list))
+                return cancelled();
+        } else if (askFirst
+                   && ui().askYesNo(QStringLiteral("설치된 프린터가 없어 인쇄할 수 없습니다.\nPDF 파일로 저장하시겠습니까?"))
+                          != Ui::Yes) {
+            return cancelled();
+        }
+        const QString path = WithPdfSuffix(ui().chooseSaveFile(QStringLiteral("PDF 파일로 저장"), ProposedPdfPath(list),
+                                                               QStringLiteral("PDF 파일 (*.pdf)")));
         if (path.isEmpty())
-            return false;
+            return cancelled();
+        RememberDialogFile(PdfFolderPurpose, path);
         QString error;
         if (!WritePdf(list, path, &error)) {
             ui().error(error);
@@ -216,12 +255,39 @@ static bool preview(const DisplayList &list)
     QPrinter &printer = ProgramPrinter();
     setUpPrinter(printer, list);
     QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
-    dialog.setWindowTitle(QStringLiteral("미리보기 - %1").arg(list.reportTitle));
+    dialog.setWindowTitle(PreviewTitle(list));
     bool printed = false;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter *p) {
         printed = toPrinter(*p, list) || printed;
     });
     return dialog.exec() == QDialog::Accepted && printed;
+}
+
+// The preview of a document that goes to a PDF file: its print button goes on to the file's
+// name instead of a printer. False when it was closed without.
+static bool previewPdf(const DisplayList &list)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPrinter(printer, list);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setWindowTitle(PreviewTitle(list));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&list](QPrinter *p) { toPrinter(*p, list); });
+    // Its print button saves the file through the program's own dialog; the page set-up has
+    // nothing to set for a file.
+    const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    const QString pageSetup = QCoreApplication::translate("QPrintPreviewDialog", "Page setup");
+    for (QAction *action : dialog.findChildren<QAction *>()) {
+        if (action->text() == print) {
+            QObject::disconnect(action, nullptr, &dialog, nullptr);
+            action->setText(QStringLiteral("PDF 파일로 저장"));
+            action->setToolTip(QStringLiteral("PDF 파일로 저장"));
+            QObject::connect(action, &QAction::triggered, &dialog, &QDialog::accept);
+        } else if (action->text() == pageSetup) {
+            action->setVisible(false);
+        }
+    }
+    return dialog.exec() == QDialog::Accepted;
 }
 
 bool OutputDocument(const DisplayList &list)

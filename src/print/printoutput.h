@@ -1,7 +1,8 @@
 // Where printed documents go: the printer the office chose in "프린터설정" (the system's default
-// printer until then), a print preview the office can switch on, a PDF file the person names
-// (when no printer is installed, or when the office chose PDF files), or numbered PDF files in a
-// folder given by `--print-to-pdf DIR` or by the environment variable DAVIVEDO_PRINT_TO_PDF.
+// printer until then), a PDF file the person names (when no printer is installed, or when the
+// office chose PDF files), or numbered PDF files in a folder given by `--print-to-pdf DIR` or by
+// the environment variable DAVIVEDO_PRINT_TO_PDF. With the office's print preview switched on,
+// a print to the printer or to a PDF file the person names shows the preview first.
 #pragma once
 #include "print/displaylist.h"
 
@@ -26,8 +27,12 @@ bool WritePdf(const DisplayList &list, const QString &path, QString *error);
 // The next free "NNN-<document>.pdf" of the folder.
 QString NextPdfPath(const QString &folder, const QString &document);
 // The file a PDF of this document is first proposed as: its Korean name (PdfFileName) in the
-// user's documents folder.
+// folder a PDF was last saved in, the user's documents folder the first time.
 QString ProposedPdfPath(const DisplayList &list);
+// A PDF file name as the person typed it, with ".pdf" added when it has no such ending.
+QString WithPdfSuffix(const QString &path);
+// The title of the document's preview window: "미리보기 - " and the form's Korean caption.
+QString PreviewTitle(const DisplayList &list);
 // A file name for the document from its title and the contract: "아파트매매계약서 김매도-이매수
 // 2001.03.09.pdf"; characters a file name cannot hold are left out.
 QString PdfFileName(const DisplayList &list);
@@ -44,6 +49,9 @@ public:
 
     QString path;              // the PDF file of the batch, once named
     QList<DisplayList> lists;  // what it holds
+    // The person cancelled the PDF file of the batch (closed the preview or the file dialog, or
+    // declined to save): the documents meant to join it are not offered either.
+    bool cancelled = false;
 private:
     PrintBatch *m_outer;
 };

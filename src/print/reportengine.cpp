@@ -134,6 +134,20 @@ const QHash<QString, PrintRule> &printRules()
              return s.brokerfirm + QStringLiteral("         Tel: ") + s.brokertel;
          }},
         {QStringLiteral("OfficeName"), [](const QVariant &, const Row &, const PrintSettings &s) { return SpacedOfficeName(s.brokerfirm); }},
+        // An amount behind the won sign; nothing at all when there is no amount.
+        {QStringLiteral("WonSign"),
+         [](const QVariant &v, const Row &, const PrintSettings &) {
+             const QString amount = PlainText(v).trimmed();
+             return amount.isEmpty() ? QString() : QStringLiteral("\uFFE6") + amount;
+         }},
+        // A term in months; an empty or zero term leaves its blank to be written by hand.
+        {QStringLiteral("MonthsText"),
+         [](const QVariant &v, const Row &, const PrintSettings &) {
+             const QString months = PlainText(v).trimmed();
+             bool number = false;
+             const double value = months.toDouble(&number);
+             return number && value == 0 ? QString() : months;
+         }},
     };
     return rules;
 }
@@ -986,6 +1000,7 @@ bool BuildLayoutDocument(Layout layout, const DocumentRequest &request, DisplayL
     list.document = layout.document;
     list.reportTitle = layout.reportTitle;
     list.fileTitle = fileTitle(layout, row);
+    list.caption = layout.caption;
     list.copies = std::max(1, request.copies);
     list.duplex = layout.duplex;
     Builder(layout, settings, list).run();

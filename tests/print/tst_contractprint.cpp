@@ -25,7 +25,9 @@
 #include "support/scriptedui.h"
 #include "support/tempfolders.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QtTest>
 
@@ -594,6 +596,130 @@ private slots:
         QString missing;
         QVERIFY2(inOrder(pdfText(path), {"아 파 트 매 매 계 약 서", "김매도", "※매도인 구비서류", "대치동 316 101동 1203호"}, &missing),
                  qPrintable(missing));
+    }
+
+    // Saved as a PDF file the person names: ".pdf" is added to a name typed without it, the next
+    // file is proposed in the same folder, and cancelling the contract's file ends the print
+    // (no second dialog for the cover).
+    void pdfFileNamed_data()
+    {
+        QTest::addColumn<QString>("typed");  // in the chosen folder; empty: the dialog cancelled
+        QTest::addColumn<QString>("written");
+        QTest::newRow("typed without .pdf") << "계약서" << "계약서.pdf";
+        QTest::newRow("typed with .PDF") << "계약서.PDF" << "계약서.PDF";
+        QTest::newRow("another ending") << "계약서.2001" << "계약서.2001.pdf";
+        QTest::newRow("cancelled") << "" << "";
+    }
+    void pdfFileNamed()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        OfficeFixture office(NumericAreas);
+        QVERIFY2(office.ok(), qPrintable(office.error()));
+        office.storeInfo({{"sheetpop", false}, {"contnum", 1}});
+        const int recno = storeRow(office.dm(), sampleRow("아파트", "매매", "S"));
+        const PrinterChoice before = PrinterChoice::load();
+        PrinterChoice{QString(), true}.save();
+        QTemporaryDir out;
+        QVERIFY(QDir(out.path()).mkdir(QStringLiteral("보관")));
+        const QString folder = out.filePath(QStringLiteral("보관"));
+        Shared().CoverPrint = 1;
+        ScriptedUi scripted({typed.isEmpty() ? QString() : folder + QLatin1Char('/') + typed});
+        scripted.install();
+        const PrintOutcome outcome = PrintContract("contract", recno, "TAptPrtScr1", PrintCaller::Editor);
+        before.save();
+        QCOMPARE(scripted.shown, QStringList{QStringLiteral("save|PDF 파일로 저장|")});
+        const QStringList files = QDir(folder).entryList(QDir::Files);
+        if (typed.isEmpty()) {
+            QCOMPARE(outcome, PrintOutcome::NotPrinted);
+            QVERIFY(files.isEmpty());
+            return;
+        }
+        QCOMPARE(outcome, PrintOutcome::Printed);
+        QCOMPARE(files, QStringList{written});
+        QVERIFY(pdfInfo(QDir(folder).filePath(written)).contains(QRegularExpression("Pages:\\s+2\\n")));  // and the cover
+        const DisplayList next = build("TAptPrtScr2", rowFor("TAptPrtScr2"), samplePrintSettings());
+        QCOMPARE(QFileInfo(ProposedPdfPath(next)).absolutePath(), QFileInfo(folder).absoluteFilePath());
+    }
+
+    // With the print preview switched on, a print to a PDF file shows the preview first, titled
+    // in Korean; its "PDF 파일로 저장" goes on to the file, closing it ends the print. The cover
+    // joins the contract's file without a second preview or dialog.
+    void previewBeforePdf_data()
+    {
+        QTest::addColumn<bool>("chosen");  // PDF files chosen in 프린터설정; else no printer installed
+        QTest::addColumn<bool>("save");
+        QTest::newRow("PDF chosen, saved") << true << true;
+        QTest::newRow("PDF chosen, preview closed") << true << false;
+        QTest::newRow("no printer, saved") << false << true;
+        QTest::newRow("no printer, preview closed") << false << false;
+    }
+    void previewBeforePdf()
+    {
+        QFETCH(bool, chosen);
+        QFETCH(bool, save);
+        if (!chosen && !InstalledPrinters().isEmpty())
+            QSKIP("a printer is installed here");
+        OfficeFixture office(NumericAreas);
+        QVERIFY2(office.ok(), qPrintable(office.error()));
+        office.storeInfo({{"sheetpop", false}, {"contnum", 1}});
+        const int recno = storeRow(office.dm(), sampleRow("아파트", "매매", "S"));
+        const PrinterChoice before = PrinterChoice::load();
+        PrinterChoice{QString(), chosen}.save();
+        Registry().setBool(QString::fromLatin1(RegistryConfigKey), QStringLiteral("PrintPreview"), true);
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("계약서.pdf"));
+        Shared().CoverPrint = 1;
+        ScriptedUi scripted({path});
+        scripted.install();
+        QStringList previews;
+        QTimer answer;
+        answer.setInterval(20);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            previews << dialog->windowTitle();
+            QAction *toFile = nullptr;
+            for (QAction *action : dialog->findChildren<QAction *>())
+                if (action->text() == QStringLiteral("PDF 파일로 저장"))
+                    toFile = action;
+            if (save && toFile)
+                toFile->trigger();
+            else
+                dialog->reject();
+        });
+        answer.start();
+        const PrintOutcome outcome = PrintContract("contract", recno, "TAptPrtScr1", PrintCaller::Editor);
+        answer.stop();
+        Registry().setBool(QString::fromLatin1(RegistryConfigKey), QStringLiteral("PrintPreview"), false);
+        before.save();
+        QCOMPARE(previews, QStringList{QStringLiteral("미리보기 - 아파트매매계약서")});
+        if (!save) {
+            QCOMPARE(outcome, PrintOutcome::NotPrinted);
+            QVERIFY(scripted.shown.isEmpty());
+            QVERIFY(!QFile::exists(path));
+            return;
+        }
+        QCOMPARE(outcome, PrintOutcome::Printed);
+        QCOMPARE(scripted.shown, QStringList{QStringLiteral("save|PDF 파일로 저장|")});
+        QVERIFY(pdfInfo(path).contains(QRegularExpression("Pages:\\s+2\\n")));
+    }
+
+    // The preview's title is the form's Korean caption, never a print job's name.
+    void previewTitleKorean_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("TAptPrtScr1") << "TAptPrtScr1" << "미리보기 - 아파트매매계약서";
+        QTest::newRow("TAptPrtScr4") << "TAptPrtScr4" << "미리보기 - 아파트매매계약서 (공 동)";
+        QTest::newRow("TContPrtScr2") << "TContPrtScr2" << "미리보기 - 부동산전세계약서";
+    }
+    void previewTitleKorean()
+    {
+        QFETCH(QString, document);
+        QFETCH(QString, title);
+        QCOMPARE(PreviewTitle(build(document, rowFor(document), samplePrintSettings())), title);
     }
 
     // "프린터설정" offers the installed printers, the default one and PDF files, and the office's
