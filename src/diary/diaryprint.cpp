@@ -174,6 +174,37 @@ void addParts(DiaryPrintPage &page, QList<Part> parts, double lineHeight)
     }
 }
 
+// Draws a line of text word by word where the whole line would put each word. A PDF then
+// holds no glyph for a blank (the Korean fonts name theirs by a control character, which a
+// reader drops, so "10시 한빛아파트" would read "10시한빛아파트"): a reader puts the blanks back
+// from the gaps between the words, and the print looks the same.
+void drawWords(QPainter &painter, const QRectF &rect, int align, const QString &text)
+{
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const double width = metrics.horizontalAdvance(text);
+    double x = rect.left();
+    if (align & Qt::AlignRight)
+        x = rect.right() - width;
+    else if (align & Qt::AlignHCenter)
+        x = rect.center().x() - width / 2;
+    const int vertical = align & Qt::AlignVertical_Mask;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        while (start < text.size() && text.at(start).isSpace())
+            ++start;
+        qsizetype end = start;
+        while (end < text.size() && !text.at(end).isSpace())
+            ++end;
+        if (end > start) {
+            const QString word = text.mid(start, end - start);
+            const double left = x + metrics.horizontalAdvance(text.left(start));
+            painter.drawText(QRectF(left, rect.top(), metrics.horizontalAdvance(word) + 1, rect.height()),
+                             Qt::AlignLeft | vertical | Qt::TextSingleLine | Qt::TextDontClip, word);
+        }
+        start = end;
+    }
+}
+
 } // namespace
 
 QStringList DiaryPrintPage::texts() const
@@ -270,7 +301,7 @@ bool PaintDiary(const QList<DiaryEntry> &rows, QPagedPaintDevice *device)
             }
             case DiaryPrintItem::Text:
                 painter.setFont(QFont(fontFor(item.font), device));
-                painter.drawText(px(item.rect), item.align | Qt::TextSingleLine, item.text);
+                drawWords(painter, px(item.rect), item.align, item.text);
                 break;
             }
         }

@@ -8,6 +8,7 @@
 
 #include <QCalendarWidget>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableView>
@@ -49,6 +51,12 @@ TDiaryScr::TDiaryScr(DiaryStore &store, QWidget *parent) : QWidget(parent), m_bo
 {
     setWindowTitle(QStringLiteral("하루일을 신나게, 즐겁게... 그리고 내일을 위하여....."));
     resize(664, 535);
+    // The diary opens in the middle of the screen.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect place(QPoint(0, 0), size());
+        place.moveCenter(screen->availableGeometry().center());
+        move(place.topLeft());
+    }
 
     m_cal = new QCalendarWidget;
     m_cal->setLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));

@@ -36,6 +36,18 @@ QString pdfText(const QString &file)
     return text;
 }
 
+// The text of a PDF as a reader copies it, each run of blanks made one blank. A blank read as a
+// control character (as a Korean font's blank glyph may be) stays what it is.
+QString pdfTextWithBlanks(const QString &file)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    QString text = QString::fromUtf8(process.readAllStandardOutput());
+    text.replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
+    return text;
+}
+
 QString bare(const QString &text)
 {
     return QString(text).remove(QLatin1Char(' '));
@@ -51,6 +63,7 @@ private slots:
     void headerAndSections();
     void longDayRunsOnWithTheHeader();
     void pdfFilesAreNumbered();
+    void pdfTextKeepsTheBlanks();
 };
 
 void TestDiaryPrint::headerAndSections()
@@ -134,6 +147,21 @@ void TestDiaryPrint::pdfFilesAreNumbered()
     const qsizetype b = three.indexOf(bare(QStringLiteral("2001년  03월  20일")));
     const qsizetype c = three.indexOf(bare(QStringLiteral("2001년  03월  31일")));
     QVERIFY(a >= 0 && a < b && b < c);
+}
+
+// A reader of the PDF finds the words of a day with the blanks between them.
+void TestDiaryPrint::pdfTextKeepsTheBlanks()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext is not installed");
+    QTemporaryDir out;
+    QString failed;
+    const QString file = WriteDiaryPdf(
+        out.path(), {day(QStringLiteral("2001/03/09"), QStringLiteral("10시 한빛아파트 101동 매매 계약서 작성"))}, &failed);
+    QVERIFY2(!file.isEmpty(), qPrintable(failed));
+    const QString text = pdfTextWithBlanks(file);
+    for (const char *words : {"10시 한빛아파트 101동 매매 계약서 작성", "지시 받은 일", "비고 한 줄", "내일 할 일"})
+        QVERIFY2(text.contains(QString::fromUtf8(words)), qPrintable(text));
 }
 
 QTEST_MAIN(TestDiaryPrint)

@@ -13,6 +13,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -134,6 +135,13 @@ void TestDiaryScr::labelsAndOfficeName()
     QCOMPARE(window.label("day")->text(), QStringLiteral("9"));
     QCOMPARE(window.label("week")->text(), QStringLiteral("금요일"));
     QCOMPARE(window.label("Depart")->text(), QStringLiteral("행복공인중개사사무소"));
+    // It opens in the middle of the screen.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint middle = window.screen()->availableGeometry().center();
+    QVERIFY2((window.frameGeometry().center() - middle).manhattanLength() <= 40,
+             qPrintable(QStringLiteral("%1,%2 / %3,%4").arg(window.frameGeometry().center().x()).arg(window.frameGeometry().center().y())
+                            .arg(middle.x()).arg(middle.y())));
 
     const QString grabs = qEnvironmentVariable("DIARY_GRAB_DIR");
     if (!grabs.isEmpty()) {
