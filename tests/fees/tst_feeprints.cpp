@@ -182,7 +182,8 @@ private slots:
         QCOMPARE((QStringList{itemText(list, "CheckBox1"), itemText(list, "CheckBox2"), itemText(list, "CheckBox3")}), marks);
     }
 
-    // Every amount prints behind "￦"; the heading, the logo and the footer are there.
+    // Every amount prints behind "￦", and a row's empty amounts print nothing, the sign neither;
+    // the heading, the logo and the footer are there.
     void feeReceiptItems()
     {
         TempFolders folders;
@@ -190,21 +191,15 @@ private slots:
         const DisplayList list = feeList();
         QCOMPARE(list.pages, 1);
         QCOMPARE(itemText(list, "Heading"), QStringLiteral("[부동산중개업법 시행규칙 별지 제27호 서식]"));
-        QCOMPARE(itemText(list, "Edit9"), QStringLiteral("1,200,000"));
-        QCOMPARE(itemText(list, "Edit16"), QStringLiteral("2,400,000"));
-        QCOMPARE(itemText(list, "Edit26"), QStringLiteral("30,000"));
-        QCOMPARE(itemText(list, "Edit24"), QStringLiteral("<none>"));  // nothing typed: nothing but the sign
-        const QStringList texts = list.texts();
-        QCOMPARE(texts.count(QStringLiteral("\uFFE6")), 1 + 5 * 4);
-        for (const char *name : {"Edit9", "Edit13", "Edit16", "Edit26"}) {
-            const DisplayItem *amount = list.find(QLatin1String(name));
-            bool signBefore = false;
-            for (const DisplayItem &item : list.items)
-                if (item.text == QStringLiteral("\uFFE6") && qAbs(item.rect.top() - amount->rect.top()) < 0.5
-                    && qAbs(item.rect.right() - amount->rect.left()) < 0.01)
-                    signBefore = true;
-            QVERIFY2(signBefore, name);
-        }
+        QCOMPARE(itemText(list, "Edit9"), QStringLiteral("\uFFE61,200,000"));
+        QCOMPARE(itemText(list, "Edit13"), QStringLiteral("\uFFE6300,000,000"));
+        QCOMPARE(itemText(list, "Edit16"), QStringLiteral("\uFFE62,400,000"));
+        QCOMPARE(itemText(list, "Edit26"), QStringLiteral("\uFFE630,000"));
+        QCOMPARE(itemText(list, "Edit24"), QStringLiteral("<none>"));  // nothing typed: nothing printed
+        QCOMPARE(itemText(list, "Edit33"), QStringLiteral("<none>"));  // an empty row likewise
+        for (const DisplayItem &item : list.items)
+            QVERIFY2(!item.text.trimmed().startsWith(QStringLiteral("\uFFE6")) || item.text.trimmed().size() > 1,
+                     qPrintable(item.name));
         QCOMPARE(itemText(list, "Logo"), QStringLiteral("대치"));
         QCOMPARE(itemText(list, "www"), QStringLiteral("부동산 정보는 www.daechi.co.kr daechi@daechi.co.kr"));
     }
@@ -250,7 +245,7 @@ private slots:
                            "금액(원)", "￦1,200,000", "수수료또는실비", "년월일", "중개(확인)대상물", "거래액(원)",
                            "매도(임대)자부담", "매수(임차)자부담", "합계(원)", "2001/03/09", "은마아파트101동1203호",
                            "￦300,000,000", "￦1,200,000", "￦1,200,000", "￦2,400,000", "2001/03/10", "확인설명실비",
-                           "￦", "￦", "￦30,000", "￦30,000", "비고", "현금수령", "작성년월일:2001/03/09", "중개업자",
+                           "￦30,000", "￦30,000", "비고", "현금수령", "작성년월일:2001/03/09", "중개업자",
                            "사무소명칭", "대치공인중개사", "대표자성명", "최대표", "印", "사무소소재지",
                            "서울특별시강남구대치동1004", "등록번호", "강남-1234", "부동산정보는www.daechi.co.kr"};
         const QStringList realEstate{"(발행인보관용)", "영수증", "NO:00000012", "박승계", "귀하", "(￦25,000,000)", "一金",
@@ -303,6 +298,9 @@ private slots:
         const QString text = pdfText(pdf);
         QString missing;
         QVERIFY2(inOrder(text, fragments, &missing), qPrintable("missing or out of order: " + missing + "\n" + text));
+        // Every won sign stands before an amount; an empty amount prints none.
+        const QString compact = folded(text);  // the won sign folds to U+20A9
+        QCOMPARE(compact.count(QChar(0x20A9)), compact.count(QRegularExpression(QStringLiteral("\\x{20A9}[0-9]"))));
         const QString info = pdfInfo(pdf);
         QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\b")), qPrintable(info));  // receiptnum copies
         QVERIFY2(info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 842")), qPrintable(info));

@@ -20,6 +20,7 @@
 #include "support/printsamples.h"
 #include "support/tempfolders.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace PdfCheck;
@@ -349,6 +350,49 @@ private slots:
             const double gap = w->rect.left() - own->rect.left();
             QVERIFY2(qAbs(gap - AmountGapMm(space)) < 0.05, qPrintable(QStringLiteral("%1: %2 mm").arg(w->name).arg(gap)));
         }
+    }
+
+    // A lease term left empty (stored as nothing or as 0) prints as a blank to be written by
+    // hand, never as "0개월"; a term prints as typed. Read back from the PDF.
+    void emptyLeaseTermBlank_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("term");
+        QTest::addColumn<QString>("expected");
+        const QList<std::tuple<const char *, const char *, const char *, const char *>> documents{
+            {"TRightmvPrtScr", "HireTerm", "2003년06월30일까지", "개월로한다."},
+            {"TStorePrtScr1", "HireTerm", "임대차기간은", "개월간으로하며"},
+            {"TStorePrtScr2", "HireTerm", "임대차기간은", "개월간으로하며"},
+            {"TAptPrtScr2", "Hireterm", "인도일로부터", "개월로한다."},
+            {"TContPrtScr3", "Hireterm", "인도일로부터", "개월로한다."}};
+        for (const auto &[document, field, before, after] : documents) {
+            const QString b = QString::fromUtf8(before), a = QString::fromUtf8(after);
+            QTest::newRow(qPrintable(QStringLiteral("%1 empty").arg(document))) << document << field << QVariant() << b + a;
+            QTest::newRow(qPrintable(QStringLiteral("%1 zero").arg(document))) << document << field << QVariant(0.0) << b + a;
+            QTest::newRow(qPrintable(QStringLiteral("%1 24").arg(document))) << document << field << QVariant(24.0)
+                                                                             << b + QStringLiteral("24") + a;
+        }
+    }
+    void emptyLeaseTermBlank()
+    {
+        QFETCH(QString, document);
+        QFETCH(QString, field);
+        QFETCH(QVariant, term);
+        QFETCH(QString, expected);
+        QVariantMap row = sampleRowFor(document);
+        row.remove(QStringLiteral("HireTerm"));
+        row.remove(QStringLiteral("Hireterm"));
+        row.insert(field, term);
+        row.insert(QStringLiteral("Rentdate2"), QDate(2003, 6, 30));
+        const DisplayList list = build(document, row, samplePrintSettings());
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("term.pdf"));
+        QString error;
+        QVERIFY2(WritePdf(list, pdf, &error), qPrintable(error));
+        const QString text = folded(pdfText(pdf));
+        QVERIFY2(text.contains(expected), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("0개월")));
     }
 
     // The loan taken over is kept as the text the editor showed; it prints as its amount in
