@@ -2,6 +2,16 @@
 
 #include <sqlite3.h>
 
+namespace {
+// The engine's own words at the end of a failure's text, in parentheses on a line of their own
+// (see LostServerText); nothing when it has none.
+QString engineWords(const QString &text)
+{
+    const QString last = text.section(QLatin1Char('\n'), -1);
+    return last.startsWith(QLatin1Char('(')) ? QLatin1Char('\n') + last : QString();
+}
+}  // namespace
+
 QString SaveFailureReason(DataTable::Failure failure, int code, const QString &engineText)
 {
     switch (failure) {
@@ -13,8 +23,8 @@ QString SaveFailureReason(DataTable::Failure failure, int code, const QString &e
         return QStringLiteral("저장할 수 없는 값이 있습니다. (%1)").arg(engineText);
     case DataTable::Failure::Unreachable:
         return QStringLiteral("사무실 서버에 연결할 수 없어 저장하지 못했습니다. 입력한 내용은 화면에 그대로 있습니다.\n"
-                              "서버 컴퓨터와 네트워크를 확인하고, 서버가 다시 연결되면 다시 저장하십시오.\n%1")
-            .arg(engineText.section(QLatin1Char('\n'), -1));  // the engine's own words, in parentheses
+                              "서버 컴퓨터와 네트워크를 확인하고, 서버가 다시 연결되면 다시 저장하십시오.%1")
+            .arg(engineWords(engineText));
     case DataTable::Failure::NotStored:
         return QStringLiteral("자료가 저장되지 않았습니다. 자료를 받는 쪽(사무실 서버나 자료 파일)의 규칙이 "
                               "이 자료를 받아들이지 않았습니다. 입력한 내용은 화면에 그대로 있습니다.\n(%1)")
