@@ -6,6 +6,7 @@
 #include "common/ui.h"
 #include "data/datamodule.h"
 #include "data/officeinfo.h"
+#include "print/dialogfolders.h"
 #include "settings/copyanimation.h"
 #include "settings/databackup.h"
 
@@ -131,9 +132,13 @@ void TBackupScr::DefaultBtnClick() { m_folder->setText(Paths::defaultBackupDir()
 
 void TBackupScr::BrowseBtnClick()
 {
-    const QString chosen = ui().chooseFolder(QStringLiteral("자료보관폴더"), m_initialFolder);
-    if (!chosen.isEmpty())
-        m_folder->setText(Paths::withSlash(chosen));
+    // Opens in the folder last chosen here, the backup folder the first time.
+    const QString chosen =
+        ui().chooseFolder(QStringLiteral("자료보관폴더"), DialogFolder(QStringLiteral("Backup"), m_initialFolder));
+    if (chosen.isEmpty())
+        return;
+    RememberDialogFolder(QStringLiteral("Backup"), chosen);
+    m_folder->setText(Paths::withSlash(chosen));
 }
 
 void TBackupScr::SaveBtnClick()
