@@ -115,9 +115,11 @@ int inputWidth(const InputDef &in, int limit)
     return std::clamp(limit * 7 + 10, 30, 200);
 }
 
+// Inputs that take the rest of their row: words, memos, the office's address, and a text of 25
+// Hangul syllables or more (an address), so that what it may hold shows whole.
 bool stretches(const InputDef &in, int limit)
 {
-    return in.kind == InputKind::Words || in.kind == InputKind::Memo || in.kind == InputKind::ShortMemo || limit >= 60
+    return in.kind == InputKind::Words || in.kind == InputKind::Memo || in.kind == InputKind::ShortMemo || limit >= 50
            || (in.kind == InputKind::Office && (in.field == QStringLiteral("Brokeraddr")));
 }
 }
@@ -192,26 +194,31 @@ QWidget *ContractEditorForm::buildHeader()
     auto *row = new QHBoxLayout(band);
     row->setContentsMargins(0, 0, 0, 0);
 
+    // The grey title panel, the title on one line or (a joint brokerage's) two, each line
+    // centred, in the largest size up to 26 pixels at which the lines fit the panel.
+    QStringList lines;
+    for (const QString &line : d.title)
+        lines << line.trimmed();
+    auto *panel = new QLabel(lines.join(QLatin1Char('\n')), band);
+    panel->setObjectName(QStringLiteral("TitlePanel"));
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setFixedSize(330, 64);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(2);
+    panel->setStyleSheet(QStringLiteral("background:#c0c0c0;"));
     QFont titleFont = OfficeFont(QStringLiteral("굴림체"));
-    titleFont.setPixelSize(d.titlePanel ? 26 : 22);
     titleFont.setBold(true);
-    if (d.titlePanel) {
-        auto *panel = new QLabel(d.title.value(0), band);
-        panel->setObjectName(QStringLiteral("TitlePanel"));
-        panel->setFont(titleFont);
-        panel->setAlignment(Qt::AlignCenter);
-        panel->setFixedSize(330, 64);
-        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        panel->setLineWidth(2);
-        panel->setStyleSheet(QStringLiteral("background:#c0c0c0;"));
-        row->addWidget(panel);
-    } else {
-        auto *title = new QLabel(d.title.join(QLatin1Char('\n')), band);
-        title->setObjectName(QStringLiteral("TitleLabel"));
-        title->setFont(titleFont);
-        title->setFixedWidth(330);
-        row->addWidget(title);
+    for (int pixels = 26; pixels >= 12; --pixels) {
+        titleFont.setPixelSize(pixels);
+        const QFontMetrics metrics(titleFont);
+        int widest = 0;
+        for (const QString &line : std::as_const(lines))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        if (widest <= panel->width() - 16 && metrics.lineSpacing() * lines.size() <= panel->height() - 8)
+            break;
     }
+    panel->setFont(titleFont);
+    row->addWidget(panel);
     m_labels << band->findChildren<QLabel *>().value(0);
 
     auto *middle = new QVBoxLayout;

@@ -31,14 +31,12 @@ EditorBuilder &EditorBuilder::caption(const QString &caption)
 EditorBuilder &EditorBuilder::title(const QString &title)
 {
     m_d.title = {title};
-    m_d.titlePanel = true;
     return *this;
 }
 
 EditorBuilder &EditorBuilder::title(const QString &first, const QString &second)
 {
     m_d.title = {first, second};
-    m_d.titlePanel = false;
     return *this;
 }
 

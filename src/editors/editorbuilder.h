@@ -29,7 +29,7 @@ public:
     // The window.
     EditorBuilder &unit(const QString &unit);
     EditorBuilder &caption(const QString &caption);
-    // The grey title panel, or (joint brokerage) a bare label of two lines.
+    // The grey title panel's title, on one line or (joint brokerage) two.
     EditorBuilder &title(const QString &title);
     EditorBuilder &title(const QString &first, const QString &second);
     EditorBuilder &button(const QString &control, const QString &caption, const QString &hint = {}, bool red = false);

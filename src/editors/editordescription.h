@@ -167,8 +167,7 @@ struct EditorDescription
     QString id;           // class name, "TAptScr1"
     QString unit;         // "aptcont1"
     QString caption;      // window caption
-    QStringList title;    // title of the header band, one line or two
-    bool titlePanel = true;  // grey panel (single) or a bare two-line label (joint)
+    QStringList title;    // title of the header band's grey panel, one line or two (joint)
     QString table;        // stored table, "contract"
     QString contName;     // family code written into ContName, "1"
     const ContractFamily *family = nullptr;  // the family whose identity fields a new row gets

@@ -1,9 +1,11 @@
 // The editor window offscreen: Enter / Up / Down between inputs, a bad date keeping the focus,
 // the resident-number jump, Enter on the memo's last line, and the form built for every kind.
+#include "common/cp949text.h"
 #include "common/moneytext.h"
 #include "common/numbertext.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
+#include "data/contractfamily.h"
 #include "data/datamodule.h"
 #include "editors/contracteditor.h"
 #include "editors/contracteditorform.h"
@@ -269,6 +271,63 @@ private slots:
         QVERIFY(texts.contains(QStringLiteral("一金")));
         for (const InputDef &in : form.editor().description().inputs)
             QVERIFY2(form.input(in.control), qPrintable(in.control));
+    }
+
+    // Every kind's title stands in the grey title panel, a joint brokerage's on two centred
+    // lines ("…계약서" and "[공동]"), every line whole within the panel.
+    void titleInTheGreyPanel_data()
+    {
+        QTest::addColumn<QString>("id");
+        for (const ContractFamily *family : ContractFamilies())
+            for (const QString &id : family->editors)
+                QTest::newRow(qPrintable(id)) << id;
+    }
+    void titleInTheGreyPanel()
+    {
+        QFETCH(QString, id);
+        ContractEditorForm &form = open(id);
+        auto *panel = form.findChild<QLabel *>(QStringLiteral("TitlePanel"));
+        QVERIFY(panel);
+        QVERIFY(!form.findChild<QLabel *>(QStringLiteral("TitleLabel")));
+        const QStringList lines = panel->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), ContractKind(id)->title.size());
+        QCOMPARE(lines.first(), ContractKind(id)->title.first());
+        if (lines.size() > 1)
+            QCOMPARE(lines.last(), QStringLiteral("[공동]"));
+        QVERIFY(panel->alignment() & Qt::AlignHCenter);
+        const QFontMetrics metrics(panel->font());
+        for (const QString &line : lines)
+            QVERIFY2(metrics.horizontalAdvance(line) <= panel->contentsRect().width(), qPrintable(line));
+        QVERIFY(metrics.lineSpacing() * lines.size() <= panel->contentsRect().height());
+        // It stands at the left of the header, beside the buttons, not over the document.
+        QVERIFY(form.findChild<QWidget *>(QStringLiteral("HeaderBand"))->isAncestorOf(panel));
+    }
+
+    // The address inputs of the store sale and right transfer forms are as wide as the address
+    // they may hold (55 characters: 27 Hangul syllables), whose typing limit stays.
+    void addressesShowWhole_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("TRightMoveScr 소재지") << "TRightMoveScr" << "address";
+        QTest::newRow("TStoreScr1 물건소재지") << "TStoreScr1" << "Address";
+        QTest::newRow("TStoreScr2 물건소재지") << "TStoreScr2" << "Address";
+    }
+    void addressesShowWhole()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, control);
+        ScriptedUi ui;
+        ui.install();
+        open(id);
+        auto *edit = qobject_cast<QLineEdit *>(m_form->input(control));
+        QCOMPARE(m_editor->typingLimit(control), 55);
+        const QString address = QStringLiteral("경기도 성남시 분당구 판교역로 235 에이치스퀘어 엔동 1층");
+        QCOMPARE(Cp949Length(address) <= 55, true);
+        edit->setFocus();
+        edit->setText(address);
+        QVERIFY2(edit->fontMetrics().horizontalAdvance(address) + 12 <= edit->width(),
+                 qPrintable(QStringLiteral("%1 / %2").arg(edit->fontMetrics().horizontalAdvance(address)).arg(edit->width())));
     }
 
     // The forms of the pre-sale right, right transfer and store families build whole: every
