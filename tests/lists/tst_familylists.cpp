@@ -5,6 +5,7 @@
 #include "app/commands.h"
 #include "app/programforms.h"
 #include "editors/contractkinds.h"
+#include "editors/opencontracteditor.h"
 #include "lists/listcontroller.h"
 #include "lists/listwindow.h"
 #include "lists/orderpositions.h"
@@ -392,32 +393,47 @@ private slots:
         QVERIFY(CommandHandlers().contains(command));
     }
 
-    // Until a family's editors are part of the program, New and Modify say so in Korean and
-    // leave no new row behind.
+    // A family whose editor is not part of the program: New and Modify say so in Korean and
+    // leave no new row behind. The pre-sale right family is taken with its editors renamed to
+    // ones no description has, its list and forms opening them as the program's would.
     void missingEditorSaysSo()
     {
-        if (ContractKind(QStringLiteral("TTransferScr")))
-            QSKIP("the pre-sale right editors are part of the program");
         Office office;
-        RegisterProgramForms(ProgramForms());
-        const ListDescription &d = TransferListDescription();
+        const auto missing = [](QString editor) { return editor.replace(QStringLiteral("TTransfer"), QStringLiteral("TMissing")); };
+        ContractFamily family = TransferFamily();
+        family.route = [missing, route = TransferFamily().route](const FieldReader &row) {
+            ContractRoute r = route(row);
+            r.editor = missing(r.editor);
+            return r;
+        };
+        ListDescription d = TransferListDescription();
+        d.editorFor = [missing, editorFor = d.editorFor](const Record &row) { return missing(editorFor(row)); };
+        d.editorForChoice = [missing, editorFor = d.editorForChoice](const KindChoice &choice) {
+            return missing(editorFor(choice));
+        };
+        FormRegistry forms;
+        for (const char *editor : {"TMissingScr", "TMissingScr2"}) {
+            QVERIFY(!ContractKind(QString::fromLatin1(editor)));
+            forms.registerOpen(QString::fromLatin1(editor), [&family](const QString &, int) { OpenContractEditor(nullptr, family); });
+        }
         DataTable &table = familyTable(office, d);
         QStringList log;
         LoggingUi ui(&log);
         ui.install();
-        ListController controller(d, table, office.info(), ProgramForms());
+        ListController controller(d, table, office.info(), forms);
         controller.create();
         QVERIFY(controller.isEnabled(QStringLiteral("NewCont")));
         controller.newClicked();
         QVERIFY(table.isEmpty());
         QCOMPARE(table.state(), DataTable::Browse);
-        QCOMPARE(log, QStringList{QStringLiteral("error reredi|계약서 화면이 없습니다: TTransferScr")});
+        QCOMPARE(log, QStringList{QStringLiteral("error reredi|계약서 화면이 없습니다: TMissingScr")});
         addFamilyRow(table, d, {{QStringLiteral("Single"), QStringLiteral("D")}});
         controller.create();
         log.clear();
+        QVERIFY(controller.isEnabled(QStringLiteral("ModCont")));
         controller.modifyClicked();
         QCOMPARE(table.state(), DataTable::Browse);
-        QCOMPARE(log, QStringList{QStringLiteral("error reredi|계약서 화면이 없습니다: TTransferScr2")});
+        QCOMPARE(log, QStringList{QStringLiteral("error reredi|계약서 화면이 없습니다: TMissingScr2")});
     }
 };
 
