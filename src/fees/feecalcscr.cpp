@@ -229,7 +229,12 @@ QWidget *TFeeCalcScr::buildDealKindGroup()
     auto *kinds = new QButtonGroup(group);
     for (QRadioButton *kind : {BuySell, Exchange, PreSale, Hire, Rent}) {
         kinds->addButton(kind);
-        connect(kind, &QRadioButton::toggled, this, [this](bool on) { if (on) DealKindClick(); });
+        connect(kind, &QRadioButton::toggled, this, [this](bool on) {
+            if (!on)
+                return;
+            DealKindClick();
+            amountFromParts();
+        });
     }
 
     Deposit = named(new NumberEdit(MaxAmountManwon), "Deposit");
@@ -461,6 +466,7 @@ void TFeeCalcScr::TariffChoiceChange()
     // A result of the other table must not stand as if it were this one's.
     clearResult();
     applyTariff(true);
+    amountFromParts();
 }
 
 void TFeeCalcScr::clearResult()
@@ -649,7 +655,6 @@ void TFeeCalcScr::amountFromParts()
 
 void TFeeCalcScr::DealKindClick()
 {
-    amountFromParts();
     const bool rent = Rent->isChecked();
     Lbl->setEnabled(rent);
     for (NumberEdit *input : {Deposit, MonthlyRent})

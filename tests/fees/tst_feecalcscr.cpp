@@ -449,6 +449,8 @@ private slots:
                                                  << "1,000" << "60,000";
         QTest::newRow("pre-sale, a part changed") << "today;PreSale;paid=1000;premium=500;premium=1000;calc" << "2,000"
                                                   << "120,000";
+        QTest::newRow("an amount typed over the parts stays through the tax type")
+            << "Rent;deposit=1000;rent=50;term=24;amount=2500;simplified;calc" << "2,500" << "125,000";
     }
     void amountFollowsItsParts()
     {
@@ -466,6 +468,8 @@ private slots:
                 auto *edit = control<NumberEdit>(form, parts.value(name));
                 edit->selectAll();
                 edit->insert(step.section(QLatin1Char('='), 1));
+            } else if (step == QStringLiteral("simplified")) {
+                control<QComboBox>(form, "TaxType")->setCurrentText(QStringLiteral("간이과세자"));
             } else if (step == QStringLiteral("today") || step == QStringLiteral("old")) {
                 auto *tariffs = control<QComboBox>(form, "TariffChoice");
                 tariffs->setCurrentIndex(tariffs->findData(step == QStringLiteral("old") ? QStringLiteral("old") : QStringLiteral("2021-10-19")));
