@@ -1,5 +1,6 @@
 // The contract documents: the formatting rules, the settings pass, the layouts as display lists
-// (golden texts) and as PDF files made through the command line, and the print chain.
+// (golden texts) and as PDF files made through the command line, the print chain, and the PDF
+// files the person names (their name, their folder, the preview before them).
 #include "app/programforms.h"
 #include "common/formregistry.h"
 #include "common/inistore.h"

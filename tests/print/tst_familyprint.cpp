@@ -1,6 +1,8 @@
 // The printed documents of the pre-sale right sales, the right transfers and the store sales:
 // their display lists (golden texts), one page at both data sizes with the frame on and off,
-// the loan kept as text, the settings-pass differences, and the PDFs `davivedo --print` makes.
+// the loan kept as text, the settings-pass differences, and the PDFs `davivedo --print` makes;
+// and, over the contracts of every family, the page holding as many special-terms lines as the
+// editor allows, each amount in words off its own 一金, and an empty lease term left blank.
 #include "app/programforms.h"
 #include "common/formregistry.h"
 #include "common/inistore.h"
