@@ -23,6 +23,7 @@ const Functions *loadOnce()
         return nullptr;
     Functions &f = loaded;
     const bool all = resolve(library, "PQclear", &f.clear) && resolve(library, "PQcmdTuples", &f.cmdTuples)
+                     && resolve(library, "PQconsumeInput", &f.consumeInput)
                      && resolve(library, "PQerrorMessage", &f.errorMessage) && resolve(library, "PQexec", &f.exec)
                      && resolve(library, "PQexecPrepared", &f.execPrepared) && resolve(library, "PQfreemem", &f.freemem)
                      && resolve(library, "PQftype", &f.ftype) && resolve(library, "PQgetisnull", &f.getisnull)
@@ -31,7 +32,8 @@ const Functions *loadOnce()
                      && resolve(library, "PQprepare", &f.prepare)
                      && resolve(library, "PQresultErrorField", &f.resultErrorField)
                      && resolve(library, "PQresultErrorMessage", &f.resultErrorMessage)
-                     && resolve(library, "PQresultStatus", &f.resultStatus) && resolve(library, "PQstatus", &f.status)
+                     && resolve(library, "PQresultStatus", &f.resultStatus) && resolve(library, "PQsocket", &f.socket)
+                     && resolve(library, "PQstatus", &f.status)
                      && resolve(library, "PQtransactionStatus", &f.transactionStatus)
                      && resolve(library, "PQunescapeBytea", &f.unescapeBytea);
     return all ? &loaded : nullptr;

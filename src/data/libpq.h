@@ -11,6 +11,7 @@ struct Functions
 {
     decltype(&::PQclear) clear;
     decltype(&::PQcmdTuples) cmdTuples;
+    decltype(&::PQconsumeInput) consumeInput;
     decltype(&::PQerrorMessage) errorMessage;
     decltype(&::PQexec) exec;
     decltype(&::PQexecPrepared) execPrepared;
@@ -25,6 +26,7 @@ struct Functions
     decltype(&::PQresultErrorField) resultErrorField;
     decltype(&::PQresultErrorMessage) resultErrorMessage;
     decltype(&::PQresultStatus) resultStatus;
+    decltype(&::PQsocket) socket;
     decltype(&::PQstatus) status;
     decltype(&::PQtransactionStatus) transactionStatus;
     decltype(&::PQunescapeBytea) unescapeBytea;

@@ -9,6 +9,7 @@
 #include <QVarLengthArray>
 #include <charconv>
 #include <cmath>
+#include <poll.h>
 #include <sqlite3.h>
 
 namespace {
@@ -255,6 +256,16 @@ bool StatementCache::serverIdle() const
 
 bool StatementCache::reopenIfLost(QString *why)
 {
+    // A server that closed the connection while it lay idle (it restarted, or ended the session)
+    // has said so on the socket already: an idle connection has nothing to read unless the
+    // server spoke, and reading what is there (its farewell, then the end of the connection)
+    // finds the connection lost before anything is sent.
+    if (m_server && pq().status(m_server) == CONNECTION_OK && pq().transactionStatus(m_server) == PQTRANS_IDLE) {
+        pollfd socket{pq().socket(m_server), POLLIN, 0};
+        for (int reads = 0; reads < 8 && socket.fd >= 0 && poll(&socket, 1, 0) > 0; ++reads)
+            if (!pq().consumeInput(m_server))
+                break;
+    }
     if (!serverLost())
         return true;
     if (m_server && why)

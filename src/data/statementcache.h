@@ -55,7 +55,8 @@ public:
     bool serverLost() const;
     // Whether the server's connection is outside any transaction.
     bool serverIdle() const;
-    // Opens a lost server connection again; false, with the reason, when it stays lost.
+    // Opens a lost server connection again; false, with the reason, when it stays lost. A
+    // connection the server closed while it lay idle is found lost here, before anything is sent.
     bool reopenIfLost(QString *why);
     // Whether a statement that failed as the connection was lost may run again on a new one,
     // nothing of it having taken effect: it was sent outside a transaction, and the server had

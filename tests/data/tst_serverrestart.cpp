@@ -2,13 +2,16 @@
 // again by itself, a statement that never reached the server runs again, one inside a
 // transaction that went with the connection is not run on the new one, and while the server
 // is down the failures say so in Korean and an edit keeps what was typed until it can be
-// saved. The server of the test cluster is stopped and started by the test itself.
+// saved. A backup of the server cut off half-way says so. The server of the test cluster is
+// stopped and started by the test itself.
+#include "data/backupfile.h"
 #include "data/database.h"
 #include "data/datamodule.h"
 #include "data/datatable.h"
 #include "support/clusterserver.h"
 #include "support/officefixture.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -58,6 +61,9 @@ private slots:
         QTest::newRow("new row") << QStringLiteral("insert");
         QTest::newRow("edit of a row") << QStringLiteral("edit");
         QTest::newRow("transaction") << QStringLiteral("begin");
+        // A write on its own runs again only because the server said it ended the session
+        // before it (a write that may have run is never sent twice).
+        QTest::newRow("write outside a transaction") << QStringLiteral("write");
     }
     void restartedServerIsReachedAgain()
     {
@@ -83,6 +89,11 @@ private slots:
             QVERIFY2(contracts.edit(), qPrintable(contracts.errorText()));
             QVERIFY(contracts.setValue(QStringLiteral("Address"), QStringLiteral("서울 중구 3")));
             QVERIFY2(contracts.post(), qPrintable(contracts.errorText()));
+        } else if (first == QLatin1String("write")) {
+            Database &db = office.dm.database();
+            QVERIFY2(db.exec(QStringLiteral("UPDATE contract SET \"Buysell\" = ? WHERE \"Recno\" = ?"), {7, recno}),
+                     qPrintable(db.errorText()));
+            QCOMPARE(db.scalar(QStringLiteral("SELECT \"Buysell\" FROM contract WHERE \"Recno\" = ?"), {recno}).toDouble(), 7.0);
         } else {
             Transaction transaction(office.dm.database());
             QVERIFY2(transaction.isOpen(), qPrintable(office.dm.database().errorText()));
@@ -152,6 +163,31 @@ private slots:
         QVERIFY(contracts.locate(1));
         QCOMPARE(contracts.text(QStringLiteral("Address")), QStringLiteral("서울 종로구 1"));
         QVERIFY(contracts.value(QStringLiteral("Buysell")).toDouble() != 5.0);
+    }
+
+    // The server goes away while a backup reads it: the backup fails naming the table it was
+    // reading and the rows read, never as a server with fewer (or no) rows, and leaves no file.
+    void backupCutOffHalfWaySaysSo()
+    {
+        ServerBackAtEnd back;
+        ServerOffice office;
+        Database &db = office.dm.database();
+        QVERIFY(db.exec(QStringLiteral("INSERT INTO contract (\"Recno\", \"ContName\") "
+                                       "SELECT g, '1' FROM generate_series(1, 9000) AS g")));
+        QTemporaryDir folder;
+        const QString target = folder.filePath(Database::fileName());
+        QString error;
+        bool stopped = false;
+        const bool copied = BackupFile::copyFromServer(db, target, &error, [&](const QString &table, qint64 rows) {
+            if (!stopped && table == QLatin1String("contract") && rows > 0)
+                stopped = ClusterServer::stop();
+        });
+        QVERIFY(stopped);
+        QVERIFY(!copied);
+        QVERIFY2(error.startsWith(QStringLiteral("사무실 서버에서 contract 표를 읽다가 멈춰 자료를 보관하지 못했읍니다")),
+                 qPrintable(error));
+        QVERIFY2(!error.contains(QStringLiteral("서버에는 0건")), qPrintable(error));
+        QVERIFY(!QFile::exists(target));
     }
 };
 
