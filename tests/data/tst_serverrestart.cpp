@@ -2,8 +2,8 @@
 // again by itself, a statement that never reached the server runs again, one inside a
 // transaction that went with the connection is not run on the new one, and while the server
 // is down the failures say so in Korean and an edit keeps what was typed until it can be
-// saved. A backup of the server cut off half-way says so. The server of the test cluster is
-// stopped and started by the test itself.
+// saved. A backup of the server cut off half-way says so. The server, of a throw-away cluster
+// of the test's own, is stopped and started by the test itself.
 #include "data/backupfile.h"
 #include "data/database.h"
 #include "data/datamodule.h"
@@ -43,12 +43,17 @@ int addContract(DataTable &table, const QString &address)
 class TestServerRestart : public QObject
 {
     Q_OBJECT
+    std::unique_ptr<OwnCluster> m_cluster;  // stopped and started by the tests
+
 private slots:
     void initTestCase()
     {
-        if (!ClusterServer::missing().isEmpty())
-            QSKIP(qPrintable(ClusterServer::missing()));
+        if (!OwnCluster::missing().isEmpty())
+            QSKIP(qPrintable(OwnCluster::missing()));
+        m_cluster = std::make_unique<OwnCluster>();
+        QVERIFY(m_cluster->ok());
     }
+    void cleanupTestCase() { m_cluster.reset(); }
 
     // Every way the program meets the server after it restarted: the statement cache's reads and
     // writes, Qt's driver's statements (a transaction's begin), the change counter.
@@ -68,12 +73,12 @@ private slots:
     void restartedServerIsReachedAgain()
     {
         QFETCH(QString, first);
-        ServerBackAtEnd back;
+        ServerBackAtEnd back(*m_cluster);
         ServerOffice office;
         DataTable &contracts = *office.dm.TB_Contract;
         const int recno = addContract(contracts, QStringLiteral("서울 종로구 1"));
         const qint64 before = office.backend();
-        QVERIFY(ClusterServer::restart());
+        QVERIFY(m_cluster->restart());
 
         if (first == QLatin1String("locate")) {
             QVERIFY2(contracts.locate(recno), qPrintable(contracts.errorText()));
@@ -107,14 +112,14 @@ private slots:
     // and the same post saves it once the server is back; no row is stored twice.
     void editSurvivesTheServerDown()
     {
-        ServerBackAtEnd back;
+        ServerBackAtEnd back(*m_cluster);
         ServerOffice office;
         DataTable &contracts = *office.dm.TB_Contract;
         addContract(contracts, QStringLiteral("서울 종로구 1"));
         QVERIFY(contracts.append());
         QVERIFY(contracts.setValue(QStringLiteral("Address"), QStringLiteral("부산 해운대구 5")));
         QVERIFY(contracts.setValue(QStringLiteral("Buysell"), 150000000));
-        QVERIFY(ClusterServer::stop());
+        QVERIFY(m_cluster->stop());
 
         QVERIFY(!contracts.post());
         QCOMPARE(contracts.failure(), DataTable::Failure::Unreachable);
@@ -131,7 +136,7 @@ private slots:
         QVERIFY(!contracts.post());
         QCOMPARE(contracts.failure(), DataTable::Failure::Unreachable);
 
-        QVERIFY(ClusterServer::start());
+        QVERIFY(m_cluster->start());
         QVERIFY2(contracts.post(), qPrintable(contracts.errorText()));
         QCOMPARE(contracts.rowCount(), 2);
         QVERIFY(contracts.locate(QStringLiteral("Address"), QStringLiteral("부산 해운대구 5")));
@@ -143,7 +148,7 @@ private slots:
     // run one by one on a new connection, and once it is rolled back the next one works.
     void transactionCutOffIsNotFinishedOnANewConnection()
     {
-        ServerBackAtEnd back;
+        ServerBackAtEnd back(*m_cluster);
         ServerOffice office;
         Database &db = office.dm.database();
         DataTable &contracts = *office.dm.TB_Contract;
@@ -153,7 +158,7 @@ private slots:
             QVERIFY(transaction.isOpen());
             QVERIFY(db.exec(QStringLiteral("UPDATE contract SET \"Address\" = ? WHERE \"Recno\" = ?"),
                             {QStringLiteral("반쯤 쓴 주소"), 1}));
-            QVERIFY(ClusterServer::restart());
+            QVERIFY(m_cluster->restart());
             QVERIFY(!db.exec(QStringLiteral("UPDATE contract SET \"Buysell\" = ? WHERE \"Recno\" = ?"), {5, 1}));
             QVERIFY(db.lastFailureWasLostServer());
             QVERIFY2(db.errorText().startsWith(lostWords()), qPrintable(db.errorText()));
@@ -169,7 +174,7 @@ private slots:
     // reading and the rows read, never as a server with fewer (or no) rows, and leaves no file.
     void backupCutOffHalfWaySaysSo()
     {
-        ServerBackAtEnd back;
+        ServerBackAtEnd back(*m_cluster);
         ServerOffice office;
         Database &db = office.dm.database();
         QVERIFY(db.exec(QStringLiteral("INSERT INTO contract (\"Recno\", \"ContName\") "
@@ -180,7 +185,7 @@ private slots:
         bool stopped = false;
         const bool copied = BackupFile::copyFromServer(db, target, &error, [&](const QString &table, qint64 rows) {
             if (!stopped && table == QLatin1String("contract") && rows > 0)
-                stopped = ClusterServer::stop();
+                stopped = m_cluster->stop();
         });
         QVERIFY(stopped);
         QVERIFY(!copied);

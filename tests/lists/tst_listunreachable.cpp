@@ -40,21 +40,26 @@ struct ServerList
 class TestListUnreachable : public QObject
 {
     Q_OBJECT
+    std::unique_ptr<OwnCluster> m_cluster;  // stopped and started by the tests
+
 private slots:
     void initTestCase()
     {
-        if (!ClusterServer::missing().isEmpty())
-            QSKIP(qPrintable(ClusterServer::missing()));
+        if (!OwnCluster::missing().isEmpty())
+            QSKIP(qPrintable(OwnCluster::missing()));
+        m_cluster = std::make_unique<OwnCluster>();
+        QVERIFY(m_cluster->ok());
     }
+    void cleanupTestCase() { m_cluster.reset(); }
 
     void listSaysTheServerIsOutOfReach()
     {
-        ServerBackAtEnd back;
+        ServerBackAtEnd back(*m_cluster);
         ServerList list;
         ListController &c = list.controller();
         QCOMPARE(c.model().rowCount(), 3);
         QVERIFY(list.problem()->isHidden());
-        QVERIFY(ClusterServer::stop());
+        QVERIFY(m_cluster->stop());
 
         // The look for other desks' changes: the rows stay, the reason is shown over them.
         QVERIFY(!c.refreshIfChanged());
@@ -69,7 +74,7 @@ private slots:
         for (const QString &line : std::as_const(list.log))
             QVERIFY2(!line.contains(QStringLiteral("no connection to the server")), qPrintable(line));
 
-        QVERIFY(ClusterServer::start());
+        QVERIFY(m_cluster->start());
         QVERIFY(c.refreshIfChanged());
         QCOMPARE(c.model().problem(), QString());
         QCOMPARE(c.model().rowCount(), 3);

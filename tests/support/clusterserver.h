@@ -1,5 +1,8 @@
-// The server of the test cluster (scripts/pg-cluster) stopped and started by a test, as if the
-// office's server computer restarted under a running desk.
+// A throw-away PostgreSQL cluster of a test's own (scripts/pg-cluster), whose server the test
+// stops and starts as if the office's server computer restarted under a running desk. Being
+// the test's own, stopping it disturbs no other test that runs at the same time on the cluster
+// of the run. While it lives, DAVIVEDO_TEST_PG names it (TestStore::newServerDatabase makes
+// databases there).
 #pragma once
 #include "common/datalocation.h"
 
@@ -7,37 +10,70 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <unistd.h>
 
-// The cluster's server, stopped and started as scripts/pg-cluster starts it.
-class ClusterServer
+class OwnCluster
 {
 public:
+    // Why a test cannot have one: the run asks for no server tests (DAVIVEDO_TEST_PG unset), or
+    // PostgreSQL's server is not installed. Empty when it can.
     static QString missing()
     {
-        if (qEnvironmentVariableIsEmpty("DAVIVEDO_TEST_PG") || qEnvironmentVariableIsEmpty("PG_CLUSTER_DIR"))
-            return QStringLiteral("DAVIVEDO_TEST_PG and PG_CLUSTER_DIR are not set: no cluster of scripts/pg-cluster "
-                                  "to stop and start");
+        if (qEnvironmentVariableIsEmpty("DAVIVEDO_TEST_PG"))
+            return QStringLiteral("DAVIVEDO_TEST_PG is not set: no server tests in this run (see scripts/pg-cluster)");
         if (bin().isEmpty())
             return QStringLiteral("PostgreSQL's pg_ctl is not installed");
         return {};
     }
-    static bool stop() { return pgCtl({QStringLiteral("-m"), QStringLiteral("fast"), QStringLiteral("stop")}); }
-    static bool start()
+
+    OwnCluster() : m_runsCluster(qgetenv("DAVIVEDO_TEST_PG"))
     {
-        const QString dir = qEnvironmentVariable("PG_CLUSTER_DIR");
-        const DataLocation cluster = DataLocation::server(qEnvironmentVariable("DAVIVEDO_TEST_PG"));
+        QProcess script;
+        script.start(QStringLiteral(DAVIVEDO_SOURCE_DIR "/scripts/pg-cluster"), {QStringLiteral("start")});
+        if (!script.waitForFinished(120000) || script.exitCode() != 0) {
+            qWarning("pg-cluster start: %s", script.readAllStandardError().constData());
+            return;
+        }
+        static const QRegularExpression exported(QStringLiteral("^export (\\w+)='?([^']*)'?$"),
+                                                 QRegularExpression::MultilineOption);
+        for (auto it = exported.globalMatch(QString::fromUtf8(script.readAllStandardOutput())); it.hasNext();) {
+            const auto found = it.next();
+            if (found.captured(1) == QLatin1String("PG_CLUSTER_DIR"))
+                m_dir = found.captured(2);
+            else if (found.captured(1) == QLatin1String("DAVIVEDO_TEST_PG"))
+                m_settings = found.captured(2);
+        }
+        if (!m_dir.isEmpty() && !m_settings.isEmpty())
+            qputenv("DAVIVEDO_TEST_PG", m_settings.toUtf8());
+    }
+    ~OwnCluster()
+    {
+        qputenv("DAVIVEDO_TEST_PG", m_runsCluster);
+        if (!m_dir.isEmpty())
+            QProcess::execute(QStringLiteral(DAVIVEDO_SOURCE_DIR "/scripts/pg-cluster"), {QStringLiteral("stop"), m_dir});
+    }
+    OwnCluster(const OwnCluster &) = delete;
+    OwnCluster &operator=(const OwnCluster &) = delete;
+
+    bool ok() const { return !m_dir.isEmpty() && !m_settings.isEmpty(); }
+    bool isRunning() const { return QFile::exists(m_dir + QStringLiteral("/data/postmaster.pid")); }
+    bool stop() { return pgCtl({QStringLiteral("-m"), QStringLiteral("fast"), QStringLiteral("stop")}); }
+    // Started as scripts/pg-cluster starts it.
+    bool start()
+    {
+        const DataLocation cluster = DataLocation::server(m_settings);
         const QString options = QStringLiteral("-c listen_addresses= -c unix_socket_directories=%1 -p %2 -c fsync=off "
                                                "-c max_connections=100")
-                                    .arg(dir)
+                                    .arg(m_dir)
                                     .arg(cluster.port);
-        return pgCtl({QStringLiteral("-l"), dir + QStringLiteral("/server.log"), QStringLiteral("-o"), options,
+        return pgCtl({QStringLiteral("-l"), m_dir + QStringLiteral("/server.log"), QStringLiteral("-o"), options,
                       QStringLiteral("start")});
     }
-    static bool restart() { return stop() && start(); }
+    bool restart() { return stop() && start(); }
 
 private:
     static QString bin()
@@ -51,10 +87,10 @@ private:
         }
         return {};
     }
-    static bool pgCtl(const QStringList &action)
+    bool pgCtl(const QStringList &action)
     {
-        QStringList arguments{bin(), QStringLiteral("-D"), qEnvironmentVariable("PG_CLUSTER_DIR") + QStringLiteral("/data"),
-                              QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60")};
+        QStringList arguments{bin(), QStringLiteral("-D"), m_dir + QStringLiteral("/data"), QStringLiteral("-w"),
+                              QStringLiteral("-t"), QStringLiteral("60")};
         arguments += action;
         // The server refuses to run as root: the cluster belongs to nobody then.
         if (geteuid() == 0)
@@ -67,14 +103,23 @@ private:
             qWarning("pg_ctl %s: %s", qPrintable(action.join(QLatin1Char(' '))), ctl.readAll().constData());
         return done;
     }
+
+    QByteArray m_runsCluster;  // DAVIVEDO_TEST_PG as the run set it, put back at the end
+    QString m_dir;
+    QString m_settings;
 };
 
-// Whatever a test did to the server, it runs again when the test ends.
-struct ServerBackAtEnd
+// Whatever a test did to the server of the cluster, it runs again when the test ends.
+class ServerBackAtEnd
 {
+public:
+    explicit ServerBackAtEnd(OwnCluster &cluster) : m_cluster(cluster) {}
     ~ServerBackAtEnd()
     {
-        if (!QFile::exists(qEnvironmentVariable("PG_CLUSTER_DIR") + QStringLiteral("/data/postmaster.pid")))
-            ClusterServer::start();
+        if (!m_cluster.isRunning())
+            m_cluster.start();
     }
+
+private:
+    OwnCluster &m_cluster;
 };
