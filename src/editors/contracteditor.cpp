@@ -21,6 +21,8 @@
 
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace {
 const QString EmptyId = QStringLiteral("      -       ");
 const QString SavedMessage = QStringLiteral("     저장 되었습니다. !!!   ");
@@ -464,7 +466,8 @@ const BalanceRule *ContractEditor::balanceNotAddingUp(QString *why) const
     for (const BalanceRule &rule : m_desc.balances) {
         const double shown = value(rule.target).toDouble();
         const double computed = balanceOf(rule);
-        if (shown != computed) {
+        // Within half a hundredth: an older row's decimals never read as a mismatch.
+        if (std::abs(shown - computed) >= 0.005) {
             *why = QStringLiteral("%1: %2\n계산한 %1: %3").arg(rule.name, text(rule.target), FormatNumber(computed, QStringLiteral("#,##0")));
             return &rule;
         }

@@ -491,6 +491,38 @@ private slots:
         QCOMPARE(stored(id, 1, s->description().input(balance.target)->field).toDouble(), 6000.0);
     }
 
+    // An older stored row whose figures add up only to within their decimals saves; one whose
+    // balance is off is refused until it is put right, and nothing of it changes meanwhile.
+    void storedFiguresAreCheckedOnSave()
+    {
+        ScriptedUi ui;
+        ui.install();
+        const int recno = storeOne(QStringLiteral("TStoreScr1"));
+        const auto store = [&](double price, double earnest, double balance) {
+            DataTable &table = tableOf(QStringLiteral("TStoreScr1"));
+            QVERIFY(table.locate(recno) && table.edit());
+            QVERIFY(table.setValue(QStringLiteral("Buysell"), price));
+            QVERIFY(table.setValue(QStringLiteral("Earnest"), earnest));
+            QVERIFY(table.setValue(QStringLiteral("Surplus"), balance));
+            QVERIFY(table.post());
+        };
+        store(1000.3, 0.1, 1000.2);
+        {
+            Session s = openStored(QStringLiteral("TStoreScr1"), recno);
+            QVERIFY2(s->saveContract(), qPrintable(ui.texts().join(QLatin1Char('|'))));
+            s.row->cancel();
+        }
+        store(7000, 2000, 4000);  // saved before the balance followed the price
+        Session s = openStored(QStringLiteral("TStoreScr1"), recno);
+        s->typed(QStringLiteral("salename"), QStringLiteral("홍길동"));
+        ui.shown.clear();
+        QVERIFY(!s->saveContract());
+        QCOMPARE(ui.texts(), QStringList{Mismatch + QStringLiteral("\n\n잔금: 4,000\n계산한 잔금: 5,000")});
+        QCOMPARE(s->text(QStringLiteral("Surplus")), QStringLiteral("4,000"));  // nothing changed behind the back
+        QCOMPARE(stored(QStringLiteral("TStoreScr1"), recno, QStringLiteral("Surplus")).toDouble(), 4000.0);
+        QCOMPARE(stored(QStringLiteral("TStoreScr1"), recno, QStringLiteral("Salename")).toString(), QStringLiteral("홍"));
+    }
+
     // Typing limits: the form's own or the field's width, whichever is smaller.
     void typingLimits_data()
     {
