@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <sqlite3.h>
 #include <thread>
@@ -110,8 +111,18 @@ bool failed(QString *error, const QString &text)
     return false;
 }
 
+// A read of the server that stopped before its end.
+bool cutOff(QString *error, const QString &table, qint64 read, const QString &engineText)
+{
+    return failed(error, QStringLiteral("사무실 서버에서 %1 표를 읽다가 멈춰 자료를 보관하지 못했읍니다 (%2건까지 읽음).\n"
+                                        "서버와의 연결이 끊겼으면 서버가 다시 연결된 뒤에 다시 보관하십시오.\n(%3)")
+                             .arg(table)
+                             .arg(read)
+                             .arg(engineText));
+}
+
 // One table's rows from the server into the new file, its row identity kept; compares counts.
-bool copyTable(Database &from, Database &to, const TableDef &table, QString *error)
+bool copyTable(Database &from, Database &to, const TableDef &table, QString *error, const TableProgress &progress)
 {
     QStringList columns;
     if (!table.numbered)
@@ -123,7 +134,7 @@ bool copyTable(Database &from, Database &to, const TableDef &table, QString *err
     QSqlQuery rows(from.connection());
     rows.setForwardOnly(true);
     if (!from.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(list, name), {}, &rows))
-        return failed(error, from.errorText());
+        return cutOff(error, table.name, 0, from.errorText());
     QStringList marks;
     marks.fill(QStringLiteral("?"), columns.size());
     const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(name, list, marks.join(QStringLiteral(", ")));
@@ -134,18 +145,27 @@ bool copyTable(Database &from, Database &to, const TableDef &table, QString *err
             values << StatementCache::fromServer(rows.value(column));
         if (!to.exec(insert, values))
             return failed(error, to.errorText());
-        ++copied;
+        if (++copied % 4096 == 0 && progress)
+            progress(table.name, copied);
     }
+    if (rows.lastError().isValid())
+        return cutOff(error, table.name, copied, rows.lastError().text());
     bool ok = false;
     const qint64 there = from.scalar(BackupSql::countRows(table.name), {}, &ok).toLongLong();
+    if (!ok)
+        return cutOff(error, table.name, copied, from.errorText());
     const qint64 here = to.scalar(BackupSql::countRows(table.name), {}, &ok).toLongLong();
-    if (!ok || there != copied || here != copied)
-        return failed(error, QStringLiteral("%1: %2 rows on the server, %3 read, %4 in the copy")
+    if (!ok)
+        return failed(error, to.errorText());
+    if (there != copied || here != copied)
+        return failed(error, QStringLiteral("%1 표: 서버에는 %2건이 있는데 %3건을 읽어 %4건을 보관했읍니다.")
                                  .arg(table.name).arg(there).arg(copied).arg(here));
+    if (progress)
+        progress(table.name, copied);
     return true;
 }
 
-bool copyServerTables(Database &from, const QString &target, QString *error)
+bool copyServerTables(Database &from, const QString &target, QString *error, const TableProgress &progress)
 {
     Database to;
     if (!to.open(DataLocation::file(QFileInfo(target).path()), Database::Creation::Fresh))
@@ -162,7 +182,7 @@ bool copyServerTables(Database &from, const QString &target, QString *error)
             break;
         // The new file's own rows (none are expected) give way to the server's.
         done = to.exec(QStringLiteral("DELETE FROM %1").arg(Sql::quoted(table.name)))
-               && copyTable(from, to, table, error);
+               && copyTable(from, to, table, error, progress);
     }
     from.rollback();
     if (!done) {
@@ -179,7 +199,7 @@ bool copyServerTables(Database &from, const QString &target, QString *error)
 
 }  // namespace
 
-bool copyFromServer(Database &source, const QString &target, QString *error)
+bool copyFromServer(Database &source, const QString &target, QString *error, const TableProgress &progress)
 {
     if (!source.isServer() || !source.isOpen())
         return failed(error, QStringLiteral("The office server is not open"));
@@ -187,7 +207,7 @@ bool copyFromServer(Database &source, const QString &target, QString *error)
         return failed(error, QStringLiteral("%1: a copy of the server is always named %2").arg(target, Database::fileName()));
     removeWithLogs(target);
     QString reason;
-    if (copyServerTables(source, target, &reason) && settle(target, &reason) && check(target, &reason))
+    if (copyServerTables(source, target, &reason, progress) && settle(target, &reason) && check(target, &reason))
         return true;
     if (error)
         *error = reason;

@@ -4,6 +4,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class Database;
 
@@ -19,7 +20,11 @@ bool copy(const QString &source, const QString &target, QString *error);
 // Database::fileName()), made from the schema: every table in one read-only snapshot, the row
 // counts of both compared, then settled and checked as copy() does. The same single file a
 // backup of a data file is. Runs on the caller's thread (the server connection is bound to it).
-bool copyFromServer(Database &source, const QString &target, QString *error);
+// `progress` (when given) is told each table's rows copied so far, every few thousand rows and
+// when the table is done. A read cut off half-way (the server gone) fails, naming the table and
+// the rows read, never as a server that has fewer rows.
+using TableProgress = std::function<void(const QString &table, qint64 rows)>;
+bool copyFromServer(Database &source, const QString &target, QString *error, const TableProgress &progress = {});
 
 // What a backup file holds, read as an unchanging file: opened read-only, without locks, and
 // with any log file lying beside it ignored, so reading never changes the file or its folder.
