@@ -51,10 +51,6 @@ public:
     // FormClose: the background switch written to the registry.
     void close();
 
-signals:
-    // The window should put the focus on this control of the active page.
-    void focusRequested(const QString &control);
-
 private:
     bool send(const QStringList &lines);
 

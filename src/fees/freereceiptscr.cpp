@@ -47,7 +47,6 @@ TFreeReceiptScr::TFreeReceiptScr(const ReceiptSettings &settings, QWidget *paren
     layout->addWidget(Pages, 1);
     layout->addWidget(buildButtons());
     setRoutes();
-    connect(&m_controller, &FreeReceiptController::focusRequested, this, &TFreeReceiptScr::focusControl);
 
     for (ReceiptFormView *view : m_views)
         ApplyReceiptLook(this, view->captions(), view->edits(), settings);
@@ -171,12 +170,6 @@ QWidget *TFreeReceiptScr::buildButtons()
     connect(EmptyReceipt, &QPushButton::clicked, this, [this] { m_controller.printEmptyForm(); });
     connect(ExitBtn, &QPushButton::clicked, this, &QDialog::reject);
     return bar;
-}
-
-void TFreeReceiptScr::focusControl(const QString &control)
-{
-    QLineEdit *edit = m_views[m_controller.activePage()]->edit(control);
-    edit->setFocus(Qt::OtherFocusReason);
 }
 
 void TFreeReceiptScr::contextMenuEvent(QContextMenuEvent *event) { ShowEditorPopup(event); }

@@ -40,7 +40,6 @@ private:
     // The title row with the copy note at its right, and the words row, alike on both pages.
     void addTitleAndWords(ReceiptFormView &view, QVBoxLayout *layout, const QString &note, const QString &payer,
                           const QString &amount, const QString &words, const QString &number);
-    void focusControl(const QString &control);
 
     FreeReceiptController m_controller;
     ReceiptFormView *m_views[2];
