@@ -120,7 +120,10 @@ int RunEditCommand(const QStringList &arguments)
         bool ok = false;
         const int recno = rest.value(1).toInt(&ok);
         if (!ok || !table->locate(recno)) {
-            ui().error(QStringLiteral("%1 테이블에 Recno %2인 계약서가 없습니다.").arg(family->table, rest.value(1)));
+            // A row that could not be read (a damaged page) is said as such, not as a missing one.
+            ui().error(ok && !table->errorText().isEmpty()
+                           ? table->errorText()
+                           : QStringLiteral("%1 테이블에 Recno %2인 계약서가 없습니다.").arg(family->table, rest.value(1)));
             return 2;
         }
         Shared().EditExisting = true;

@@ -1,8 +1,8 @@
 // A data file with one page of the contract table zeroed, as a disk fault leaves it: the office
 // still opens, but a read that meets the page says in Korean that the file is damaged, names
-// the file and points to 『자료 복구』 and "인덱스 재생성" (the table layer, a list, `--print`),
-// never that the contract is not there; the quick check of the office finds it, off the
-// caller's thread, and tells it once.
+// the file and points to 『자료 복구』 and "인덱스 재생성" (the table layer, a list, `--print`,
+// `--edit`), never that the contract is not there; the quick check of the office finds it, off
+// the caller's thread, and tells it once.
 #include "common/formregistry.h"
 #include "data/datamodule.h"
 #include "data/officecheck.h"
@@ -173,6 +173,25 @@ private slots:
         QCOMPARE(print(10, &err), 0);
         QCOMPARE(print(Contracts + 1, &err), 3);  // a contract that is not there is still said so
         QVERIFY2(err.contains(QStringLiteral("출력할 계약서가 없습니다")), qPrintable(err));
+    }
+
+    // `davivedo --edit contract 180`: the damage said, not a contract that is not there.
+    void editCommandSaysTheFileIsDamaged()
+    {
+        DamagedOffice office;
+        QVERIFY(office.damage());
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DAVIVEDO_UI"), QStringLiteral("stderr"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        run.setProcessEnvironment(environment);
+        run.start(QStringLiteral(DAVIVEDO_BINARY_DIR "/davivedo"),
+                  {QStringLiteral("--edit"), QStringLiteral("contract"), QString::number(Damaged)});
+        QVERIFY(run.waitForFinished(60000));
+        const QString err = QString::fromUtf8(run.readAllStandardError());
+        QCOMPARE(run.exitCode(), 2);
+        saysDamaged(err, office.file);
+        QVERIFY2(!err.contains(QStringLiteral("계약서가 없습니다")), qPrintable(err));
     }
 
     // The quick check: a sound file passes; the damaged one is found, its report naming the file,
