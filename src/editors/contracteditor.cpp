@@ -468,7 +468,8 @@ const BalanceRule *ContractEditor::balanceNotAddingUp(QString *why) const
         const double computed = balanceOf(rule);
         // Within half a hundredth: an older row's decimals never read as a mismatch.
         if (std::abs(shown - computed) >= 0.005) {
-            *why = QStringLiteral("%1: %2\n계산한 %1: %3").arg(rule.name, text(rule.target), FormatNumber(computed, QStringLiteral("#,##0")));
+            *why = QStringLiteral("%1: %2\n계산한 %1: %3")
+                       .arg(rule.name, text(rule.target), FormatNumber(computed, QStringLiteral("#,##0")));
             return &rule;
         }
         if (shown < 0) {

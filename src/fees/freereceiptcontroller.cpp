@@ -107,7 +107,8 @@ void FreeReceiptPage::amountChanged(const ReceiptEntry &entry)
     else if (m_settings.moneydisp == QLatin1String("2"))
         setText(wordsControl(), WonToHangul(won));
     else
-        setText(wordsControl(), amountEmpty(entry.control) ? QString() : MoneyText(won, QStringLiteral("3"), QStringLiteral("3")));
+        setText(wordsControl(),
+                amountEmpty(entry.control) ? QString() : MoneyText(won, QStringLiteral("3"), QStringLiteral("3")));
 }
 
 const ReceiptForm &FreeReceiptController::RealEstateForm()

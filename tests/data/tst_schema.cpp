@@ -433,22 +433,30 @@ private slots:
             return db.dialect() == SqlDialect::PostgreSQL ? QStringLiteral("\"%1\"").arg(QLatin1String(field))
                                                           : QString::fromLatin1(field);
         };
+        const auto set = [&](Database &db, const char *field, const QString &value) {
+            return db.exec(QStringLiteral("UPDATE info SET %1 = ?").arg(column(db, field)), {value});
+        };
+        const auto read = [&](Database &db, const char *field) {
+            return db.scalar(QStringLiteral("SELECT %1 FROM info").arg(column(db, field)));
+        };
         {
             Database db;
             QVERIFY2(db.open(location), qPrintable(db.errorText()));
-            QVERIFY(db.exec(QStringLiteral("UPDATE info SET %1 = ?").arg(column(db, "Brokerfirm")), {QStringLiteral("행복부동산")}));
+            QVERIFY(set(db, "Brokerfirm", QStringLiteral("행복부동산")));
             // As the office was before: no such fields, schema 2.
             for (const char *field : {"Taxtype", "Postedrate"})
-                QVERIFY2(db.exec(QStringLiteral("ALTER TABLE info DROP COLUMN %1").arg(column(db, field))), qPrintable(db.errorText()));
-            QVERIFY(db.exec(server ? QStringLiteral("DELETE FROM davivedo_schema WHERE version > 2") : Sql::setUserVersion(2)));
+                QVERIFY2(db.exec(QStringLiteral("ALTER TABLE info DROP COLUMN %1").arg(column(db, field))),
+                         qPrintable(db.errorText()));
+            QVERIFY(db.exec(server ? QStringLiteral("DELETE FROM davivedo_schema WHERE version > 2")
+                                   : Sql::setUserVersion(2)));
         }
         Database db;
         QVERIFY2(db.open(location), qPrintable(db.errorText()));
         QCOMPARE(db.scalar(Sql::userVersion(db.dialect())).toInt(), Schema::version());
-        QCOMPARE(db.scalar(QStringLiteral("SELECT %1 FROM info").arg(column(db, "Brokerfirm"))).toString(), QStringLiteral("행복부동산"));
-        QVERIFY(db.scalar(QStringLiteral("SELECT %1 FROM info").arg(column(db, "Taxtype"))).isNull());
-        QVERIFY(db.exec(QStringLiteral("UPDATE info SET %1 = ?").arg(column(db, "Postedrate")), {QStringLiteral("0.9\uFF05")}));
-        QCOMPARE(db.scalar(QStringLiteral("SELECT %1 FROM info").arg(column(db, "Postedrate"))).toString(), QStringLiteral("0.9\uFF05"));
+        QCOMPARE(read(db, "Brokerfirm").toString(), QStringLiteral("행복부동산"));
+        QVERIFY(read(db, "Taxtype").isNull());
+        QVERIFY(set(db, "Postedrate", QStringLiteral("0.9\uFF05")));
+        QCOMPARE(read(db, "Postedrate").toString(), QStringLiteral("0.9\uFF05"));
     }
 
     void lostSettingsRowIsMadeAgain()

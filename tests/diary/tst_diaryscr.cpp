@@ -139,9 +139,9 @@ void TestDiaryScr::labelsAndOfficeName()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QPoint middle = window.screen()->availableGeometry().center();
-    QVERIFY2((window.frameGeometry().center() - middle).manhattanLength() <= 40,
-             qPrintable(QStringLiteral("%1,%2 / %3,%4").arg(window.frameGeometry().center().x()).arg(window.frameGeometry().center().y())
-                            .arg(middle.x()).arg(middle.y())));
+    const QPoint centre = window.frameGeometry().center();
+    QVERIFY2((centre - middle).manhattanLength() <= 40,
+             qPrintable(QStringLiteral("%1,%2 / %3,%4").arg(centre.x()).arg(centre.y()).arg(middle.x()).arg(middle.y())));
 
     const QString grabs = qEnvironmentVariable("DIARY_GRAB_DIR");
     if (!grabs.isEmpty()) {

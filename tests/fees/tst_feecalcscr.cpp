@@ -65,6 +65,11 @@ class TestFeeCalcScr : public QObject
     // its own below.
     std::unique_ptr<OfficeFixture> m_office;
 
+    // What this desk chose before the office kept it (the registry names).
+    static void setDeskChoice(const char *key, const QString &value)
+    {
+        Registry().setValue(OfficeFixture::configKey(), QString::fromLatin1(key), value);
+    }
     static void chooseTariff(const QString &id)
     {
         Registry().setValue(QString::fromLatin1(RegistryConfigKey), QString::fromLatin1(TFeeCalcScr::TariffKey), id);
@@ -404,8 +409,8 @@ private slots:
         QCOMPARE(m_office->stored(QStringLiteral("Taxtype")).toString(), QStringLiteral("간이과세자"));
         QCOMPARE(m_office->stored(QStringLiteral("Postedrate")).toString(), percent("0.5%"));
         // Another desk: its own registry says otherwise.
-        Registry().setValue(OfficeFixture::configKey(), QString::fromLatin1(TFeeCalcScr::TaxTypeKey), QStringLiteral("일반과세자"));
-        Registry().setValue(OfficeFixture::configKey(), QString::fromLatin1(TFeeCalcScr::PostedRateKey), percent("0.9%"));
+        setDeskChoice(TFeeCalcScr::TaxTypeKey, QStringLiteral("일반과세자"));
+        setDeskChoice(TFeeCalcScr::PostedRateKey, percent("0.9%"));
         TFeeCalcScr again;
         QCOMPARE(control<QComboBox>(again, "TariffChoice")->currentData().toString(), QStringLiteral("2021-10-19"));
         QCOMPARE(control<QComboBox>(again, "TaxType")->currentText(), QStringLiteral("간이과세자"));
@@ -418,8 +423,8 @@ private slots:
     void desksEarlierChoicesBecomeTheOffices()
     {
         QVERIFY(m_office->stored(QStringLiteral("Taxtype")).toString().isEmpty());
-        Registry().setValue(OfficeFixture::configKey(), QString::fromLatin1(TFeeCalcScr::TaxTypeKey), QStringLiteral("간이과세자"));
-        Registry().setValue(OfficeFixture::configKey(), QString::fromLatin1(TFeeCalcScr::PostedRateKey), percent("0.7%"));
+        setDeskChoice(TFeeCalcScr::TaxTypeKey, QStringLiteral("간이과세자"));
+        setDeskChoice(TFeeCalcScr::PostedRateKey, percent("0.7%"));
         TFeeCalcScr form;
         QCOMPARE(control<QComboBox>(form, "TaxType")->currentText(), QStringLiteral("간이과세자"));
         QCOMPARE(control<QComboBox>(form, "PostedRate")->currentText(), percent("0.7%"));
@@ -472,7 +477,8 @@ private slots:
                 control<QComboBox>(form, "TaxType")->setCurrentText(QStringLiteral("간이과세자"));
             } else if (step == QStringLiteral("today") || step == QStringLiteral("old")) {
                 auto *tariffs = control<QComboBox>(form, "TariffChoice");
-                tariffs->setCurrentIndex(tariffs->findData(step == QStringLiteral("old") ? QStringLiteral("old") : QStringLiteral("2021-10-19")));
+                const QString id = step == QStringLiteral("old") ? QStringLiteral("old") : QStringLiteral("2021-10-19");
+                tariffs->setCurrentIndex(tariffs->findData(id));
             } else {
                 run(form, step);
             }

@@ -399,7 +399,9 @@ private slots:
     void missingEditorSaysSo()
     {
         Office office;
-        const auto missing = [](QString editor) { return editor.replace(QStringLiteral("TTransfer"), QStringLiteral("TMissing")); };
+        const auto missing = [](QString editor) {
+            return editor.replace(QStringLiteral("TTransfer"), QStringLiteral("TMissing"));
+        };
         ContractFamily family = TransferFamily();
         family.route = [missing, route = TransferFamily().route](const FieldReader &row) {
             ContractRoute r = route(row);
@@ -414,7 +416,8 @@ private slots:
         FormRegistry forms;
         for (const char *editor : {"TMissingScr", "TMissingScr2"}) {
             QVERIFY(!ContractKind(QString::fromLatin1(editor)));
-            forms.registerOpen(QString::fromLatin1(editor), [&family](const QString &, int) { OpenContractEditor(nullptr, family); });
+            forms.registerOpen(QString::fromLatin1(editor),
+                               [&family](const QString &, int) { OpenContractEditor(nullptr, family); });
         }
         DataTable &table = familyTable(office, d);
         QStringList log;
