@@ -67,7 +67,8 @@ bool addFeeSettings(Database &db)
     QStringList present;
     while (q.next())
         present << q.value(1).toString().toLower();  // position, name, ...
-    for (const QString &field : {QStringLiteral("Taxtype"), QStringLiteral("Postedrate")})
+    const QString added[] = {QStringLiteral("Taxtype"), QStringLiteral("Postedrate")};
+    for (const QString &field : added)
         if (!present.contains(field.toLower()) && !db.exec(Sql::addColumn(info, field, db.dialect())))
             return false;
     return true;
