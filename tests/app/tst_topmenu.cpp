@@ -333,9 +333,9 @@ private slots:
                             blocker.fileName() + QStringLiteral("/DATA/"));
         const auto [status, errors] = runProgram();
         QCOMPARE(status, 2);
-        // Asked, with "no" as the answer Enter (and a scripted run) gives: nothing is made.
+        // Asked, with 종료 as the answer Enter (and a scripted run) gives: nothing is made.
         QVERIFY2(errors.contains(QStringLiteral("자료 폴더를 찾을 수 없습니다.")), qPrintable(errors));
-        QVERIFY(errors.contains(QStringLiteral("이 폴더에 새 사무실 자료를 만들까요?")));
+        QVERIFY2(errors.contains(QStringLiteral("[choice -> 종료]")), qPrintable(errors));
         QVERIFY(QFileInfo(blocker.fileName()).isFile());
     }
 
