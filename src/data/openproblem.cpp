@@ -26,10 +26,14 @@ QString Database::problemText(Problem problem, const QString &detail) const
                               "서버 주소, 포트, 데이터베이스 이름, 사용자와 암호를 확인하십시오.")
             .arg(placeName(), detail);
     const QString restore = QStringLiteral("보관해 둔 자료가 있으면 『자료 복구』로 되살릴 수 있습니다.");
-    // A damaged page met while opening has been put in words already (DamagedFileText).
+    // A damaged page met while opening has been put in words already (DamagedFileText): its
+    // engine text and advice follow this problem's own heading.
     if ((problem == Problem::Damaged || problem == Problem::NotDatabase)
-        && detail.startsWith(DamagedFileText(file, {}).section(QLatin1Char('\n'), 0, 0)))
-        return detail;
+        && detail.startsWith(DamagedFileText(file, {}).section(QLatin1Char('\n'), 0, 0))) {
+        const QString heading = problem == Problem::Damaged ? QStringLiteral("자료 파일이 손상되었습니다.")
+                                                            : QStringLiteral("이 파일은 이 프로그램의 자료 파일이 아니거나 손상되었습니다.");
+        return heading + QLatin1Char('\n') + detail.section(QLatin1Char('\n'), 1);
+    }
     switch (problem) {
     case Problem::None:
         return {};
