@@ -270,7 +270,23 @@ bool StatementCache::reopenIfLost(QString *why)
         return true;
     if (m_server && why)
         *why = QString::fromUtf8(pq().errorMessage(m_server)).trimmed();
-    return m_reopen && m_reopen(why);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now < m_retryAfterMs) {
+        if (why)
+            *why = m_lastReopenFailure;
+        return false;
+    }
+    if (!m_reopen)
+        return false;
+    QString reason;
+    const bool reopened = m_reopen(&reason);
+    if (why)
+        *why = reason;
+    const qint64 took = QDateTime::currentMSecsSinceEpoch() - now;
+    // Waiting three times as long as the failed try took keeps the window free most of the time.
+    m_retryAfterMs = !reopened && took > 1000 ? now + 4 * took : 0;
+    m_lastReopenFailure = reason;
+    return reopened;
 }
 
 bool StatementCache::mayRunAgain(const QString &sql, const QString &sqlState)

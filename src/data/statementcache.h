@@ -112,6 +112,11 @@ private:
     QHash<QString, Entry> m_entries;
     QList<QByteArray> m_forgotten;  // server statements still to deallocate
     std::function<bool(QString *why)> m_reopen;
+    // A reopen that failed only after waiting (the server's computer off: each try waits for the
+    // connect timeout) is not tried again for a while, so a list that looks every few seconds
+    // does not hold the window up again and again; one refused at once may be tried at once.
+    qint64 m_retryAfterMs = 0;  // since the epoch; 0: no wait
+    QString m_lastReopenFailure;
     QString m_damage;
     quint64 m_serverNames = 0;
     quint64 m_runs = 0;

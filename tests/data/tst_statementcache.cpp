@@ -6,6 +6,7 @@
 #include "data/statementcache.h"
 #include "support/tempfolders.h"
 
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -223,6 +224,36 @@ private slots:
             QVERIFY(again.record().isValid());
         }
         QCOMPARE(openDescriptorsOn(path), 0);
+    }
+
+    // A lost server whose reopen waited (its computer off: the connect timeout) is not tried
+    // again at once, so a list looking every few seconds does not hold the window up each
+    // time; one refused at once is tried again at once (a restarting server answers soon).
+    void slowFailedReopenWaitsBeforeTheNextTry_data()
+    {
+        QTest::addColumn<int>("takesMs");
+        QTest::addColumn<int>("tries");
+        QTest::newRow("refused at once") << 0 << 2;
+        QTest::newRow("waited for the timeout") << 1100 << 1;
+    }
+    void slowFailedReopenWaitsBeforeTheNextTry()
+    {
+        QFETCH(int, takesMs);
+        QFETCH(int, tries);
+        StatementCache cache;
+        cache.setServer(nullptr);  // a connection that was lost
+        int tried = 0;
+        cache.setReopen([&](QString *why) {
+            ++tried;
+            QThread::msleep(takesMs);
+            *why = QStringLiteral("timeout expired");
+            return false;
+        });
+        QString why;
+        QVERIFY(!cache.reopenIfLost(&why));
+        QVERIFY(!cache.reopenIfLost(&why));
+        QCOMPARE(tried, tries);
+        QCOMPARE(why, QStringLiteral("timeout expired"));
     }
 };
 
