@@ -32,6 +32,9 @@ class TestUninstall : public QObject
 private slots:
     void launcher_data();
     void launcher();
+    void ownInstallation();
+    void administratorRemoval_data();
+    void administratorRemoval();
 };
 
 void TestUninstall::launcher_data()
@@ -113,6 +116,104 @@ void TestUninstall::launcher()
     recorded.replaceInStrings(QStringLiteral("{DIR}"), base);
     QCOMPARE(got, recorded);
     QVERIFY(!QFile::exists(base + QStringLiteral("/pwned")));
+}
+
+namespace {
+// Runs a launcher with the test folder's config folders; returns what it said on standard error.
+QString runLauncher(const QString &program, const QString &base)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DAVIVEDO_CONFIG"), base + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), base + QStringLiteral("/etc"));
+    env.insert(QStringLiteral("DAVIVEDO_UI"), QStringLiteral("stderr"));
+    QProcess launcher;
+    launcher.setProcessEnvironment(env);
+    launcher.setWorkingDirectory(base);
+    launcher.start(program, {});
+    if (!launcher.waitForFinished(20000))
+        return QStringLiteral("(the launcher did not end)");
+    return QString::fromUtf8(launcher.readAllStandardError());
+}
+
+// A program at PATH that writes its arguments to RECORD, one a line, and ends with STATUS.
+void writeRecorder(const QString &path, const QString &record, int status)
+{
+    writeFile(path, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + record.toUtf8() + "'\nexit "
+                        + QByteArray::number(status) + "\n");
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QStringList recordedArguments(const QString &record)
+{
+    QFile file(record);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(not started)")};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+}
+
+// A package's launcher in <prefix>/bin finds the registration in <prefix>/share/davivedo first,
+// before the user's and the system's config folders.
+void TestUninstall::ownInstallation()
+{
+    QTemporaryDir dir;
+    const QString base = dir.path();
+    const QString launcher = base + QStringLiteral("/prefix/bin/uninstall");
+    QDir().mkpath(QFileInfo(launcher).absolutePath());
+    QVERIFY(QFile::copy(launcherProgram(), launcher));
+    QFile(launcher).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    writeRecorder(base + QStringLiteral("/own"), base + QStringLiteral("/own.txt"), 0);
+    writeRecorder(base + QStringLiteral("/user"), base + QStringLiteral("/user.txt"), 0);
+    writeFile(base + QStringLiteral("/prefix/share/davivedo/uninstall.ini"),
+              Section + "UninstallString=" + base.toUtf8() + "/own --package\n");
+    writeFile(base + QLatin1Char('/') + User, Section + "UninstallString=" + base.toUtf8() + "/user --all\n");
+
+    const QString said = runLauncher(launcher, base);
+    QVERIFY2(said.isEmpty(), qPrintable(said));
+    QTRY_COMPARE_WITH_TIMEOUT(recordedArguments(base + QStringLiteral("/own.txt")), QStringList{"--package"}, 10000);
+    QVERIFY(!QFile::exists(base + QStringLiteral("/user.txt")));
+
+    // Without it, the user's registration is the one.
+    QVERIFY(QFile::remove(base + QStringLiteral("/prefix/share/davivedo/uninstall.ini")));
+    QVERIFY2(runLauncher(launcher, base).isEmpty(), "the user's registration was not started");
+    QTRY_COMPARE_WITH_TIMEOUT(recordedArguments(base + QStringLiteral("/user.txt")), QStringList{"--all"}, 10000);
+}
+
+void TestUninstall::administratorRemoval_data()
+{
+    QTest::addColumn<int>("status");     // pkexec's exit status; -1: no pkexec there
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("removed") << 0 << true;
+    QTest::newRow("cancelled") << 126 << false;
+    QTest::newRow("not allowed") << 127 << false;
+    QTest::newRow("apt-get failed") << 100 << false;
+    QTest::newRow("no pkexec") << -1 << false;
+}
+
+// A package's removal through pkexec is waited for; when it did not happen, the person is told
+// the command that removes the package, in Korean.
+void TestUninstall::administratorRemoval()
+{
+    QFETCH(int, status);
+    QFETCH(bool, removed);
+    QTemporaryDir dir;
+    const QString base = dir.path();
+    const QString record = base + QStringLiteral("/record.txt");
+    if (status >= 0)
+        writeRecorder(base + QStringLiteral("/bin/pkexec"), record, status);
+    writeFile(base + QLatin1Char('/') + User,
+              Section + "UninstallString=" + base.toUtf8() + "/bin/pkexec apt-get remove --yes davivedo\n");
+
+    const QString said = runLauncher(launcherProgram(), base);
+    if (status >= 0)
+        QCOMPARE(recordedArguments(record), (QStringList{"apt-get", "remove", "--yes", "davivedo"}));
+    if (removed) {
+        QVERIFY2(said.isEmpty(), qPrintable(said));
+        return;
+    }
+    QVERIFY2(said.contains(QStringLiteral("제거하지 못했습니다")), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("\n\nsudo apt-get remove --yes davivedo")), qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("Uninstaller")), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(TestUninstall)
