@@ -1,6 +1,9 @@
 # Writes the desktop entries with the installed program paths and installs them.
 cmake_policy(VERSION 3.25)
-set(entries "${DAVIVEDO_PACKAGING_BINARY}/desktop")
+# A folder of this installation's own: installations into other places (the tests', a package's
+# staging folder) may run at the same time.
+string(MD5 place "$ENV{DESTDIR}\n${CMAKE_INSTALL_PREFIX}")
+set(entries "${DAVIVEDO_PACKAGING_BINARY}/desktop/${place}")
 file(MAKE_DIRECTORY "${entries}")
 # The folder goes inside the quotes of Exec: there a quote, a backquote, a dollar sign and a
 # backslash take a backslash and "%" is doubled; the value as a whole then escapes its
