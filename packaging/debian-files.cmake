@@ -30,6 +30,17 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "gzip failed on the changelog")
 endif()
 
+# The programs' manual pages, compressed the same way.
+set(man "${root}/usr/share/man/man1")
+file(MAKE_DIRECTORY "${man}")
+foreach(program davivedo Diary Rebuild uninstall)
+  execute_process(COMMAND gzip -9n -c "${source}/man/${program}.1" OUTPUT_FILE "${man}/${program}.1.gz"
+                  RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "gzip failed on the manual page of ${program}")
+  endif()
+endforeach()
+
 # lintian's notes that do not apply to this package, each with its reason in the file.
 file(MAKE_DIRECTORY "${root}/usr/share/lintian/overrides")
 configure_file("${source}/lintian-overrides" "${root}/usr/share/lintian/overrides/davivedo" COPYONLY)
