@@ -1,17 +1,21 @@
 #include "app/commandline.h"
 
+#include "data/contractfamily.h"
+
 QString CommandLineUsage()
 {
-    return QStringLiteral(
-        "사용법:\n"
-        "  davivedo                                       프로그램을 엽니다\n"
-        "  davivedo --backup                              자료를 보관합니다(창 없이)\n"
-        "  davivedo --print <테이블> <Recno>              저장된 계약서를 출력합니다\n"
-        "  davivedo --edit <테이블> <Recno>               저장된 계약서의 편집 화면을 엽니다\n"
-        "  davivedo --edit <테이블> new <편집화면>        새 계약서의 편집 화면을 엽니다(예: TAptScr1)\n"
-        "  davivedo --copy-data-to \"host=…;dbname=…;user=…\"  자료파일을 사무실 서버로 옮깁니다\n"
-        "  --print-to-pdf <폴더>                          출력을 프린터 대신 그 폴더의 PDF 파일로 만듭니다\n"
-        "<테이블>: contract, transfer, rightmv, store 등");
+    return QStringLiteral("사용법:\n"
+                          "  davivedo                                       프로그램을 엽니다\n"
+                          "  davivedo --backup                              자료를 보관합니다(창 없이)\n"
+                          "  davivedo --print <테이블> <Recno>              저장된 계약서를 출력합니다\n"
+                          "  davivedo --edit <테이블> <Recno>               저장된 계약서의 편집 화면을 엽니다\n"
+                          "  davivedo --edit <테이블> new <편집화면>        새 계약서의 편집 화면을 엽니다(예: ")
+           + ExampleEditorForm()
+           + QStringLiteral(")\n"
+                            "  davivedo --copy-data-to \"host=…;dbname=…;user=…\"  자료파일을 사무실 서버로 옮깁니다\n"
+                            "  --print-to-pdf <폴더>                          출력을 프린터 대신 그 폴더의 PDF 파일로 만듭니다\n"
+                            "<테이블>: ")
+           + FamilyTableWords() + QStringLiteral(" 등");
 }
 
 bool IsKnownCommandLine(const QStringList &arguments)

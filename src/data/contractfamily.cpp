@@ -238,3 +238,13 @@ const ContractFamily *FamilyOfTable(const QString &table)
             return f;
     return nullptr;
 }
+
+QString FamilyTableWords()
+{
+    QStringList tables;
+    for (const ContractFamily *f : ContractFamilies())
+        tables << f->table;
+    return tables.join(QStringLiteral(", "));
+}
+
+QString ExampleEditorForm() { return ContractFamilies().first()->editors.first(); }

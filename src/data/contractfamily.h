@@ -93,3 +93,8 @@ const ContractFamily &StoreFamily();
 const QList<const ContractFamily *> &ContractFamilies();
 // The family kept in `table` ("contract", "contract.DB", "TB_Contract"), or nullptr.
 const ContractFamily *FamilyOfTable(const QString &table);
+// The words that name the families on the command line, their tables in menu order:
+// "contract, transfer, rightmv, store".
+QString FamilyTableWords();
+// The editor form a usage text shows as an example, the first family's first: "TAptScr1".
+QString ExampleEditorForm();

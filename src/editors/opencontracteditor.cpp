@@ -96,8 +96,8 @@ int RunEditCommand(const QStringList &arguments)
     if (at < 0)
         return -1;
     const QStringList rest = arguments.mid(at + 1);
-    const QString usage =
-        QStringLiteral("사용법: --edit <테이블> <Recno> | --edit <테이블> new <편집화면, 예: TAptScr1>");
+    const QString usage = QStringLiteral("사용법: --edit <테이블> <Recno> | --edit <테이블> new <편집화면, 예: ")
+                          + ExampleEditorForm() + QStringLiteral(">");
     const ContractFamily *family = rest.size() >= 2 ? FamilyOfTable(rest.value(0)) : nullptr;
     if (!family) {
         ui().error(usage);

@@ -6,9 +6,11 @@
 #include "common/inistore.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
+#include "data/contractfamily.h"
 #include "data/database.h"
 #include "data/datamodule.h"
 #include "data/officedata.h"
+#include "editors/contractkinds.h"
 #include "settings/backupgenerations.h"
 #include "settings/databackup.h"
 #include "settings/loadconfig.h"
@@ -302,6 +304,21 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(bool, known);
         QCOMPARE(IsKnownCommandLine(arguments), known);
+    }
+
+    // The usage names every family's table as a <테이블> word, in menu order, and a real editor
+    // form as the example of a new contract's editor.
+    void usageNamesEveryFamily()
+    {
+        const QString usage = CommandLineUsage();
+        const QString words = usage.section(QStringLiteral("<테이블>: "), -1);
+        qsizetype at = 0;
+        for (const ContractFamily *family : ContractFamilies()) {
+            at = words.indexOf(family->table, at);
+            QVERIFY2(at >= 0, qPrintable(family->table));
+        }
+        QVERIFY(usage.contains(QStringLiteral("(예: %1)").arg(ExampleEditorForm())));
+        QVERIFY(ContractKind(ExampleEditorForm()));
     }
 
     // An argument the program does not know is refused with the usage (status 2), never taken
