@@ -74,6 +74,13 @@ ContractFamily makeApartmentFamily()
     f.confirmationPrints = {confirmation[1], ownConfirmation[1]};
     f.receipt = QStringLiteral("TReceiptScr");
     f.cover = true;
+    f.coverText = [](const FieldReader &row) {
+        const bool sale = trimmed(row, "Contkind") == QStringLiteral("매매");
+        const bool apartment = trimmed(row, "Offerkind") == QStringLiteral("아파트");
+        const QString title = apartment ? (sale ? QStringLiteral("아 파 트 매 매 계 약 서") : QStringLiteral("아 파 트 임 대 차 계 약 서"))
+                                        : (sale ? QStringLiteral("부 동 산 매 매 계 약 서") : QStringLiteral("부 동 산 임 대 차 계 약 서"));
+        return CoverText{title, sale, QStringLiteral("PropertyAddressText")};
+    };
     f.route = [f, checklist, confirmation, ownConfirmation](const FieldReader &row) {
         const int index = apartmentKindIndex(row);
         ContractRoute r;

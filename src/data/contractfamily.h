@@ -46,6 +46,15 @@ struct FamilyDocument
     QString prompt;  // with its leading blanks, "        아파트매매계약서를 출력하겠습니까.???"
 };
 
+// What the cover page (TCoverScr) says of a row: its spaced title, whether it covers a sale or a
+// lease, and the rule that prints the property's address (empty: the plain address).
+struct CoverText
+{
+    QString title = QStringLiteral("부 동 산 매 매 계 약 서");
+    bool sale = true;
+    QString addressRule;
+};
+
 // A field a new row gets when it is first stored, and where its value comes from.
 struct IdentityField
 {
@@ -66,6 +75,8 @@ struct ContractFamily
     // prompt: the pre-sale right's transaction statement ("TTradePrtScr").
     QList<FamilyDocument> followUps;
     bool cover = false;  // the cover page step (TCoverScr) follows the contract
+    // What the cover says of a row; a family without it has the plain sale cover.
+    std::function<CoverText(const FieldReader &row)> coverText;
     // Every confirmation form the rows can open, with their print forms.
     QStringList confirmations;
     QStringList confirmationPrints;
@@ -78,6 +89,8 @@ struct ContractFamily
     ContractRoute routeOfNewRow() const;
     // The route of a new row of the kind chooser's answer.
     ContractRoute routeOf(const KindChoice &choice) const;
+    // What the cover says of `row`.
+    CoverText coverOf(const FieldReader &row) const { return coverText ? coverText(row) : CoverText{}; }
     // The question before printing `form`; empty for a form not of this family.
     QString promptOf(const QString &form) const;
 };

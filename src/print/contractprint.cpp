@@ -66,23 +66,15 @@ PrintOutcome PrintContract(const QString &table, int recno, const QString &docum
 
 void CoverKind(const QString &table, const QVariantMap &row, QSet<QString> *flags, QHash<QString, QString> *vars)
 {
-    const QString name = Schema::bareTableName(table);
-    QString title = QStringLiteral("부 동 산 매 매 계 약 서");
-    bool sale = true;
-    if (name == QLatin1String("contract")) {
-        sale = field(row, QStringLiteral("Contkind")) == QStringLiteral("매매");
-        const bool apartment = field(row, QStringLiteral("Offerkind")) == QStringLiteral("아파트");
-        title = apartment ? (sale ? QStringLiteral("아 파 트 매 매 계 약 서") : QStringLiteral("아 파 트 임 대 차 계 약 서"))
-                          : (sale ? QStringLiteral("부 동 산 매 매 계 약 서") : QStringLiteral("부 동 산 임 대 차 계 약 서"));
-        vars->insert(QStringLiteral("addressRule"), QStringLiteral("PropertyAddressText"));
-    } else if (name == QLatin1String("stlease")) {
-        sale = false;
-        title = QStringLiteral("부 동 산 임 대 차 계 약 서");
-    }
-    flags->insert(sale ? QStringLiteral("sale") : QStringLiteral("lease"));
-    vars->insert(QStringLiteral("title"), title);
-    if (!vars->contains(QStringLiteral("addressRule")))
-        vars->insert(QStringLiteral("addressRule"), QString());
+    CoverText cover;
+    if (const ContractFamily *family = FamilyOfTable(table))
+        cover = family->coverOf([&row](const QString &name) { return QVariant(field(row, name)); });
+    else if (Schema::bareTableName(table) == QLatin1String("stlease"))
+        cover = {QStringLiteral("부 동 산 임 대 차 계 약 서"), false, {}};  // the shop lease, no family of its own yet
+    flags->insert(cover.sale ? QStringLiteral("sale") : QStringLiteral("lease"));
+    vars->insert(QStringLiteral("title"), cover.title);
+    if (!cover.addressRule.isEmpty() || !vars->contains(QStringLiteral("addressRule")))
+        vars->insert(QStringLiteral("addressRule"), cover.addressRule);
 }
 
 bool PrintCover(const QString &table, int recno)
