@@ -91,6 +91,12 @@ struct ContractFamily
     ContractRoute routeOf(const KindChoice &choice) const;
     // What the cover says of `row`.
     CoverText coverOf(const FieldReader &row) const { return coverText ? coverText(row) : CoverText{}; }
+    // The detail tables whose rows of `row` go when it is deleted: its confirmation document's
+    // table and the checklist's.
+    QStringList detailTables(const FieldReader &row) const
+    {
+        return {route(row).confirmationTable, QStringLiteral("Nconf")};
+    }
     // The question before printing `form`; empty for a form not of this family.
     QString promptOf(const QString &form) const;
 };

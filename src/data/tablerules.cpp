@@ -68,12 +68,10 @@ bool beforeDelete(Database &db, const TableDef &table, const Record &row)
     if (!table.numbered || table.familyCode.isEmpty())
         return true;  // the standard contract and the mandates have no documents
     const QVariantList key{row.stored(QStringLiteral("Recno")), row.stored(QStringLiteral("ContName"))};
-    QStringList details;
-    if (is(table, "contract"))
-        details << ApartmentFamily().route([&row](const QString &field) { return row.value(field); }).confirmationTable
-                << QStringLiteral("Nconf");
-    else
-        details << QStringLiteral("Nconf") << QStringLiteral("confirmX");
+    // A table with no family record yet keeps its confirmation document in confirmX.
+    const ContractFamily *family = FamilyOfTable(table.name);
+    const QStringList details = family ? family->detailTables([&row](const QString &field) { return row.value(field); })
+                                       : QStringList{QStringLiteral("Nconf"), QStringLiteral("confirmX")};
     for (const QString &detail : details)
         if (!db.exec(Sql::deleteDetailRows(*Schema::table(detail)), key))
             return false;
