@@ -2,6 +2,7 @@
 
 #include "common/sharedstate.h"
 #include "common/ui.h"
+#include "data/contractfamily.h"
 #include "data/datamodule.h"
 #include "data/officeinfo.h"
 #include "editors/opencontracteditor.h"
@@ -22,15 +23,11 @@ bool inWindow(const QDate &date, const QDate &today, int arrival)
     return date.isValid() && date >= today && date <= today.addDays(arrival);
 }
 
-const QStringList &dateFields()
-{
-    static const QStringList fields{QStringLiteral("Mwpaydate1"), QStringLiteral("Mwpaydate2"), QStringLiteral("Surpdate")};
-    return fields;
-}
+const QStringList &dateFields() { return ApartmentFamily().dueDates; }
 
 QList<Record> find(Database &db, const QDate &today, int arrival, QString *error)
 {
-    DataTable query(db, QStringLiteral("contract"));
+    DataTable query(db, ApartmentFamily().table);
     QList<Record> rows;
     if (query.open() && query.setFilter({Condition::between(dateFields(), today, today.addDays(arrival))}))
         rows = query.readRows(0, query.rowCount());
@@ -68,8 +65,9 @@ DueGridModel::DueGridModel(QList<Record> rows, QDate today, int arrival, QObject
 
 QStringList DueGridModel::fields()
 {
-    return {QStringLiteral("Offerkind"), QStringLiteral("Salename"), QStringLiteral("Purchname"), QStringLiteral("Dongnum"),
-            QStringLiteral("Honum"), QStringLiteral("Mwpaydate1"), QStringLiteral("Mwpaydate2"), QStringLiteral("Surpdate")};
+    return QStringList{QStringLiteral("Offerkind"), QStringLiteral("Salename"), QStringLiteral("Purchname"),
+                       QStringLiteral("Dongnum"), QStringLiteral("Honum")}
+           + DueDates::dateFields();
 }
 
 int DueGridModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }

@@ -73,6 +73,7 @@ ContractFamily makeApartmentFamily()
     f.confirmations = {checklist, confirmation[0], ownConfirmation[0]};
     f.confirmationPrints = {confirmation[1], ownConfirmation[1]};
     f.receipt = QStringLiteral("TReceiptScr");
+    f.dueDates = {QStringLiteral("Mwpaydate1"), QStringLiteral("Mwpaydate2"), QStringLiteral("Surpdate")};
     f.cover = true;
     f.coverText = [](const FieldReader &row) {
         const bool sale = trimmed(row, "Contkind") == QStringLiteral("매매");

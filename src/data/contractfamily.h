@@ -74,6 +74,8 @@ struct ContractFamily
     // Printed after a contract that printed, each behind its own question and the copies
     // prompt: the pre-sale right's transaction statement ("TTradePrtScr").
     QList<FamilyDocument> followUps;
+    // The payment dates the due alert looks at: "Mwpaydate1", "Mwpaydate2", "Surpdate".
+    QStringList dueDates;
     bool cover = false;  // the cover page step (TCoverScr) follows the contract
     // What the cover says of a row; a family without it has the plain sale cover.
     std::function<CoverText(const FieldReader &row)> coverText;
