@@ -3,9 +3,11 @@
 
 #include "common/moneytext.h"
 #include "common/sharedstate.h"
+#include "data/computedfields.h"
 #include "data/migratenconf.h"
 #include "data/migrations.h"
 #include "data/officeinfo.h"
+#include "data/tablerules.h"
 
 namespace {
 TDM *current = nullptr;
@@ -16,6 +18,17 @@ void readMoneySettings(QString *moneydisp, QString *won)
     const OfficeInfo &info = OfficeInfo::current();
     *moneydisp = info.moneydisp;
     *won = info.won;
+}
+
+// The data module's rules, for every table of every database the program opens.
+void setTableHooks()
+{
+    DataTable::setHooks({.beforeInsert = TableRules::beforeInsert,
+                         .afterWrite = TableRules::afterWrite,
+                         .writesAfterWrite = TableRules::writesAfterWrite,
+                         .afterPost = TableRules::afterPost,
+                         .beforeDelete = TableRules::beforeDelete,
+                         .computedValue = ComputedFields::value});
 }
 }  // namespace
 
@@ -69,6 +82,7 @@ bool TDM::open(const QString &dataFolder, Database::Creation creation)
 bool TDM::open(const DataLocation &location, Database::Creation creation)
 {
     close();
+    setTableHooks();
     m_error.clear();
     m_conversionError.clear();
     m_problemText.clear();

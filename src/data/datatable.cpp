@@ -2,16 +2,27 @@
 #include "data/datatable.h"
 
 #include "common/sharedstate.h"
-#include "data/computedfields.h"
 #include "data/database.h"
 #include "data/fieldvalues.h"
 #include "data/savefailure.h"
 #include "data/sqltext.h"
 #include "data/statementcache.h"
-#include "data/tablerules.h"
 
 #include <QMetaMethod>
 #include <optional>
+
+namespace {
+TableHooks &hooks()
+{
+    static TableHooks rules;
+    return rules;
+}
+
+QVariant computedValue(const Record &row, const QString &field)
+{
+    return hooks().computedValue ? hooks().computedValue(row, field) : QVariant();
+}
+}  // namespace
 
 // ---- Record ----
 
@@ -43,7 +54,7 @@ QVariant Record::value(const QString &field) const
         return QVariant();
     const int i = m_table->indexOf(field);
     if (i < 0)
-        return ComputedFields::value(*this, field);
+        return computedValue(*this, field);
     return FieldValues::fromStorage(m_table->fields[i], storedAt(i));
 }
 
@@ -53,11 +64,13 @@ QString Record::text(const QString &field) const
         return QString();
     const int i = m_table->indexOf(field);
     if (i < 0)
-        return ComputedFields::value(*this, field).toString();
+        return computedValue(*this, field).toString();
     return FieldValues::displayText(m_table->fields[i], storedAt(i));
 }
 
 // ---- DataTable ----
+
+void DataTable::setHooks(TableHooks rules) { hooks() = std::move(rules); }
 
 namespace {
 const QString NotOpen = QStringLiteral("Cannot perform this operation on a closed dataset");
@@ -467,7 +480,7 @@ bool DataTable::append()
     m_error.clear();
     if (!checkOpen() || !finishEdit())
         return false;
-    if (!TableRules::beforeInsert(*this))
+    if (hooks().beforeInsert && !hooks().beforeInsert(*this))
         return failFromDatabase();
     m_beforeInsert = m_current;
     m_current = Record(m_def, 0, QVariantList(m_def->fields.size()));
@@ -706,7 +719,7 @@ bool DataTable::postOnce(bool retry)
     }
     const bool numbering = m_state == Insert && m_def->numbered;
     if (numbering && !retry && m_db.isServer() && m_db.transactionDepth() == 0
-        && !TableRules::writesAfterWrite(*m_def, m_current))
+        && !(hooks().writesAfterWrite && hooks().writesAfterWrite(*m_def, m_current)))
         return insertNumberingItself(fields, values);
     QVariant largest;
     std::optional<Transaction> transaction;
@@ -738,7 +751,7 @@ bool DataTable::postOnce(bool retry)
     const Record written = m_state == Insert ? insertedRow(rowId, fields, values, &ok) : readRow(rowId, &ok);
     if (!ok)
         return false;
-    if (!TableRules::afterWrite(m_db, *m_def, written))
+    if (hooks().afterWrite && !hooks().afterWrite(m_db, *m_def, written))
         return failFromDatabase();
     if (!transaction->commit())
         return failFromDatabase();
@@ -756,7 +769,8 @@ bool DataTable::finishPost()
     m_beforeInsert = Record();
     setState(Browse);
     setCurrent(written);
-    TableRules::afterPost(*this, written);
+    if (hooks().afterPost)
+        hooks().afterPost(*this, written);
     if (afterPost)
         afterPost(*this);
     emit posted();
@@ -797,7 +811,7 @@ bool DataTable::remove()
         Transaction transaction(m_db);
         if (!transaction.isOpen())
             return failFromDatabase();
-        if (!TableRules::beforeDelete(m_db, *m_def, doomed) || !m_db.exec(Sql::deleteRow(*m_def), {doomed.rowId()}))
+        if ((hooks().beforeDelete && !hooks().beforeDelete(m_db, *m_def, doomed)) || !m_db.exec(Sql::deleteRow(*m_def), {doomed.rowId()}))
             return failFromDatabase();
         if (!transaction.commit())
             return failFromDatabase();

@@ -3,8 +3,9 @@
 // (detail rows share the master's Recno and ContName), and has a current row known by Recno.
 // The current row is edited in a buffer: append / edit, set values, post or cancel; a new row
 // exists only in memory until its first successful post. The data module's rules (numbering
-// before insert, flags after post, cascading deletes) apply to every table of their name,
-// whoever opened it. Failures return false and leave their text in errorText().
+// before insert, flags after post, cascading deletes, computed fields) apply to every table of
+// their name, whoever opened it: the table layer calls them through the hooks the data module
+// sets (TableHooks). Failures return false and leave their text in errorText().
 #pragma once
 #include "data/rowfilter.h"
 #include "data/schema.h"
@@ -17,6 +18,8 @@
 
 class CachedStatement;
 class Database;
+class DataTable;
+class Record;
 struct ChangeStamp;
 struct SqlStatement;
 
@@ -53,6 +56,25 @@ private:
     qint64 m_rowId = 0;
     QVariantList m_stored;
     StoredRowPtr m_read;  // when set, the values as read (m_stored is then unused)
+};
+
+// The data module's rules, set once for every table of every database (DataTable::setHooks);
+// an empty one is no rule.
+struct TableHooks
+{
+    // Before a new row is started (a numbered table's next number). False when it failed, with
+    // the database's error.
+    std::function<bool(DataTable &)> beforeInsert;
+    // Inside the transaction of a post, after the row is written. False when it failed.
+    std::function<bool(Database &, const TableDef &, const Record &)> afterWrite;
+    // Whether afterWrite writes anything for the row.
+    std::function<bool(const TableDef &, const Record &)> writesAfterWrite;
+    // After the post is committed, before the screens' own step.
+    std::function<void(DataTable &, const Record &)> afterPost;
+    // Inside the transaction of a delete, before the row goes. False when it failed.
+    std::function<bool(Database &, const TableDef &, const Record &)> beforeDelete;
+    // The computed field `name` of a row (other than Count); a null QVariant when it has none.
+    std::function<QVariant(const Record &, const QString &)> computedValue;
 };
 
 class DataTable : public QObject
@@ -173,6 +195,9 @@ public:
     // Whether the last successful post wrote anything (an edit that changed no field writes
     // nothing).
     bool lastPostWrote() const { return m_lastPostWrote; }
+
+    // The data module's rules for every table (see TableHooks).
+    static void setHooks(TableHooks hooks);
 
     // Screens' own steps, run after the data module's rules.
     std::function<void(DataTable &)> beforeInsert;
