@@ -1,17 +1,15 @@
 #include "common/askcopies.h"
 
-#include "common/sharedstate.h"
 #include "common/ui.h"
 
 #include <algorithm>
 
-bool AskCopies(bool sheetpop)
+std::optional<int> AskCopies(bool sheetpop, int copies)
 {
     if (!sheetpop)
-        return true;
-    const std::optional<int> copies = ui().askCopies(Shared().PrintCopies);
-    if (!copies)
-        return false;
-    Shared().PrintCopies = std::clamp(*copies, 1, 100);
-    return true;
+        return copies;
+    const std::optional<int> chosen = ui().askCopies(copies);
+    if (!chosen)
+        return std::nullopt;
+    return std::clamp(*chosen, 1, 100);
 }

@@ -1,7 +1,7 @@
 // The copies prompt before a print.
 #pragma once
+#include <optional>
 
-// When `sheetpop` is on, asks for the number of copies starting at PrintCopies (1 to 100):
-// OK sets PrintCopies and answers true, Cancel answers false and leaves it. When it is off,
-// answers true and leaves PrintCopies as the caller set it.
-bool AskCopies(bool sheetpop);
+// The copies of a print: when `sheetpop` is on, asks for them starting at `copies` and answers
+// the number chosen (1 to 100), or nothing when cancelled; when it is off, answers `copies`.
+std::optional<int> AskCopies(bool sheetpop, int copies);

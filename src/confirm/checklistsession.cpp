@@ -1,6 +1,7 @@
 // The checklist's flows; see checklistsession.h.
 #include "confirm/checklistsession.h"
 
+#include "common/askcopies.h"
 #include "common/sharedstate.h"
 #include "common/ui.h"
 #include "confirm/checklistfields.h"
@@ -221,13 +222,10 @@ QList<int> ChecklistSession::print(bool currentOnly, int currentTab, bool writeR
     askSave(writeRecord, &stop);
     if (stop)
         return {};
-    Shared().PrintCopies = std::max(1, m_settings.confirmnum);
-    if (m_settings.sheetpop) {
-        const std::optional<int> copies = ui().askCopies(Shared().PrintCopies);
-        if (!copies)
-            return {};
-        Shared().PrintCopies = std::clamp(*copies, 1, 100);
-    }
+    const std::optional<int> copies = AskCopies(m_settings.sheetpop, std::max(1, m_settings.confirmnum));
+    if (!copies)
+        return {};
+    Shared().PrintCopies = *copies;
     QList<int> pages{1, 2, 3};
     if (currentOnly)
         pages = currentTab >= 0 && currentTab <= 2 ? QList<int>{currentTab + 1} : QList<int>{};

@@ -141,9 +141,10 @@ QStringList FeeReceiptController::receiptLines() const
 
 bool FeeReceiptController::print()
 {
-    Shared().PrintCopies = m_settings.receiptnum;
-    if (!AskCopies(m_settings.sheetpop))
+    const std::optional<int> copies = AskCopies(m_settings.sheetpop, m_settings.receiptnum);
+    if (!copies)
         return false;
+    Shared().PrintCopies = *copies;
     const QStringList lines = receiptLines();
     return printLines(lines, {QStringLiteral("copy") + lines.at(FeeLine::CopyKind)});
 }

@@ -150,9 +150,10 @@ void FreeReceiptController::close() { SaveReceiptBackground(Shared().ReceiptBack
 
 bool FreeReceiptController::send(const QStringList &lines)
 {
-    Shared().PrintCopies = m_settings.receiptnum;
-    if (!AskCopies(m_settings.sheetpop))
+    const std::optional<int> copies = AskCopies(m_settings.sheetpop, m_settings.receiptnum);
+    if (!copies)
         return false;
+    Shared().PrintCopies = *copies;
     return page(m_active).printLines(lines, {ReceiptBackgroundFlag()});
 }
 

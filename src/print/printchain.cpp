@@ -81,18 +81,33 @@ private:
         return ui().askYesNoCancel(question, caption) == Ui::Yes;
     }
 
-    bool print(const QString &form) { return m_sink.print(form, m_table, m_recno); }
+    // The print forms print PrintCopies copies: this step's.
+    bool print(const QString &form)
+    {
+        Shared().PrintCopies = m_copies;
+        return m_sink.print(form, m_table, m_recno);
+    }
+
+    // The copies prompt, starting from the copies of the step before; false when cancelled.
+    bool askCopies()
+    {
+        const std::optional<int> copies = AskCopies(m_s.sheetpop, m_copies);
+        if (!copies)
+            return false;
+        m_copies = *copies;
+        return true;
+    }
     QString text(const QString &field) const { return m_row(field).toString(); }
 
     // The contract behind its question and the copies prompt; false when it did not print
     // (declined, cancelled, or the print failed or found the row gone).
     bool contract()
     {
-        Shared().PrintCopies = m_s.contnum;
+        m_copies = m_s.contnum;
         const ContractDocument document = m_def.contract(m_row);
         if (!document.prompt.isEmpty() && !yes(document.prompt, m_def.caption))
             return false;
-        if (!AskCopies(m_s.sheetpop))
+        if (!askCopies())
             return false;
         return print(document.form);
     }
@@ -107,7 +122,7 @@ private:
         if (m_s.coverPrint == 2) {
             if (!yes(blanks(11) + QStringLiteral("계약서 표지를 출력하겠습니까.???"), m_def.caption))
                 return;
-            if (!AskCopies(m_s.sheetpop))
+            if (!askCopies())
                 return;
         }
         print(form);
@@ -123,7 +138,7 @@ private:
             // The copies prompt starts from the contract's copies.
             if (!document.prompt.isEmpty() && !yes(document.prompt, caption))
                 continue;
-            if (!AskCopies(m_s.sheetpop))
+            if (!askCopies())
                 continue;
             PrintBatch own;
             print(document.form);
@@ -138,7 +153,7 @@ private:
             return true;
         if (!yes(blanks(leading) + QStringLiteral("확인설명서(%1)를 출력하겠습니까.???").arg(roman), m_def.caption))
             return false;
-        return AskCopies(m_s.sheetpop);
+        return askCopies();
     }
 
     bool available(const QStringList &forms) const
@@ -168,7 +183,7 @@ private:
     {
         if (m_def.confirmation == ConfirmationStep::None)
             return true;
-        Shared().PrintCopies = m_s.confirmnum;
+        m_copies = m_s.confirmnum;
         const bool confirmWritten = text(QStringLiteral("Confirm")) == QStringLiteral("Y");
         const bool checklistWritten = text(QStringLiteral("Temp")) == QStringLiteral("Y");
         switch (m_def.confirmation) {
@@ -227,6 +242,7 @@ private:
     const PrintChainSettings &m_s;
     DocumentSink &m_sink;
     std::function<void(const QString &)> m_progress;
+    int m_copies = 1;  // of the step being printed
 };
 
 }  // namespace

@@ -221,9 +221,18 @@ bool ReceiptController::send()
     return PrintReceipt(m_kind, m_recno);
 }
 
+bool ReceiptController::askCopies()
+{
+    const std::optional<int> copies = AskCopies(m_settings.sheetpop, Shared().PrintCopies);
+    if (!copies)
+        return false;
+    Shared().PrintCopies = *copies;
+    return true;
+}
+
 bool ReceiptController::print()
 {
-    if (!m_printEnabled || !AskCopies(m_settings.sheetpop))
+    if (!m_printEnabled || !askCopies())
         return false;
     Shared().ReceiptLines = receiptLines();
     return send();
@@ -231,7 +240,7 @@ bool ReceiptController::print()
 
 bool ReceiptController::printEmptyForm()
 {
-    if (!AskCopies(m_settings.sheetpop))
+    if (!askCopies())
         return false;
     Shared().ReceiptLines = EmptyReceiptLines();
     return send();

@@ -91,6 +91,9 @@ private:
     QVariant field(const QString &name) const;
     void wonChange();
     bool send();
+    // The copies prompt from the editor's copies (PrintCopies), which it keeps; false when
+    // cancelled.
+    bool askCopies();
 
     const ReceiptKind &m_kind;
     ReceiptSettings m_settings;
