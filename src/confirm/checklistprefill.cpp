@@ -1,19 +1,41 @@
 // Prefill and refresh of a checklist from its contract; see checklistprefill.h.
 #include "confirm/checklistprefill.h"
 
+#include "data/contractfamily.h"
 #include "data/schema.h"
 
 #include <QDate>
 
 namespace {
-bool is(const QString &family, const char *name)
+using Areas = ChecklistPrefill::Areas;
+
+// The rules of the tables whose families have no record yet; any other table's checklist takes
+// the plain defaults.
+ChecklistPrefill unrecordedRules(const QString &family)
 {
-    return family.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    const QString name = family.toLower();
+    if (name == QLatin1String("land"))
+        return {.areas = Areas::Land, .refreshes = true, .refreshAreas = true, .plainAddress = true, .newAreas = true,
+                .newFields = {{QStringLiteral("F011"), QStringLiteral("lcategory")}}};
+    if (name == QLatin1String("stlease"))
+        return {.refreshes = true, .refreshAreas = true, .plainAddress = true, .newAreas = true,
+                .refreshedFields = ChecklistBuildingFields(), .newFields = ChecklistBuildingFields()};
+    if (name == QLatin1String("consult"))
+        return {.newLocation = QStringLiteral("Target")};
+    if (name == QLatin1String("exch"))
+        return {.newLocation = QString()};
+    return {};
 }
 
-QString text(const ContractReader &contract, const char *field)
+ChecklistPrefill rulesOf(const QString &family)
 {
-    const QVariant v = contract(QString::fromLatin1(field));
+    const ContractFamily *recorded = FamilyOfTable(family);
+    return recorded ? recorded->checklistPrefill : unrecordedRules(family);
+}
+
+QString text(const ContractReader &contract, const QString &field)
+{
+    const QVariant v = contract(field);
     return v.isNull() ? QString() : v.toString();
 }
 
@@ -66,17 +88,31 @@ void parties(QVariantMap &v, const ContractReader &contract)
     v.insert(QStringLiteral("F255"), text(contract, "PurchName"));
 }
 
-void areas(QVariantMap &v, const QString &family, const ContractReader &contract, bool numeric)
+AreaTexts areaTexts(const ChecklistPrefill &rules, const ContractReader &contract, bool numeric)
 {
-    const AreaTexts a = AreaTextsOf(family, contract, numeric);
-    if (is(family, "land")) {
-        v.insert(QStringLiteral("F309"), a.land);
-    } else if (is(family, "store")) {
-        v.insert(QStringLiteral("F311"), a.building);
-    } else {
-        v.insert(QStringLiteral("F309"), a.land);
-        v.insert(QStringLiteral("F311"), a.building);
+    if (rules.areas != Areas::LandAndBuilding) {
+        const QString t = areaText(contract, numeric, "Area", "Temp3", "Pyung", "Temp2", QStringLiteral("평"));
+        return rules.areas == Areas::Land ? AreaTexts{t, {}} : AreaTexts{{}, t};
     }
+    const bool apartment = rules.apartmentUnit && text(contract, "OfferKind") == QStringLiteral("아파트");
+    return {areaText(contract, numeric, "LandArea", "Temp3", "LandPy", "Temp2", QStringLiteral("평")),
+            areaText(contract, numeric, "BuildArea", "Temp5", "BuildPy", "Temp4",
+                     apartment ? QStringLiteral("평형") : QStringLiteral("평"))};
+}
+
+void areas(QVariantMap &v, const ChecklistPrefill &rules, const ContractReader &contract, bool numeric)
+{
+    const AreaTexts a = areaTexts(rules, contract, numeric);
+    if (rules.areas != Areas::Building)
+        v.insert(QStringLiteral("F309"), a.land);
+    if (rules.areas != Areas::Land)
+        v.insert(QStringLiteral("F311"), a.building);
+}
+
+void copyFields(QVariantMap &v, const QList<std::pair<QString, QString>> &fields, const ContractReader &contract)
+{
+    for (const auto &[item, field] : fields)
+        v.insert(item, text(contract, field));
 }
 
 QString addressWithUnit(const ContractReader &contract)
@@ -101,78 +137,51 @@ QString BlockAndUnitText(const QString &dongnum, const QString &honum)
 
 AreaTexts AreaTextsOf(const QString &family, const ContractReader &contract, bool numeric)
 {
-    if (is(family, "land") || is(family, "store")) {
-        const QString t = areaText(contract, numeric, "Area", "Temp3", "Pyung", "Temp2", QStringLiteral("평"));
-        return is(family, "land") ? AreaTexts{t, {}} : AreaTexts{{}, t};
-    }
-    const bool apartment = is(family, "contract") && text(contract, "OfferKind") == QStringLiteral("아파트");
-    return {areaText(contract, numeric, "LandArea", "Temp3", "LandPy", "Temp2", QStringLiteral("평")),
-            areaText(contract, numeric, "BuildArea", "Temp5", "BuildPy", "Temp4",
-                     apartment ? QStringLiteral("평형") : QStringLiteral("평"))};
+    return areaTexts(rulesOf(family), contract, numeric);
 }
 
-bool RefreshesOnOpen(const QString &family)
-{
-    for (const char *name : {"contract", "store", "stlease", "land", "transfer"})
-        if (is(family, name))
-            return true;
-    return false;
-}
+bool RefreshesOnOpen(const QString &family) { return rulesOf(family).refreshes; }
 
 QVariantMap RefreshedChecklistValues(const QString &family, const ContractReader &contract, bool numeric)
 {
     QVariantMap v;
-    if (!RefreshesOnOpen(family))
+    const ChecklistPrefill rules = rulesOf(family);
+    if (!rules.refreshes)
         return v;
-    if (!is(family, "transfer"))
-        areas(v, family, contract, numeric);
-    const bool plainAddress = is(family, "land") || is(family, "store") || is(family, "stlease");
-    const QString location = plainAddress ? text(contract, "Address") : addressWithUnit(contract);
+    if (rules.refreshAreas)
+        areas(v, rules, contract, numeric);
+    const QString location = rules.plainAddress ? text(contract, "Address") : addressWithUnit(contract);
     v.insert(QStringLiteral("F001"), location);
     v.insert(QStringLiteral("F008"), location);
     v.insert(QStringLiteral("F249"), text(contract, "SaleId"));
     v.insert(QStringLiteral("F253"), text(contract, "PurchId"));
     v.insert(QStringLiteral("Contdate"), contract(QStringLiteral("ContDate")));
     parties(v, contract);
-    if (is(family, "contract") || is(family, "stlease")) {
-        v.insert(QStringLiteral("F011"), text(contract, "Clcategory"));
-        v.insert(QStringLiteral("F006"), text(contract, "Structure"));
-        v.insert(QStringLiteral("F007"), text(contract, "Use"));
-    }
+    copyFields(v, rules.refreshedFields, contract);
     return v;
 }
 
 QVariantMap NewChecklistValues(const QString &family, const ContractReader &contract, bool numeric)
 {
-    if (is(family, "contract")) {
+    const ChecklistPrefill rules = rulesOf(family);
+    if (rules.newAsRefreshed) {
         QVariantMap v = RefreshedChecklistValues(family, contract, numeric);
         ownerLines(v, contract);
         return v;
     }
     QVariantMap v;
-    QString location;
-    if (is(family, "consult"))
-        location = text(contract, "Target");
-    else if (!is(family, "exch"))
-        location = text(contract, "Address");
+    const QString location = rules.newLocation.isEmpty() ? QString() : text(contract, rules.newLocation);
     v.insert(QStringLiteral("F001"), location);
     v.insert(QStringLiteral("F008"), location);
     // The building of a pre-sale right carries its block and unit; the land location stays the
     // plain address until the first refresh.
-    if (is(family, "transfer"))
+    if (rules.newLocationWithUnit)
         v.insert(QStringLiteral("F001"), addressWithUnit(contract));
     v.insert(QStringLiteral("Contdate"), contract(QStringLiteral("ContDate")));
     ownerLines(v, contract);
     parties(v, contract);
-    if (is(family, "stlease")) {
-        areas(v, family, contract, numeric);
-        v.insert(QStringLiteral("F006"), text(contract, "Structure"));
-        v.insert(QStringLiteral("F007"), text(contract, "Use"));
-        v.insert(QStringLiteral("F011"), text(contract, "Clcategory"));
-    } else if (is(family, "land") || is(family, "store")) {
-        areas(v, family, contract, numeric);
-        if (is(family, "land"))
-            v.insert(QStringLiteral("F011"), text(contract, "lcategory"));
-    }
+    if (rules.newAreas)
+        areas(v, rules, contract, numeric);
+    copyFields(v, rules.newFields, contract);
     return v;
 }

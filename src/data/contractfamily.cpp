@@ -75,6 +75,8 @@ ContractFamily makeApartmentFamily()
     f.receipt = QStringLiteral("TReceiptScr");
     f.dueDates = {QStringLiteral("Mwpaydate1"), QStringLiteral("Mwpaydate2"), QStringLiteral("Surpdate")};
     f.cover = true;
+    f.checklistPrefill = {.apartmentUnit = true, .refreshes = true, .refreshAreas = true, .newAsRefreshed = true,
+                          .refreshedFields = ChecklistBuildingFields()};
     f.coverText = [](const FieldReader &row) {
         const bool sale = trimmed(row, "Contkind") == QStringLiteral("매매");
         const bool apartment = trimmed(row, "Offerkind") == QStringLiteral("아파트");
@@ -112,6 +114,7 @@ struct OtherFamilyDef
     QList<FamilyDocument> documents;  // in the editors' order
     const char *receipt;
     const char *list;
+    ChecklistPrefill checklistPrefill = {};
 };
 
 ContractFamily makeOtherFamily(const OtherFamilyDef &d)
@@ -135,6 +138,7 @@ ContractFamily makeOtherFamily(const OtherFamilyDef &d)
     f.confirmationPrints = {confirmationPrint};
     f.receipt = QString::fromLatin1(d.receipt);
     f.list = QString::fromLatin1(d.list);
+    f.checklistPrefill = d.checklistPrefill;
     f.route = [f, checklist, confirmation, confirmationPrint](const FieldReader &row) {
         const int index = trimmed(row, "Single") == QLatin1String("S") ? 0 : int(f.editors.size()) - 1;
         ContractRoute r;
@@ -162,7 +166,8 @@ ContractFamily makeTransferFamily()
     ContractFamily f = makeOtherFamily({"transfer", "2", true, {QStringLiteral("TTransferScr"), QStringLiteral("TTransferScr2")},
                                         {document("TTransferPrtScr", 8, "분양권매매계약서"),
                                          document("TTransferPrtScr2", 4, "분양권매매계약서[공동]")},
-                                        "TTReceiptScr", "TTransferList"});
+                                        "TTReceiptScr", "TTransferList",
+                                        {.refreshes = true, .newLocationWithUnit = true}});
     f.followUps = {document("TTradePrtScr", 8, "거래사실확인서")};
     return f;
 }
@@ -200,6 +205,14 @@ QString ContractFamily::promptOf(const QString &form) const
     return {};
 }
 
+const QList<std::pair<QString, QString>> &ChecklistBuildingFields()
+{
+    static const QList<std::pair<QString, QString>> fields = {{QStringLiteral("F011"), QStringLiteral("Clcategory")},
+                                                              {QStringLiteral("F006"), QStringLiteral("Structure")},
+                                                              {QStringLiteral("F007"), QStringLiteral("Use")}};
+    return fields;
+}
+
 const ContractFamily &ApartmentFamily()
 {
     static const ContractFamily family = makeApartmentFamily();
@@ -227,7 +240,9 @@ const ContractFamily &StoreFamily()
         makeOtherFamily({"store", "7", true, {QStringLiteral("TStoreScr1"), QStringLiteral("TStoreScr2")},
                          {document("TStorePrtScr1", 4, "점포매매(권리양도)계약서"),
                           document("TStorePrtScr2", 1, "점포매매(권리양도)계약서[공동]")},
-                         "TSReceiptScr", "TStoreListScr"});
+                         "TSReceiptScr", "TStoreListScr",
+                         {.areas = ChecklistPrefill::Areas::Building, .refreshes = true, .refreshAreas = true,
+                          .plainAddress = true, .newAreas = true}});
     return family;
 }
 

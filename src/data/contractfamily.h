@@ -55,6 +55,38 @@ struct CoverText
     QString addressRule;
 };
 
+// What a family's checklist (TNConfScr) takes from its contract row.
+struct ChecklistPrefill
+{
+    // The area texts of the row: land (F309) and building (F311) from LandArea and BuildArea,
+    // or the one area of Area and Pyung as the land's or the building's.
+    enum class Areas { LandAndBuilding, Land, Building };
+    Areas areas = Areas::LandAndBuilding;
+    // A row whose Offerkind is "아파트" gives its building's pyeong as "평형".
+    bool apartmentUnit = false;
+    // An existing checklist is refreshed from the row each time it opens; `refreshAreas` with
+    // the areas.
+    bool refreshes = false;
+    bool refreshAreas = false;
+    // The refreshed location is the plain address, without block and unit.
+    bool plainAddress = false;
+    // A new checklist gets the refreshed values and the owner lines.
+    bool newAsRefreshed = false;
+    // Otherwise a new checklist's location is this field of the row (none when empty), its
+    // building location (F001) with block and unit when `newLocationWithUnit`, and its areas
+    // when `newAreas`.
+    QString newLocation = QStringLiteral("Address");
+    bool newLocationWithUnit = false;
+    bool newAreas = false;
+    // Checklist values copied from the row's fields: on a refresh, and into a new checklist.
+    QList<std::pair<QString, QString>> refreshedFields = {};
+    QList<std::pair<QString, QString>> newFields = {};
+};
+
+// The checklist's land category (F011), structure (F006) and use (F007) from the row's
+// Clcategory, Structure and Use.
+const QList<std::pair<QString, QString>> &ChecklistBuildingFields();
+
 // A field a new row gets when it is first stored, and where its value comes from.
 struct IdentityField
 {
@@ -83,6 +115,7 @@ struct ContractFamily
     QStringList confirmations;
     QStringList confirmationPrints;
     QString receipt;  // "TReceiptScr"
+    ChecklistPrefill checklistPrefill;
     // The routing rule; its values are read trimmed, and a value it does not know goes to the
     // family's fallback kind (never to nothing).
     std::function<ContractRoute(const FieldReader &row)> route;
