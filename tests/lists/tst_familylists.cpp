@@ -172,10 +172,9 @@ private slots:
         QCOMPARE(Shared().ChosenSingle, single);
         QVERIFY(!Shared().EditExisting);
         // The new row's identity, as the family writes it on its first save.
-        const ContractFamily &family = d.table == QLatin1String("transfer") ? TransferFamily()
-                                       : d.table == QLatin1String("store")  ? StoreFamily()
-                                                                            : RightMoveFamily();
-        QCOMPARE(family.routeOfNewRow().editor, editor);
+        const ContractFamily *family = FamilyOfTable(d.table);
+        QVERIFY(family);
+        QCOMPARE(family->routeOfNewRow().editor, editor);
     }
 
     // "수 정" opens the joint editor for any Single but "S"; nothing while the list is empty.
