@@ -251,14 +251,14 @@ void RenderContract(benchmark::State &state)
     const QString barePath = o.out + QStringLiteral("bare.pdf");
     o.emptyOutFolder();
     // Fonts and layouts loaded once, as in a running program.
-    PrintStoredDocument(document, of.table, recno);
+    PrintStoredDocument(document, of.table, recno, 1);
     paintBare(list, fonts, barePath);
 
     double engine = 0, floor = 0, build = 0;
     for (auto _ : state) {
         o.emptyOutFolder();
         double started = threadSeconds();
-        if (PrintStoredDocument(document, of.table, recno) != PrintOutcome::Printed)
+        if (PrintStoredDocument(document, of.table, recno, 1) != PrintOutcome::Printed)
             state.SkipWithError("the engine did not print");
         const double elapsed = threadSeconds() - started;
         engine += elapsed;
@@ -294,12 +294,12 @@ void PrintHundred(benchmark::State &state)
     for (auto _ : state) {
         o.emptyOutFolder();
         // One print first, so fonts and layouts are loaded before memory is read.
-        PrintStoredDocument(QString(), QStringLiteral("contract"), o.contracts);
+        PrintStoredDocument(QString(), QStringLiteral("contract"), o.contracts, 1);
         const double start = residentMiB();
         double at10 = 0, at50 = 0, at100 = 0, heap10 = 0, heap100 = 0, sqlite10 = 0, sqlite100 = 0;
         const double started = threadSeconds();
         for (int recno = 1; recno <= 100; ++recno) {
-            if (PrintStoredDocument(QString(), QStringLiteral("contract"), recno) != PrintOutcome::Printed)
+            if (PrintStoredDocument(QString(), QStringLiteral("contract"), recno, 1) != PrintOutcome::Printed)
                 state.SkipWithError("a contract did not print");
             if (recno == 10) {
                 at10 = residentMiB();

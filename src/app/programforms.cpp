@@ -67,11 +67,12 @@ void RegisterProgramForms(FormRegistry &forms)
         for (const FamilyDocument &document : family->documents + family->followUps) {
             const QString form = document.form;
             forms.registerPrint(form, [form](const QString &table, int recno) {
-                return PrintStoredDocument(form, table, recno) == PrintOutcome::Printed;
+                return PrintStoredDocument(form, table, recno, Shared().PrintCopies) == PrintOutcome::Printed;
             });
         }
     }
-    forms.registerPrint(QStringLiteral("TCoverScr"), PrintCover);
+    forms.registerPrint(QStringLiteral("TCoverScr"),
+                        [](const QString &table, int recno) { return PrintCover(table, recno, Shared().PrintCopies); });
     forms.registerContentSave([](const FieldReader &row) { return WriteContentRecord(row); });
 
     // The receipt editors, opened on a stored row from the editors' "영수증" and the lists'.

@@ -1,7 +1,6 @@
 #include "print/contractprint.h"
 
 #include "common/formregistry.h"
-#include "common/sharedstate.h"
 #include "data/contractfamily.h"
 #include "data/schema.h"
 #include "print/printdata.h"
@@ -36,7 +35,7 @@ QString ContractDocumentFor(const QVariantMap &row, const QString &table)
     return ContractDocumentFor([&row](const QString &name) { return QVariant(field(row, name)); }, table);
 }
 
-PrintOutcome PrintStoredDocument(const QString &document, const QString &table, int recno)
+PrintOutcome PrintStoredDocument(const QString &document, const QString &table, int recno, int copies)
 {
     const std::optional<QVariantMap> row = ReadStoredRow(table, recno);
     if (!row)
@@ -45,7 +44,7 @@ PrintOutcome PrintStoredDocument(const QString &document, const QString &table, 
     request.document = document;
     request.row = *row;
     request.settings = OfficePrintSettings();
-    request.copies = Shared().PrintCopies;
+    request.copies = copies;
     return BuildAndOutputDocument(request) ? PrintOutcome::Printed : PrintOutcome::NotPrinted;
 }
 
@@ -77,13 +76,13 @@ void CoverKind(const QString &table, const QVariantMap &row, QSet<QString> *flag
         vars->insert(QStringLiteral("addressRule"), cover.addressRule);
 }
 
-bool PrintCover(const QString &table, int recno)
+bool PrintCover(const QString &table, int recno, int copies)
 {
     DocumentRequest request;
     request.document = QStringLiteral("TCoverScr");
     request.row = ReadStoredRow(table, recno).value_or(QVariantMap{});
     request.settings = OfficePrintSettings();
-    request.copies = Shared().PrintCopies;
+    request.copies = copies;
     CoverKind(table, request.row, &request.extraFlags, &request.extraVars);
     return BuildAndOutputDocument(request);
 }

@@ -20,9 +20,9 @@ enum class PrintCaller { Editor, List, CommandLine };
 QString ContractDocumentFor(const FieldReader &row, const QString &table = QStringLiteral("contract"));
 QString ContractDocumentFor(const QVariantMap &row, const QString &table = QStringLiteral("contract"));
 
-// Prints one document of a stored row as it is set up now, without prompts: PrintCopies copies,
-// the office's settings. This is the print form the program registers under that name.
-PrintOutcome PrintStoredDocument(const QString &document, const QString &table, int recno);
+// Prints `copies` copies of one document of a stored row as it is set up now, without prompts,
+// with the office's settings. This is the print form the program registers under that name.
+PrintOutcome PrintStoredDocument(const QString &document, const QString &table, int recno, int copies);
 
 // The print button of a contract editor (with its form, e.g. "TAptPrtScr1") or `davivedo
 // --print` (empty document: chosen from the row by the family of `table`): the print chain
@@ -31,9 +31,9 @@ PrintOutcome PrintStoredDocument(const QString &document, const QString &table, 
 PrintOutcome PrintContract(const QString &table, int recno, const QString &document = {},
                            PrintCaller caller = PrintCaller::Editor);
 
-// Prints the cover page TCoverScr of a contract (table "contract" or "stlease") with PrintCopies
-// copies; a row that is gone prints the page with its contract fields blank.
-bool PrintCover(const QString &table, int recno);
+// Prints `copies` copies of the cover page TCoverScr of a contract (table "contract" or
+// "stlease"); a row that is gone prints the page with its contract fields blank.
+bool PrintCover(const QString &table, int recno, int copies);
 
 // The cover's kind rules: its flags ("sale" or "lease") and texts (title, address rule) for a
 // contract of this table.
