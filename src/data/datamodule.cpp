@@ -20,7 +20,8 @@ void readMoneySettings(QString *moneydisp, QString *won)
     *won = info.won;
 }
 
-// The data module's rules, for every table of every database the program opens.
+// The data module's rules, for every table of every database the program opens. A delete,
+// like a post, marks the data changed for the automatic backup at exit.
 void setTableHooks()
 {
     DataTable::setHooks({.beforeInsert = TableRules::beforeInsert,
@@ -28,6 +29,7 @@ void setTableHooks()
                          .writesAfterWrite = TableRules::writesAfterWrite,
                          .afterPost = TableRules::afterPost,
                          .beforeDelete = TableRules::beforeDelete,
+                         .afterDelete = [](DataTable &) { Shared().DataChanged = true; },
                          .computedValue = ComputedFields::value});
 }
 }  // namespace

@@ -816,7 +816,8 @@ bool DataTable::remove()
         if (!transaction.commit())
             return failFromDatabase();
     }
-    Shared().DataChanged = true;
+    if (hooks().afterDelete)
+        hooks().afterDelete(*this);
     placeAfter(doomed);
     return true;
 }

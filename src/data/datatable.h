@@ -73,6 +73,8 @@ struct TableHooks
     std::function<void(DataTable &, const Record &)> afterPost;
     // Inside the transaction of a delete, before the row goes. False when it failed.
     std::function<bool(Database &, const TableDef &, const Record &)> beforeDelete;
+    // After the delete is committed.
+    std::function<void(DataTable &)> afterDelete;
     // The computed field `name` of a row (other than Count); a null QVariant when it has none.
     std::function<QVariant(const Record &, const QString &)> computedValue;
 };
