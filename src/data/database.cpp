@@ -83,6 +83,10 @@ void Database::setAsideLeftoverLog()
     }
 }
 
+QString Database::workFolder() const { return isServer() ? QDir::tempPath() : m_folder; }
+
+qint64 Database::sizeOnDisk() const { return isServer() ? 0 : QFileInfo(filePath()).size(); }
+
 bool Database::open(const QString &dataFolder, Creation creation)
 {
     return open(DataLocation::file(dataFolder), creation);

@@ -85,6 +85,12 @@ public:
     bool isOpen() const { return m_db.isValid() && (m_db.isOpen() || m_statements.isServer()); }
     QString folder() const { return m_folder; }
     QString filePath() const;
+    // A folder of this computer for the program's private working files of this office (a copy
+    // of a backup being restored): the data folder, or the temporary folder when the data is
+    // on the office server.
+    QString workFolder() const;
+    // The bytes the office takes on this computer's drive: the data file's size; 0 on the server.
+    qint64 sizeOnDisk() const;
     QString errorText() const { return m_error; }
     Problem problem() const { return m_problem; }
     // The failed open in Korean: what happened to which file and what to do about it.

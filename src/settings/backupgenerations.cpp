@@ -139,6 +139,14 @@ QList<Generation> list(const QString &backupFolder, bool withContents)
     return found;
 }
 
+int offeredFirst(const QList<Generation> &generations)
+{
+    for (int row = 0; row < generations.size(); ++row)
+        if (generations[row].kind != Kind::BeforeRestore)
+            return row;
+    return 0;
+}
+
 QStringList prune(const QString &backupFolder, Kind kind, int keep)
 {
     QStringList removed;

@@ -40,6 +40,9 @@ QString unfinishedName(const QString &name);
 // only those whose database is there and opens (the ones a restore can use); without it every
 // folder named as a generation is listed (the ones pruning counts).
 QList<Generation> list(const QString &backupFolder, bool withContents = true);
+// The row of a list (newest first) a restore offers first: the newest backup, a copy kept
+// before a restore only when nothing else is there (0 for an empty list).
+int offeredFirst(const QList<Generation> &generations);
 // Removes the oldest generations of the kind beyond `keep` (each renamed out of the list before
 // its files go), and the leftovers below; answers the folders removed. Nothing else in the
 // folder is touched.

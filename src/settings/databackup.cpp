@@ -80,8 +80,8 @@ bool runAside(const std::function<bool()> &work)
 
 // The files of one generation, written into its working folder: the database first, then
 // every other file of the data folder. Touches no connection of the program, so it runs aside.
-bool writeGeneration(const QString &database, const QString &dataFolder, const QString &into, QStringList *copied,
-                     QString *error)
+bool writeFiles(const QString &database, const QString &dataFolder, const QString &into, QStringList *copied,
+                QString *error)
 {
     if (!BackupFile::copy(database, QDir(into).filePath(Database::fileName()), error))
         return false;
@@ -150,15 +150,13 @@ QString folderMessage(FolderState state, const QString &folder, bool atExit)
            + folder;
 }
 
-bool backUp(Database &db, const QString &backupFolder, BackupGenerations::Kind kind, QString *made,
-            QStringList *copied, QString *error)
+bool newGeneration(const QString &backupFolder, BackupGenerations::Kind kind,
+                   const std::function<bool(const QString &working, QString *error)> &write, QString *made,
+                   QString *error)
 {
-    if (!db.isOpen())
-        return fail(error, QStringLiteral("The database is not open"));
     const QDir into(backupFolder);
     if (!into.exists())
         return fail(error, QStringLiteral("%1: the folder does not exist").arg(backupFolder));
-
     // What cut-off backups left behind goes first: it may hold the room this one needs.
     BackupGenerations::removeLeftovers(backupFolder);
     const QString name = BackupGenerations::newName(backupFolder, QDateTime::currentDateTime(), kind);
@@ -168,16 +166,7 @@ bool backUp(Database &db, const QString &backupFolder, BackupGenerations::Kind k
         return fail(error, QStringLiteral("%1: the folder cannot be created").arg(working));
     // Held while the files are written, so that another program's clean-up leaves it alone.
     WorkFolderLock lock(working);
-    QStringList names;
-    const QString database = db.filePath();
-    const QString dataFolder = db.folder();
-    // The server's connection belongs to this thread, and the server has no data folder whose
-    // other files would go with it.
-    bool done = db.isServer()
-                    ? BackupFile::copyFromServer(db, QDir(working).filePath(Database::fileName()), error)
-                    : runAside([&] { return writeGeneration(database, dataFolder, working, &names, error); });
-    if (done && db.isServer())
-        names << Database::fileName();
+    bool done = write(working, error);
     lock.release();
     done = done && renameFolder(working, finished, error);
     if (!done) {
@@ -185,11 +174,34 @@ bool backUp(Database &db, const QString &backupFolder, BackupGenerations::Kind k
         return false;
     }
     BackupGenerations::prune(backupFolder, kind, BackupGenerations::keepCount());
+    if (made)
+        *made = Paths::withSlash(finished);
+    return true;
+}
+
+bool backUp(Database &db, const QString &backupFolder, BackupGenerations::Kind kind, QString *made,
+            QStringList *copied, QString *error)
+{
+    if (!db.isOpen())
+        return fail(error, QStringLiteral("The database is not open"));
+    QStringList names;
+    const QString database = db.filePath();
+    const QString dataFolder = db.folder();
+    const auto write = [&](const QString &working, QString *why) {
+        // The server's connection belongs to this thread, and the server has no data folder
+        // whose other files would go with it.
+        if (!db.isServer())
+            return runAside([&] { return writeFiles(database, dataFolder, working, &names, why); });
+        if (!BackupFile::copyFromServer(db, QDir(working).filePath(Database::fileName()), why))
+            return false;
+        names << Database::fileName();
+        return true;
+    };
+    if (!newGeneration(backupFolder, kind, write, made, error))
+        return false;
     // The live file alone holds what the backup holds, should the program end without closing.
     if (db.transactionDepth() == 0)
         db.checkpoint();
-    if (made)
-        *made = Paths::withSlash(finished);
     if (copied)
         *copied = names;
     return true;
@@ -241,7 +253,7 @@ QString failureText(Database &db, const QString &backupFolder, const QString &re
 {
     // A drive without room for another copy of the office is named as the cause; the engine's
     // or the system's own words follow for whoever looks further.
-    const qint64 needed = db.isServer() ? 1 : std::max<qint64>(1, QFileInfo(db.filePath()).size());
+    const qint64 needed = std::max<qint64>(1, db.sizeOnDisk());
     const bool saidFull = reason.contains(QLatin1String("full"), Qt::CaseInsensitive)
                           || reason.contains(QLatin1String("No space"), Qt::CaseInsensitive);
     QString cause = NoRoomText(backupFolder, needed);

@@ -31,6 +31,14 @@ QString folderMessage(FolderState state, const QString &folder, bool atExit = fa
 // line nobody can.
 enum class Occasion { Dialog, AtExit, CommandLine };
 
+// Makes a new generation of the kind in the backup folder, which must be ready: `write` fills its
+// working folder (held by a WorkFolderLock meanwhile), and only when it succeeded does the
+// generation take its name; then the oldest generations of its kind beyond the number kept are
+// removed. `made` receives the new folder. False with the reason in *error; nothing is left.
+bool newGeneration(const QString &backupFolder, BackupGenerations::Kind kind,
+                   const std::function<bool(const QString &working, QString *error)> &write, QString *made,
+                   QString *error);
+
 // Writes a new generation of the kind into the backup folder, which must be ready: the database
 // by SQLite's page copy (checked), then every other file of the data folder. The generation's
 // folder takes its name only once it is complete; then the oldest generations of its kind

@@ -271,35 +271,27 @@ QStringList officeFiles(const QString &dataFolder)
     return files;
 }
 
-// The files as they are, copied into a new generation "복구 전 자료"; its folder in *made.
+// The files as they are, copied into a new generation "복구 전 자료"; its folder in *made. The
+// reason of a failure comes as lines to add to a message.
 bool keepAsBeforeRestore(const QStringList &files, const QString &backupFolder, const QString &dataFolder, QString *made,
                          QString *reason)
 {
-    if (DataBackup::prepareFolder(backupFolder, dataFolder) != DataBackup::FolderState::Ready) {
-        *reason = DataBackup::folderMessage(DataBackup::prepareFolder(backupFolder, dataFolder), backupFolder);
+    const DataBackup::FolderState state = DataBackup::prepareFolder(backupFolder, dataFolder);
+    if (state != DataBackup::FolderState::Ready) {
+        *reason = QStringLiteral("\n") + DataBackup::folderMessage(state, backupFolder);
         return false;
     }
-    const QString name = BackupGenerations::newName(backupFolder, QDateTime::currentDateTime(),
-                                                    BackupGenerations::Kind::BeforeRestore);
-    QDir into(backupFolder);
-    const QString working = into.filePath(BackupGenerations::unfinishedName(name));
-    if (!into.mkdir(BackupGenerations::unfinishedName(name))) {
-        *reason = roomOrReason(backupFolder, QString());
-        return false;
-    }
-    WorkFolderLock lock(working);
-    bool copied = true;
-    for (const QString &file : files)
-        copied = copied && QFile::copy(file, QDir(working).filePath(QFileInfo(file).fileName()));
-    lock.release();
-    if (!copied || !into.rename(BackupGenerations::unfinishedName(name), name)) {
-        QDir(working).removeRecursively();
-        *reason = roomOrReason(backupFolder, QString());
-        return false;
-    }
-    *made = Paths::withSlash(into.filePath(name));
-    BackupGenerations::prune(backupFolder, BackupGenerations::Kind::BeforeRestore, BackupGenerations::keepCount());
-    return true;
+    const auto copyFiles = [&](const QString &working, QString *) {
+        for (const QString &file : files)
+            if (!QFile::copy(file, QDir(working).filePath(QFileInfo(file).fileName())))
+                return false;
+        return true;
+    };
+    QString error;
+    if (DataBackup::newGeneration(backupFolder, BackupGenerations::Kind::BeforeRestore, copyFiles, made, &error))
+        return true;
+    *reason = roomOrReason(backupFolder, error);
+    return false;
 }
 }  // namespace
 
@@ -335,7 +327,7 @@ bool replaceOfficeFile(const QString &dataFolder, const QString &backupFolder, c
         QString reason;
         if (!keepAsBeforeRestore(present, backupFolder, dataFolder, &kept, &reason)) {
             ui().error(QStringLiteral("지금의 자료를 따로 보관하지 못하여 복구를 하지 않았읍니다. : ") + backupFolder
-                       + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
+                       + reason);
             return false;
         }
     }
@@ -400,7 +392,7 @@ Outcome run(TDM &module, const QString &backupFolder, const BackupGenerations::G
     // The chosen file alone, copied where nothing else reads or writes it (beside the data file,
     // or in the temporary folder when the data is on the server). It goes when the restore
     // ends; one left by a restore that was cut off goes at the next start.
-    const PrivateCopy copy(db.isServer() ? QDir::tempPath() : db.folder());
+    const PrivateCopy copy(db.workFolder());
     if (!copy.take(file)) {
         ui().error(copy.failureText(file));
         return outcome;

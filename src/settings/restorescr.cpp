@@ -133,23 +133,18 @@ void TRestoreScr::refreshList(const QString &folder)
     m_list->clear();
     // The newest backup is offered first; a copy kept before a restore only when asked for.
     int chosen = -1;
-    int newestBackup = -1;
     for (int row = 0; row < m_generations.size(); ++row) {
         const BackupGenerations::Generation &generation = m_generations[row];
-        const QString contracts = generation.readable
-                                      ? QStringLiteral("%1건").arg(QLocale(QLocale::Korean).toString(generation.contracts))
-                                      : QStringLiteral("읽을 수 없음");
+        const QString contracts = QStringLiteral("%1건").arg(QLocale(QLocale::Korean).toString(generation.contracts));
         auto *item = new QTreeWidgetItem(m_list, {BackupGenerations::momentText(generation.taken), contracts,
                                                   BackupGenerations::kindText(generation.kind)});
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setToolTip(0, QDir::toNativeSeparators(generation.folder));
         if (generation.folder == folder)
             chosen = row;
-        if (newestBackup < 0 && generation.kind != BackupGenerations::Kind::BeforeRestore)
-            newestBackup = row;
     }
     if (chosen < 0)
-        chosen = newestBackup >= 0 ? newestBackup : 0;
+        chosen = BackupGenerations::offeredFirst(m_generations);
     if (m_generations.isEmpty())
         new QTreeWidgetItem(m_list, {QStringLiteral("보관된 자료가 없읍니다.")});
     m_list->setEnabled(!m_generations.isEmpty());

@@ -88,15 +88,12 @@ bool restoreFromList(const QString &dataFolder)
         return false;
     }
     QStringList lines;
-    int newest = -1;
-    for (int row = 0; row < generations.size(); ++row) {
-        lines << generationLine(generations[row]);
-        if (newest < 0 && generations[row].kind != BackupGenerations::Kind::BeforeRestore)
-            newest = row;
-    }
+    for (const BackupGenerations::Generation &generation : generations)
+        lines << generationLine(generation);
     const int row = ui().chooseItem(QStringLiteral("복구할 보관자료를 고르십시오.\n보관폴더 : ")
                                         + QDir::toNativeSeparators(backupFolder),
-                                    lines, std::max(newest, 0), QStringLiteral("자료 복구(RESTORE)"));
+                                    lines, BackupGenerations::offeredFirst(generations),
+                                    QStringLiteral("자료 복구(RESTORE)"));
     if (row < 0 || row >= generations.size())
         return false;
     return DataRestore::replaceOfficeFile(dataFolder, backupFolder, generations.at(row));
