@@ -46,13 +46,7 @@ class TestServerRestart : public QObject
     std::unique_ptr<OwnCluster> m_cluster;  // stopped and started by the tests
 
 private slots:
-    void initTestCase()
-    {
-        if (!OwnCluster::missing().isEmpty())
-            QSKIP(qPrintable(OwnCluster::missing()));
-        m_cluster = std::make_unique<OwnCluster>();
-        QVERIFY(m_cluster->ok());
-    }
+    void initTestCase() { START_OWN_CLUSTER(m_cluster); }
     void cleanupTestCase() { m_cluster.reset(); }
 
     // Every way the program meets the server after it restarted: the statement cache's reads and

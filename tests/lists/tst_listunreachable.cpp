@@ -43,13 +43,7 @@ class TestListUnreachable : public QObject
     std::unique_ptr<OwnCluster> m_cluster;  // stopped and started by the tests
 
 private slots:
-    void initTestCase()
-    {
-        if (!OwnCluster::missing().isEmpty())
-            QSKIP(qPrintable(OwnCluster::missing()));
-        m_cluster = std::make_unique<OwnCluster>();
-        QVERIFY(m_cluster->ok());
-    }
+    void initTestCase() { START_OWN_CLUSTER(m_cluster); }
     void cleanupTestCase() { m_cluster.reset(); }
 
     void listSaysTheServerIsOutOfReach()

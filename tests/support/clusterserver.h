@@ -123,3 +123,13 @@ public:
 private:
     OwnCluster &m_cluster;
 };
+
+// A test program's initTestCase: skips the program where no cluster of its own can be made,
+// else starts one in `cluster` (a std::unique_ptr<OwnCluster>).
+#define START_OWN_CLUSTER(cluster)                                                                                     \
+    do {                                                                                                               \
+        if (!OwnCluster::missing().isEmpty())                                                                          \
+            QSKIP(qPrintable(OwnCluster::missing()));                                                                  \
+        cluster = std::make_unique<OwnCluster>();                                                                      \
+        QVERIFY(cluster->ok());                                                                                        \
+    } while (false)
