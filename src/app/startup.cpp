@@ -62,7 +62,6 @@ int RunOfficeProgram(QApplication &app)
     // A start without any settings yet is the office's first start.
     const bool firstStart = !QFileInfo::exists(Paths::registryFile());
     LoadConfig();
-    RemoveLeftoversAtStart();
     // A data place that cannot be opened is never a dead end: the person may restore, change
     // the place on the settings page, try again or quit.
     const auto changePlace = [] {
@@ -95,6 +94,9 @@ int RunOfficeProgram(QApplication &app)
     QTimer::singleShot(1000, &window, ReleaseHeldSounds);
     // The office's data file is checked once the window is up, on a thread of its own.
     new AfterFirstPaint(&window, [&window] { StartOfficeCheck(&window); });
+    // What backups and restores cut off in an earlier run left behind goes once the window is
+    // up (the backup folder may be on a slow drive; a backup clears it before it writes too).
+    new AfterFirstPaint(&window, RemoveLeftoversAtStart);
     // DAVIVEDO_QUIT_AT_FIRST_PAINT: the program ends as soon as the main window has painted once,
     // and says on its standard output when that was (the start-up benchmark times a start to that
     // moment). Installed last, its filter sees the paint first, so this runs before anything else

@@ -179,7 +179,7 @@ static bool toPdfFolder(const DisplayList &list, const QString &folder)
     return true;
 }
 
-static bool previewPdf(const DisplayList &list);
+static bool preview(const DisplayList &list, bool toFile = false);
 
 // A PDF file the person names, proposed from the document, after the preview when the office
 // shows one. A document of a batch whose file is already named goes into that file after the
@@ -197,7 +197,7 @@ static bool toChosenPdf(const DisplayList &list, bool askFirst)
         };
         // The preview's "PDF 파일로 저장" answers the question a print without a printer asks.
         if (PrintPreviewOn() && qobject_cast<QApplication *>(QCoreApplication::instance())) {
-            if (!previewPdf(list))
+            if (!preview(list, true))
                 return cancelled();
         } else if (askFirst
                    && ui().askYesNo(QStringLiteral("설치된 프린터가 없어 인쇄할 수 없습니다.\nPDF 파일로 저장하시겠습니까?"))
@@ -250,31 +250,10 @@ static bool toPrinter(QPrinter &printer, const DisplayList &list)
     return paintCopies(printer, {&copies});
 }
 
-static bool preview(const DisplayList &list)
+// The preview's print button of a document that goes to a PDF file: it goes on to the file's
+// name instead of a printer, and the page set-up, which has nothing to set for a file, goes.
+static void saveInsteadOfPrint(QPrintPreviewDialog &dialog)
 {
-    QPrinter &printer = ProgramPrinter();
-    setUpPrinter(printer, list);
-    QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
-    dialog.setWindowTitle(PreviewTitle(list));
-    bool printed = false;
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter *p) {
-        printed = toPrinter(*p, list) || printed;
-    });
-    return dialog.exec() == QDialog::Accepted && printed;
-}
-
-// The preview of a document that goes to a PDF file: its print button goes on to the file's
-// name instead of a printer. False when it was closed without.
-static bool previewPdf(const DisplayList &list)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    setUpPrinter(printer, list);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
-    dialog.setWindowTitle(PreviewTitle(list));
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&list](QPrinter *p) { toPrinter(*p, list); });
-    // Its print button saves the file through the program's own dialog; the page set-up has
-    // nothing to set for a file.
     const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
     const QString pageSetup = QCoreApplication::translate("QPrintPreviewDialog", "Page setup");
     for (QAction *action : dialog.findChildren<QAction *>()) {
@@ -287,7 +266,26 @@ static bool previewPdf(const DisplayList &list)
             action->setVisible(false);
         }
     }
-    return dialog.exec() == QDialog::Accepted;
+}
+
+// The preview of a document: on the office's printer, whose print button prints it; or, when
+// it goes to a PDF file (`toFile`), on a page of a file. False when it was closed without.
+static bool preview(const DisplayList &list, bool toFile)
+{
+    QPrinter file(QPrinter::HighResolution);
+    QPrinter &printer = toFile ? file : ProgramPrinter();
+    setUpPrinter(printer, list);
+    if (toFile)
+        printer.setOutputFormat(QPrinter::PdfFormat);
+    QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setWindowTitle(PreviewTitle(list));
+    bool printed = false;
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter *p) {
+        printed = toPrinter(*p, list) || printed;
+    });
+    if (toFile)
+        saveInsteadOfPrint(dialog);
+    return dialog.exec() == QDialog::Accepted && (toFile || printed);
 }
 
 bool OutputDocument(const DisplayList &list)

@@ -12,6 +12,6 @@
 // saved. False when the person quit (everything has been said).
 bool OpenOfficeAtStart(bool firstStart, const std::function<bool()> &changePlace);
 
-// What a start does first in the data folder and the backup folder: removes what restores and
-// backups cut off in an earlier run left there.
+// What a start does in the data folder and the backup folder once the window is up: removes what
+// restores and backups cut off in an earlier run left there.
 void RemoveLeftoversAtStart();
